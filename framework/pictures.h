@@ -1,0 +1,34 @@
+// Whole-screen BMP pictures, tinted palette variants, screen fill and mirrored / top-clipped blits.
+#pragma once
+
+#include <SDL.h>
+#include <cstdint>
+
+// Four palettes built from the last picture shown with build_variants set:
+// 0 its own colours, 1 red tint, 2 green tint, 3 blue tint (the other two components / 4).
+extern SDL_Color palette_variants[4][256];
+
+// Shows the BMP picture at `path` at the top left corner of `target` and gives the target the
+// picture's colours (when both have a palette), building palette_variants first when
+// `build_variants` is set. A picture that cannot be loaded ends the program ("Error loading %s: %s",
+// exit status 0).
+void show_bmp(SDL_Surface* target, const char* path, int build_variants);
+
+// Puts palette variant `variant` (0-3) on the display of `target`. Only the physical palette
+// changes, so the whole picture is tinted while blits keep mapping through the logical palette.
+// A variant outside 0-3 changes nothing.
+void select_palette(SDL_Surface* target, int16_t variant);
+
+// Fills the whole surface with pixel value `colour` and updates the whole surface on the display.
+void paint_screen(SDL_Surface* surface, int16_t colour);
+
+// Blits the part `source_rect` of `source` onto `target`, mirrored left to right, with its top left
+// corner at the position of `target_rect` (whose width and height are not used). One blit per
+// column; a column whose blit fails is passed over.
+void blit_mirrored(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
+                   const SDL_Rect* target_rect);
+
+// Cuts the part of a blit that would start above the top edge of the target: moves target_rect to
+// y 0 and takes the same rows off the top of source_rect. Returns 0 when something is left to blit,
+// -1 when nothing is.
+int clip_top(SDL_Rect* target_rect, SDL_Rect* source_rect);

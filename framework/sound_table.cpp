@@ -1,0 +1,178 @@
+#include "framework/sound_table.h"
+
+#include "framework/key_line.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+
+Mix_Chunk** sound_slots = nullptr;
+int32_t sound_count = 0;
+int16_t sound_enabled = 0;
+int32_t sound_volume = 16;
+
+namespace {
+
+const char sample_list_path[] = "wav/racket.elf";
+const int32_t start_volume = 16;
+// Slots are played by signed 16-bit numbers, so a larger bank could not be addressed.
+const long largest_sample_count = INT16_MAX;
+
+void ignore_line(const char* token, const char* reason)
+{
+    std::fprintf(stderr, "%s: %s ignored (%s)\n", sample_list_path, token, reason);
+}
+
+// Reads the key lines of the list into the bank. `next_slot` is the slot the next "w" line fills;
+// a sample that fails to load leaves it where it is, so the following samples move down a slot.
+void read_sample_list(const char* text)
+{
+    const char* position = text;
+    char key_token[256];
+    int32_t next_slot = 0;
+
+    while (key_line_scan(position, "#w", key_token, sizeof key_token)) {
+        KeyLineToken token(key_token);
+        if (token.key() == '#') {
+            long count = 0;
+            if (!token.next_number(count)) {
+                ignore_line(key_token, "no value");
+            } else if (sound_slots != nullptr) {
+                // A second array would orphan the samples already loaded.
+                ignore_line(key_token, "second # line");
+            } else if (count < 0 || count > largest_sample_count) {
+                ignore_line(key_token, "count out of range");
+            } else {
+                sound_slots = static_cast<Mix_Chunk**>(std::calloc(count + 1, sizeof(Mix_Chunk*)));
+                if (sound_slots == nullptr)
+                    ignore_line(key_token, "no memory for the slots");
+                else
+                    sound_count = static_cast<int32_t>(count);
+            }
+            continue;
+        }
+
+        // "w": the next sample.
+        const char* name = token.name();
+        if (*name == '\0') {
+            ignore_line(key_token, "no value");
+            continue;
+        }
+        if (sound_slots == nullptr) {
+            ignore_line(key_token, "no # line before it");
+            continue;
+        }
+        if (next_slot > sound_count) {
+            // Guards the slot array: the list holds more samples than its "#" line declares.
+            ignore_line(key_token, "more samples than the # line declares");
+            continue;
+        }
+        char path[256];
+        const int length = std::snprintf(path, sizeof path, "wav/%s.wav", name);
+        if (length < 0 || static_cast<size_t>(length) >= sizeof path) {
+            // A cut path could name another file; the slot stays for the next sample.
+            ignore_line(key_token, "sample path too long");
+            continue;
+        }
+        SDL_RWops* file = SDL_RWFromFile(path, "rb");
+        Mix_Chunk* sample = (file != nullptr) ? Mix_LoadWAV_RW(file, 1) : nullptr;
+        sound_slots[next_slot] = sample;
+        if (sample != nullptr)
+            ++next_slot;
+        else
+            std::fprintf(stderr, "error load %s: %s\n", path, SDL_GetError());
+    }
+}
+
+bool bank_holds(int32_t slot)
+{
+    return sound_slots != nullptr && slot >= 0 && slot <= sound_count;
+}
+
+} // namespace
+
+void sound_init()
+{
+    if (Mix_OpenAudio(22050, AUDIO_U8, 2, 128) < 0) {
+        std::fprintf(stderr, "error initialize audio: %s\n", SDL_GetError());
+        std::exit(1);
+    }
+
+    KeyLineText list;
+    // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.
+    switch (list.read(sample_list_path, 2)) {
+    case TextReadResult::ok:
+        read_sample_list(list.data());
+        list.release();
+        break;
+    case TextReadResult::no_memory:
+        sound_enabled = -1;
+        return;
+    case TextReadResult::open_failed:
+    case TextReadResult::short_read:
+        break;
+    }
+
+    Mix_AllocateChannels(sound_count + 1);
+    Mix_ReserveChannels(sound_count + 1);
+    sound_set_volume(start_volume);
+}
+
+void sound_play(int16_t slot, int16_t loops)
+{
+    if (sound_enabled <= 0 || !bank_holds(slot))
+        return;
+    if (Mix_Playing(slot))
+        Mix_HaltChannel(slot);
+    if (Mix_PlayChannel(slot, sound_slots[slot], loops) == -1)
+        std::fprintf(stderr, "Mix_PlayChannel: %s\n", Mix_GetError());
+}
+
+void sound_volume_step(int32_t step)
+{
+    // Summed in 64 bits so that no step can overflow before the clamp.
+    int64_t volume = static_cast<int64_t>(sound_volume) + step;
+    if (volume > MIX_MAX_VOLUME)
+        volume = MIX_MAX_VOLUME;
+    if (volume < 0)
+        volume = 0;
+    sound_volume = static_cast<int32_t>(volume);
+    sound_set_volume(sound_volume);
+}
+
+// Slot sound_count, the last one, is left out on purpose: its sample keeps the mixer's full volume.
+void sound_set_volume(int32_t volume)
+{
+    if (sound_slots == nullptr)
+        return;
+    for (int32_t i = 0; i < sound_count; ++i) {
+        if (sound_slots[i] != nullptr)
+            Mix_VolumeChunk(sound_slots[i], volume);
+    }
+}
+
+void sound_disable()
+{
+    if (sound_enabled == 1)
+        sound_enabled = 0;
+    for (int32_t i = 0; i < sound_count; ++i)
+        Mix_HaltChannel(i);
+}
+
+void sound_enable()
+{
+    if (sound_enabled == 0)
+        sound_enabled = 1;
+}
+
+void sound_close()
+{
+    if (sound_enabled < 0)
+        return;
+    // The samples stay allocated; only the array goes. Clearing the pointer and the count keeps a
+    // later call from reaching the freed array.
+    std::free(sound_slots);
+    sound_slots = nullptr;
+    sound_count = 0;
+    Mix_CloseAudio();
+}

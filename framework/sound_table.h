@@ -1,0 +1,42 @@
+// The sample bank (SoundTable): every sound effect of a game in a numbered slot, loaded from the
+// sample list "wav/racket.elf"; slot n always plays on mixer channel n, at one volume for all slots.
+#pragma once
+
+#include <SDL_mixer.h>
+#include <cstdint>
+
+// sound_count + 1 sample pointers, made when the list's "#" line is read; nullptr before that.
+extern Mix_Chunk** sound_slots;
+// The number n of samples that the list's "#" line declares; 0 until then.
+extern int32_t sound_count;
+// 1 sound on, 0 sound off, -1 sound unavailable (no memory for the list). The game sets it to 1
+// before sound_init.
+extern int16_t sound_enabled;
+// The volume of every slot on the mixer's scale 0-128; starts at 16.
+extern int32_t sound_volume;
+
+// Opens the mixer (ends the program with status 1 when it cannot), loads the bank from
+// "wav/racket.elf", allocates and reserves sound_count + 1 channels and sets the declared slots to
+// volume 16.
+void sound_init();
+
+// Plays slot `slot` on channel `slot` with `loops` further repetitions (-1: until halted),
+// restarting the channel when it is still playing. Nothing when sound is off or the bank has no
+// such slot.
+void sound_play(int16_t slot, int16_t loops);
+
+// Moves sound_volume by `step`, kept within 0-128, and applies it to slots 0 to sound_count - 1.
+void sound_volume_step(int32_t step);
+
+// Applies `volume` to slots 0 to sound_count - 1; sound_volume stays as it is.
+void sound_set_volume(int32_t volume);
+
+// Switches sound off (when it is on) and halts channels 0 to sound_count - 1.
+void sound_disable();
+
+// Switches sound on again after sound_disable.
+void sound_enable();
+
+// Frees the slot array (not the samples in it) and closes the mixer; nothing when sound is
+// unavailable.
+void sound_close();
