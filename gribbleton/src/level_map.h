@@ -1,0 +1,61 @@
+// The level map: its size, platforms, decor and foreground ("nine") objects and pickups, read
+// from one level file; the platform test that frog movement uses; the pickups.
+#pragma once
+
+#include <SDL.h>
+#include <cstdint>
+
+#include "sprite_types.h"
+
+// A walkable line at map row y from column x to column x + w, both ends included.
+struct Platform {
+    int32_t x;
+    int32_t y;
+    int32_t w;
+};
+
+// Level objects share the sprite-type layout.
+using LevelObject = SpriteType;
+
+constexpr int level_path_size = 32;
+constexpr int level_token_size = 256;
+constexpr int16_t default_map_width = 2560;
+constexpr int16_t default_map_height = 1920;
+constexpr int16_t level_floor_margin = 22;  // the floor line is map_height - 22
+
+extern SDL_Surface* tile_picture;
+extern SDL_Surface* decor_picture;
+extern char tile_picture_path[level_path_size];
+extern char decor_picture_path[level_path_size];
+extern char level_file_path[level_path_size];
+extern int16_t level_load_pending;
+extern int16_t map_width;
+extern int16_t map_height;
+extern Platform* platforms;         // platform_count + 1 records
+extern int32_t platform_count;
+extern LevelObject* decor_objects;  // decor_count + 1 records, drawn behind the frogs
+extern int32_t decor_count;
+extern LevelObject* nine_objects;   // nine_count + 1 records, drawn in front of the frogs
+extern int32_t nine_count;
+extern SDL_Rect* pickup_rects;      // pickup_count + 1 entries
+extern int16_t* pickup_kinds;       // pickup_count + 1 entries: 1 energy, 2 ammunition
+extern int32_t pickup_count;
+extern uint16_t sky_colour;
+
+void level_reset();
+void level_set_name(const char* name);
+void level_request_reload();
+// Reads a level file: 0 after reading it, 1 when it cannot be opened, 2 on a short read.
+int level_load(const char* path);
+// The level form of the key-line scanner: key set "eq#sf", and a "," appended to the token.
+// `token` holds level_token_size characters. A token that does not fit is cut; when
+// `too_long` is given it reports that.
+int level_key_line_scan(const char** position, char* token, bool* too_long = nullptr);
+void platform_set(int32_t index, int32_t x, int32_t y, int32_t w);
+// -1 at or below the floor line, 1 on a platform line, 0 elsewhere.
+int ground_at(int32_t x, int32_t y);
+// Applies the pickups to the frogs in play; always 0.
+int pickups_update();
+void level_load_background(const char* name, int number);
+void level_free();
+void level_debug_print();
