@@ -1,0 +1,31 @@
+// Every picture, sample and the music, loaded once at start-up and held for the whole run.
+#pragma once
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+
+#include "bitmap_font.h"
+
+constexpr int kDeathPictureCount = 5;
+constexpr int kPlopSoundCount = 2;
+
+extern SDL_Surface* splash_pic;
+extern SDL_Surface* back_pic;
+extern SDL_Surface* title_pic;
+extern SDL_Surface* player_pic;
+extern SDL_Surface* trail_pic;
+extern SDL_Surface* enemy_pic;
+extern SDL_Surface* button_up_pic;
+extern SDL_Surface* button_down_pic;
+extern SDL_Surface* enemy_death_pic[kDeathPictureCount];
+extern SDL_Surface* player_death_pic[kDeathPictureCount];
+extern BitmapFont* font1;   // normal text
+extern BitmapFont* font2;   // highlighted text
+extern Mix_Chunk* plop_sound[kPlopSoundCount];
+extern Mix_Music* music;
+
+// Loads everything in its fixed order, then the score table. The pictures whose size or pixels
+// the game reads (background, title, player, trail, enemy, button_up and both fonts) must load:
+// for a missing one it writes one line to standard error and returns false. The other pictures,
+// the samples and the music are drawn or played only if they loaded.
+bool load_assets();

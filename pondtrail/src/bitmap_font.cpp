@@ -1,0 +1,50 @@
+#include "bitmap_font.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "system.h"
+
+namespace {
+constexpr int kFirstGlyph = 33;  // '!'
+
+int glyph_left(int x, int align, int index, int count, int h) {
+  switch (align) {
+    case align_center: return x - (h / 2) * count + index * h;
+    case align_right: return x - (count - index) * h;
+    default: return x + index * h;
+  }
+}
+}  // namespace
+
+void draw_text(BitmapFont* font, int x, int y, int align, const char* text) {
+  if (font == nullptr || text == nullptr) return;
+  const int h = font->h;
+  const int count = static_cast<int>(std::strlen(text));
+  const int top = y - h / 2;
+  for (int i = 0; i < count; ++i) {
+    const int left = glyph_left(x, align, i, count, h);
+    if (!(-h < left && left < kScreenWidth && -h < top && top < kScreenHeight)) continue;
+    // A character before '!' (a space, say) or past the strip's end has no cell: it draws
+    // nothing but keeps its place.
+    const int source_left = (static_cast<unsigned char>(text[i]) - kFirstGlyph) * h;
+    if (source_left < 0 || source_left >= font->w) continue;
+    SDL_Rect source;
+    source.x = static_cast<Sint16>(source_left);
+    source.y = 0;
+    source.w = static_cast<Uint16>(h);
+    source.h = static_cast<Uint16>(h);
+    SDL_Rect destination;
+    destination.x = static_cast<Sint16>(left);
+    destination.y = static_cast<Sint16>(top);
+    destination.w = 0;
+    destination.h = 0;
+    SDL_BlitSurface(font, &source, screen, &destination);
+  }
+}
+
+void draw_number(BitmapFont* font, int x, int y, int align, int32_t n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(n));
+  draw_text(font, x, y, align, text);
+}
