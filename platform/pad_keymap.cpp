@@ -58,6 +58,7 @@ PadButtonEvents StickChord::release(uint8_t arrow) {
 }
 
 bool PadKeyTranslator::key_event(SDLKey key, bool pressed, PadButtonEvents& out) {
+  out = PadButtonEvents();
   const PadKey* entry = pad_key_lookup(key);
   if (entry == nullptr) return false;
   bool& held = key_held_[static_cast<std::size_t>(entry - pad_key_map.data())];

@@ -103,7 +103,8 @@ class StickChord {
 // is already held (key repeat) gives nothing.
 class PadKeyTranslator {
  public:
-  // Returns false when the key is not part of the map (the key stays a keyboard key).
+  // Puts the button events of the key event into `out` (replacing what it held). Returns false
+  // when the key is not part of the map (the key stays a keyboard key).
   bool key_event(SDLKey key, bool pressed, PadButtonEvents& out);
   bool button_held(int button) const;
   void reset();

@@ -7,7 +7,8 @@
 // filter that replaces each key event of the map by the joystick 0 button events (SDL_JOYBUTTONDOWN
 // / SDL_JOYBUTTONUP, which = 0) it stands for, in order, and lets every other event through.
 // Button events are queued only while SDL's event state for them is SDL_ENABLE, as SDL does for
-// a real joystick. Calling it again does nothing.
+// a real joystick. Installing the filter drops the events already queued (SDL_SetEventFilter
+// does so). Calling it again does nothing.
 void pad_standin_start();
 
 // Removes the filter (putting back any filter the game had before) and forgets the held keys.
