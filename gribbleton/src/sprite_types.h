@@ -86,6 +86,9 @@ int16_t sprite_height(int i);
 int16_t sprite_half_width(int i);
 int16_t sprite_half_height(int i);
 
+// Sprite type `number`, or a zeroed record without frames when the set has no such type.
+const SpriteType& sprite_type_of(int number);
+
 void object_alloc_frames(SpriteType* record);
 void object_set_frame(SpriteType* record, int i, int16_t a, int16_t b, int16_t c, int16_t d);
 void object_clear(SpriteType* record);

@@ -1,0 +1,93 @@
+// The enemy frogs' behaviour: walk towards the player's frog, then move up or down to its row,
+// then fire when level with it. And the world update that runs one frame of everything.
+#include "enemies.h"
+
+#include <cstdlib>
+
+#include "frogs.h"
+#include "game_globals.h"
+#include "shots.h"
+#include "sprite_types.h"
+
+int16_t ai_tick = 0;
+
+namespace {
+
+constexpr int16_t ai_cycle_last = 18;
+constexpr int16_t enemy_ammo = 500;
+
+bool fire_tick(int16_t tick) { return tick == 5 || tick == 11 || tick == 17; }
+
+// Whether frog m keeps enemy k from firing: only frogs facing 3 or 2 that stand between them,
+// and the enemy itself when it faces 3 or 2. (Kept as the game has it.)
+bool passed_over(int m, int k, const Frog& enemy, const Frog& player)
+{
+    const Frog& other = frog_table[m];
+    if (other.dir == 3)
+        return m == k || (enemy.x < other.x && other.x < player.x);
+    if (other.dir == 2)
+        return m == k || (player.x < other.x && other.x < enemy.x);
+    return false;
+}
+
+void enemy_fires(int k)
+{
+    const Frog& player = frog_table[0];
+    const Frog& enemy = frog_table[k];
+    const int in_play = frog_count < frog_table_size ? frog_count : frog_table_size;
+    for (int m = 1; m < in_play; ++m) {
+        if (passed_over(m, k, enemy, player) || !fire_tick(ai_tick))
+            continue;
+        const int16_t kind = static_cast<int16_t>(level_number <= 4 ? k % 3 : std::rand() % 3);
+        frog_fire(k, kind);
+    }
+}
+
+} // namespace
+
+void frog_ai()
+{
+    ai_tick = static_cast<int16_t>(ai_tick + 1);
+    if (ai_tick > ai_cycle_last)
+        ai_tick = 0;
+    if (frog_count < 2)
+        return;
+
+    const Frog& player = frog_table[0];
+    const int in_play = frog_count < frog_table_size ? frog_count : frog_table_size;
+    for (int k = 1; k < in_play; ++k) {
+        Frog& enemy = frog_table[k];
+        if (enemy.state == STATE_HOP)
+            continue;
+        if (enemy.speed <= 7) {
+            enemy.ammo = enemy_ammo;
+            if (enemy.x < player.x) {
+                frog_walk_right(k);
+                continue;
+            }
+            if (enemy.x > player.x) {
+                frog_walk_left(k);
+                continue;
+            }
+        }
+        if (enemy.y < player.y) {
+            frog_move_down(k);
+            continue;
+        }
+        if (enemy.y > player.y) {
+            frog_move_up(k);
+            continue;
+        }
+        if (player.state == STATE_DEAD)
+            continue;
+        enemy_fires(k);
+    }
+}
+
+void world_update()
+{
+    frog_physics();
+    frog_ai();
+    frog_collisions();
+    shots_update();
+}

@@ -1,0 +1,420 @@
+#include "level_map.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "key_line_forms.h"
+
+SDL_Surface* tile_picture = nullptr;
+SDL_Surface* decor_picture = nullptr;
+char tile_picture_path[level_path_size] = "";
+char decor_picture_path[level_path_size] = "";
+char level_file_path[level_path_size] = "";
+int16_t level_load_pending = 0;
+int16_t map_width = default_map_width;
+int16_t map_height = default_map_height;
+Platform* platforms = nullptr;
+int32_t platform_count = 0;
+LevelObject* decor_objects = nullptr;
+int32_t decor_count = 0;
+LevelObject* nine_objects = nullptr;
+int32_t nine_count = 0;
+SDL_Rect* pickup_rects = nullptr;
+int16_t* pickup_kinds = nullptr;
+int32_t pickup_count = 0;
+uint16_t sky_colour = 252;
+
+namespace {
+
+constexpr int16_t nine_z = 9;
+
+void free_objects(LevelObject*& objects, int32_t& count)
+{
+    if (objects != nullptr) {
+        for (int32_t k = 0; k <= count; ++k)
+            std::free(objects[k].frames);
+        std::free(objects);
+    }
+    objects = nullptr;
+    count = 0;
+}
+
+void free_pickups()
+{
+    std::free(pickup_rects);
+    std::free(pickup_kinds);
+    pickup_rects = nullptr;
+    pickup_kinds = nullptr;
+    pickup_count = 0;
+}
+
+void free_platforms()
+{
+    std::free(platforms);
+    platforms = nullptr;
+    platform_count = 0;
+}
+
+void free_surface(SDL_Surface*& surface)
+{
+    if (surface != nullptr)
+        SDL_FreeSurface(surface);
+    surface = nullptr;
+}
+
+// The values of one level-file line: its key and as many numbers as the longest line kind needs.
+struct LevelLine {
+    char key = '\0';
+    long v[11] = {};
+    int n = 0;
+};
+
+// Both passes read the text line by line; a token too long for the buffer is passed over.
+template <typename Handler>
+void each_level_line(const char* text, int& skipped, Handler handle)
+{
+    const char* position = text;
+    char token[level_token_size];
+    bool too_long = false;
+    while (level_key_line_scan(&position, token, &too_long) == 1) {
+        if (too_long) {
+            ++skipped;
+            continue;
+        }
+        KeyLineToken split(token);
+        LevelLine line;
+        line.key = split.key();
+        line.n = token_numbers(split, line.v, 11);
+        handle(line);
+    }
+}
+
+// Values each line kind needs; a line with fewer is passed over.
+constexpr int sizes_values = 4;
+constexpr int object_values = 11;
+constexpr int frame_values = 4;
+constexpr int copies_values = 3;
+constexpr int platform_values = 3;
+
+void fill_object(LevelObject& object, const long* v)
+{
+    object.x = static_cast<int16_t>(v[0]);
+    object.y = static_cast<int16_t>(v[1]);
+    object.z = static_cast<int16_t>(v[2]);
+    object.o = static_cast<int16_t>(v[3]);
+    object.t = static_cast<int16_t>(v[4]);
+    object.frame_count = static_cast<int16_t>(v[5]);
+    object.r = static_cast<int16_t>(v[6]);
+    object.speed = static_cast<int16_t>(v[7]);
+    object.delay = static_cast<int16_t>(v[8]);
+    object.time = static_cast<int16_t>(v[9]);
+    object.sound = static_cast<int16_t>(v[10]);
+    object.frame = 0;
+    object_alloc_frames(&object);
+}
+
+// A silent copy of `from`, moved by (dx, dy), with frames of its own.
+void copy_object(LevelObject& copy, const LevelObject& from, int16_t dx, int16_t dy)
+{
+    copy.x = static_cast<int16_t>(from.x + dx);
+    copy.y = static_cast<int16_t>(from.y + dy);
+    copy.z = from.z;
+    copy.t = from.t;
+    copy.r = from.r;
+    copy.frame = from.frame;
+    copy.time = from.time;
+    copy.o = from.o;
+    copy.frame_count = from.frame_count;
+    copy.speed = from.speed;
+    copy.delay = from.delay;
+    object_alloc_frames(&copy);
+    for (int k = 0; k < from.frame_count; ++k) {
+        const FrameRect& f = from.frames[k];
+        object_set_frame(&copy, k, f.x, f.y, f.w, f.h);
+    }
+    copy.w = from.w;
+    copy.h = from.h;
+}
+
+void add_pickups_of(const LevelObject* objects, int32_t count, int32_t& made)
+{
+    for (int32_t k = 0; k < count && made < pickup_count; ++k) {
+        const LevelObject& object = objects[k];
+        if (object.t <= 0)
+            continue;
+        pickup_rects[made] = SDL_Rect{object.x, object.y, static_cast<Uint16>(object.w),
+                                      static_cast<Uint16>(object.h)};
+        pickup_kinds[made] = object.t;
+        ++made;
+    }
+}
+
+} // namespace
+
+void level_set_name(const char* name)
+{
+    std::snprintf(tile_picture_path, sizeof tile_picture_path, "bmp/%st.bmp", name);
+    std::snprintf(decor_picture_path, sizeof decor_picture_path, "bmp/%sd.bmp", name);
+    std::snprintf(level_file_path, sizeof level_file_path, "bmp/%s.elf", name);
+    level_load_pending = 1;
+}
+
+void level_reset()
+{
+    level_free();
+    level_load_pending = 1;
+    map_width = default_map_width;
+    map_height = default_map_height;
+    sky_colour = 252;
+    level_set_name("mine");
+}
+
+void level_request_reload()
+{
+    level_load_pending = 1;
+}
+
+int level_key_line_scan(const char** position, char* token, bool* too_long)
+{
+    return key_line_scan_with_comma(position, "eq#sf", token, level_token_size, too_long);
+}
+
+int level_load(const char* path)
+{
+    KeyLineText text;
+    const TextReadResult read = text.read(path, 1);
+    if (read == TextReadResult::open_failed)
+        return 1;
+    if (read != TextReadResult::ok)
+        return 2;
+
+    int skipped = 0;
+
+    // Pass 1: sizes and counts. The counts start from 0 on every read, so a second read of a
+    // level makes arrays of the same size as the first.
+    int32_t object_count = 0;
+    nine_count = 0;
+    int32_t pickups_counted = 0;
+    long last_t = 0;
+    int skipped_in_pass1 = 0;  // over-long lines are counted once, in pass 2
+    each_level_line(text.data(), skipped_in_pass1, [&](const LevelLine& line) {
+        switch (line.key) {
+        case '#': {
+            const int32_t objects = static_cast<int32_t>(line.v[0]);
+            const int16_t width = static_cast<int16_t>(line.v[1]);
+            const int16_t height = static_cast<int16_t>(line.v[2]);
+            const int32_t platform_total = static_cast<int32_t>(line.v[3]);
+            // A map without area, or negative counts, cannot be played or allocated.
+            if (line.n < sizes_values || objects < 0 || width <= 0 || height <= 0 || platform_total < 0) {
+                ++skipped;
+                break;
+            }
+            object_count = objects;
+            map_width = width;
+            map_height = height;
+            free_platforms();
+            platforms = static_cast<Platform*>(std::calloc(static_cast<size_t>(platform_total) + 1,
+                                                           sizeof(Platform)));
+            if (platforms != nullptr)
+                platform_count = platform_total;
+            break;
+        }
+        case 'e':
+            if (line.n < object_values)
+                break;  // counted as skipped in pass 2
+            if (static_cast<int16_t>(line.v[2]) == nine_z)
+                ++nine_count;
+            last_t = static_cast<int16_t>(line.v[4]);
+            if (last_t > 0)
+                ++pickups_counted;
+            break;
+        case 's':
+            if (line.n >= copies_values && last_t > 0 && static_cast<int16_t>(line.v[0]) > 0)
+                pickups_counted += static_cast<int16_t>(line.v[0]);
+            break;
+        default:
+            break;
+        }
+    });
+
+    // The "#" line's object count holds the decor objects (with their copies) and the nine objects.
+    int32_t decor_total = object_count - nine_count;
+    if (decor_total < 0) {
+        ++skipped;  // fewer objects declared than nine objects found: the file is off
+        decor_total = 0;
+    }
+    const int32_t nine_total = nine_count;
+    free_objects(decor_objects, decor_count);
+    free_objects(nine_objects, nine_count);
+    decor_objects = static_cast<LevelObject*>(std::calloc(static_cast<size_t>(decor_total) + 1,
+                                                          sizeof(LevelObject)));
+    nine_objects = static_cast<LevelObject*>(std::calloc(static_cast<size_t>(nine_total) + 1,
+                                                         sizeof(LevelObject)));
+    if (decor_objects != nullptr)
+        decor_count = decor_total;
+    if (nine_objects != nullptr)
+        nine_count = nine_total;
+
+    // Pass 2: fill the records. Lines that do not fit the counts of pass 1, or have no object to
+    // belong to, are passed over rather than written past the arrays.
+    int32_t decor_index = 0;
+    int32_t nine_index = 0;
+    int32_t platform_index = 0;
+    bool last_was_nine = false;
+    LevelObject* frame_target = nullptr;  // the object that q lines extend
+    each_level_line(text.data(), skipped, [&](const LevelLine& line) {
+        const long* v = line.v;
+        switch (line.key) {
+        case 'e': {
+            frame_target = nullptr;
+            if (line.n < object_values) {
+                ++skipped;
+                break;
+            }
+            const bool nine = static_cast<int16_t>(v[2]) == nine_z;
+            int32_t& index = nine ? nine_index : decor_index;
+            LevelObject* objects = nine ? nine_objects : decor_objects;
+            const int32_t count = nine ? nine_count : decor_count;
+            last_was_nine = nine;
+            if (objects == nullptr || index >= count) {
+                ++skipped;
+                break;
+            }
+            fill_object(objects[index], v);
+            frame_target = &objects[index];
+            ++index;
+            break;
+        }
+        case 'q': {
+            if (line.n < frame_values || frame_target == nullptr) {
+                ++skipped;
+                break;
+            }
+            const int16_t x1 = static_cast<int16_t>(v[0]);
+            const int16_t y1 = static_cast<int16_t>(v[1]);
+            const int16_t x2 = static_cast<int16_t>(v[2]);
+            const int16_t y2 = static_cast<int16_t>(v[3]);
+            const int16_t i = frame_target->frame;
+            object_set_frame(frame_target, i, x1, y1, x2, y2);
+            frame_target->w = static_cast<int16_t>(x2 - x1);
+            frame_target->h = static_cast<int16_t>(y2 - y1);
+            frame_target->frame = static_cast<int16_t>(i + 1);
+            break;
+        }
+        case 's': {
+            const int16_t copies = static_cast<int16_t>(v[0]);
+            if (line.n < copies_values || decor_index == 0) {
+                ++skipped;  // no decor object before it to copy
+                if (!last_was_nine)
+                    frame_target = nullptr;
+                break;
+            }
+            bool all_made = true;
+            for (int16_t k = 0; k < copies; ++k) {
+                if (decor_index >= decor_count) {
+                    all_made = false;
+                    break;
+                }
+                copy_object(decor_objects[decor_index], decor_objects[decor_index - 1],
+                            static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]));
+                ++decor_index;
+            }
+            if (!all_made)
+                ++skipped;
+            // q lines after an s line belong to the last decor object, unless a nine object came last.
+            if (!last_was_nine)
+                frame_target = all_made ? &decor_objects[decor_index - 1] : nullptr;
+            break;
+        }
+        case 'f':
+            if (line.n < platform_values || platform_index >= platform_count) {
+                ++skipped;
+                break;
+            }
+            platform_set(platform_index, static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]),
+                         static_cast<int32_t>(v[2]));
+            ++platform_index;
+            break;
+        default:
+            break;
+        }
+    });
+
+    // Pickups: every object whose t is above 0, decor objects first, as many as pass 1 counted.
+    free_pickups();
+    pickup_rects = static_cast<SDL_Rect*>(std::calloc(static_cast<size_t>(pickups_counted) + 1, sizeof(SDL_Rect)));
+    pickup_kinds = static_cast<int16_t*>(std::calloc(static_cast<size_t>(pickups_counted) + 1, sizeof(int16_t)));
+    if (pickup_rects == nullptr || pickup_kinds == nullptr) {
+        free_pickups();
+    } else {
+        pickup_count = pickups_counted;
+        int32_t made = 0;
+        add_pickups_of(decor_objects, decor_count, made);
+        add_pickups_of(nine_objects, nine_count, made);
+    }
+
+    if (skipped > 0)
+        std::fprintf(stderr, "%s: %d malformed lines skipped\n", path, skipped);
+    return 0;
+}
+
+void platform_set(int32_t index, int32_t x, int32_t y, int32_t w)
+{
+    if (platforms == nullptr || index < 0 || index > platform_count)
+        return;
+    platforms[index] = Platform{x, y, w};
+}
+
+int ground_at(int32_t x, int32_t y)
+{
+    if (y >= map_height - level_floor_margin)
+        return -1;
+    for (int32_t k = 0; k < platform_count && platforms != nullptr; ++k) {
+        const Platform& p = platforms[k];
+        if (p.y == y && p.x <= x && static_cast<int64_t>(x) <= static_cast<int64_t>(p.x) + p.w)
+            return 1;
+    }
+    return 0;
+}
+
+void level_load_background(const char* name, int number)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "bmp/%s%d.bmp", name, number);
+    free_surface(tile_picture);
+    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    tile_picture = stream != nullptr ? SDL_LoadBMP_RW(stream, 1) : nullptr;
+}
+
+void level_free()
+{
+    free_surface(tile_picture);
+    free_surface(decor_picture);
+    free_objects(decor_objects, decor_count);
+    free_objects(nine_objects, nine_count);
+    free_platforms();
+    free_pickups();
+}
+
+void level_debug_print()
+{
+    std::printf("max: X: %d Y: %d  name: %s\n", map_width, map_height, decor_picture_path);
+    std::printf("sc: %d nc: %d\n", static_cast<int>(decor_count), static_cast<int>(nine_count));
+    for (int32_t k = 0; k < decor_count; ++k) {
+        const LevelObject& o = decor_objects[k];
+        std::printf("decor = X: %d Y: %d Z: %d W: %d H: %d T: %d F: %d\n", o.x, o.y, o.z, o.w, o.h, o.t,
+                    o.frame_count);
+        for (int f = 0; f < o.frame_count && o.frames != nullptr; ++f)
+            std::printf("frame = X: %d Y: %d W: %d H: %d\n", o.frames[f].x, o.frames[f].y, o.frames[f].w,
+                        o.frames[f].h);
+    }
+    for (int32_t k = 0; k < nine_count; ++k) {
+        const LevelObject& o = nine_objects[k];
+        std::printf("nine = X: %d Y: %d Z: %d W: %d H: %d T: %d F: %d\n", o.x, o.y, o.z, o.w, o.h, o.t,
+                    o.frame_count);
+        for (int f = 0; f < o.frame_count && o.frames != nullptr; ++f)
+            std::printf("X: %d Y: %d W: %d H: %d\n", o.frames[f].x, o.frames[f].y, o.frames[f].w,
+                        o.frames[f].h);
+    }
+}

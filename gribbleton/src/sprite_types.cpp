@@ -1,0 +1,288 @@
+#include "sprite_types.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "frogs.h"
+#include "key_line_forms.h"
+#include "shots.h"
+
+SDL_Surface* sprite_sheet = nullptr;
+char sprite_picture_path[sprite_path_size] = "";
+char sprite_file_path[sprite_path_size] = "";
+int16_t sprites_reload_pending = 0;
+SpriteType* sprite_types = nullptr;
+int32_t sprite_type_count = 0;
+
+namespace {
+
+constexpr Uint32 transparent_colour = 185;
+
+// Stands in for a type number that the set does not hold.
+const SpriteType no_sprite_type{};
+
+void free_type_array()
+{
+    if (sprite_types == nullptr)
+        return;
+    for (int32_t k = 0; k <= sprite_type_count; ++k)
+        std::free(sprite_types[k].frames);
+    std::free(sprite_types);
+    sprite_types = nullptr;
+    sprite_type_count = 0;
+}
+
+SDL_Surface* load_picture(const char* path)
+{
+    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    if (stream == nullptr)
+        return nullptr;
+    return SDL_LoadBMP_RW(stream, 1);
+}
+
+[[noreturn]] void end_without_sprites()
+{
+    SDL_Quit();
+    std::exit(1);
+}
+
+// One line of the sprite-type file. Lines that do not fit the file's "#" count, come before the
+// line they belong to or lack values are passed over and counted in `skipped`.
+struct SpriteFileReader {
+    int32_t next_type = 0;   // record that the next e line fills
+    int32_t last_type = -1;  // record that q lines extend; -1 when there is none
+    int skipped = 0;
+
+    void declare(const long* v, int n)
+    {
+        const int16_t count = static_cast<int16_t>(v[0]);
+        if (n < 1 || count < 0) {
+            ++skipped;
+            return;
+        }
+        free_type_array();
+        sprite_types = static_cast<SpriteType*>(std::calloc(count + 1, sizeof(SpriteType)));
+        if (sprite_types == nullptr)
+            return;
+        sprite_type_count = count;
+        last_type = -1;
+    }
+
+    void type_line(const long* v, int n)
+    {
+        const int32_t index = next_type++;
+        last_type = -1;
+        if (n < 12 || sprite_types == nullptr || index >= sprite_type_count) {
+            ++skipped;
+            return;
+        }
+        SpriteType& type = sprite_types[index];
+        type.x = static_cast<int16_t>(v[0]);
+        type.y = static_cast<int16_t>(v[1]);
+        type.z = static_cast<int16_t>(v[2]);
+        type.o = static_cast<int16_t>(v[3]);
+        type.t = static_cast<int16_t>(v[4]);
+        type.frame_count = static_cast<int16_t>(v[5]);
+        type.r = static_cast<int16_t>(v[6]);
+        type.speed = static_cast<int16_t>(v[7]);
+        type.delay = static_cast<int16_t>(v[8]);
+        type.time = static_cast<int16_t>(v[9]);
+        type.sound = static_cast<int16_t>(v[10]);
+        type.palette = static_cast<int16_t>(v[11]);
+        type.frame = 0;
+        object_alloc_frames(&type);
+        last_type = index;
+    }
+
+    void frame_line(const long* v, int n)
+    {
+        if (n < 4 || last_type < 0 || sprite_types == nullptr || last_type >= sprite_type_count) {
+            ++skipped;
+            return;
+        }
+        SpriteType& type = sprite_types[last_type];
+        const int16_t x1 = static_cast<int16_t>(v[0]);
+        const int16_t y1 = static_cast<int16_t>(v[1]);
+        const int16_t width = static_cast<int16_t>(static_cast<int16_t>(v[2]) - x1);
+        const int16_t height = static_cast<int16_t>(static_cast<int16_t>(v[3]) - y1);
+        const int16_t i = type.frame;
+        type.frame = static_cast<int16_t>(i + 1);
+        type.w = width;
+        type.h = height;
+        object_set_frame(&type, i, x1, y1, width, height);
+    }
+};
+
+} // namespace
+
+int sprite_key_line_scan(const char** position, char* token, bool* too_long)
+{
+    return key_line_scan_with_comma(position, "eq#", token, sprite_token_size, too_long);
+}
+
+int sprites_load(const char* path)
+{
+    KeyLineText text;
+    const TextReadResult read = text.read(path, 1);
+    if (read == TextReadResult::open_failed)
+        return 1;
+
+    int result = 2;
+    SpriteFileReader reader;
+    if (read == TextReadResult::ok) {
+        const char* position = text.data();
+        char token[sprite_token_size];
+        bool too_long = false;
+        while (sprite_key_line_scan(&position, token, &too_long) == 1) {
+            if (too_long) {
+                ++reader.skipped;
+                continue;
+            }
+            KeyLineToken line(token);
+            long v[12] = {};
+            const int n = token_numbers(line, v, 12);
+            switch (line.key()) {
+            case '#': reader.declare(v, n); break;
+            case 'e': reader.type_line(v, n); break;
+            case 'q': reader.frame_line(v, n); break;
+            default: break;
+            }
+        }
+        result = 0;
+    }
+    text.release();
+
+    if (sprite_types != nullptr) {
+        for (int32_t k = 0; k < sprite_type_count; ++k)
+            sprite_types[k].frame = 0;
+        sprite_types[sprite_type_count].sentinel = -1;
+    }
+    if (reader.skipped > 0)
+        std::fprintf(stderr, "%s: %d malformed lines skipped\n", path, reader.skipped);
+    return result;
+}
+
+void sprites_init()
+{
+    sprites_free();
+    std::snprintf(sprite_picture_path, sizeof sprite_picture_path, "%s", "bmp/tank.bmp");
+    std::snprintf(sprite_file_path, sizeof sprite_file_path, "%s", "bmp/tank.elf");
+    shot_pool_alloc();
+
+    sprite_sheet = load_picture(sprite_picture_path);
+    if (sprite_sheet == nullptr) {
+        std::fprintf(stderr, "Error loading %s: %s\n", sprite_picture_path, SDL_GetError());
+        end_without_sprites();
+    }
+    SDL_SetColorKey(sprite_sheet, SDL_SRCCOLORKEY, transparent_colour);
+
+    const int result = sprites_load(sprite_file_path);
+    sprites_reload_pending = 0;
+
+    // Every frame draws and moves things by sprite-type number: without the file's types the game
+    // cannot go on.
+    if (result == 1) {
+        std::fprintf(stderr, "Error reading %s: cannot open it\n", sprite_file_path);
+        end_without_sprites();
+    }
+    if (result == 2) {
+        std::fprintf(stderr, "Error reading %s: short read\n", sprite_file_path);
+        end_without_sprites();
+    }
+    if (sprite_type_count < sprite_types_needed) {
+        std::fprintf(stderr, "Error reading %s: %d sprite types, the game needs %d\n", sprite_file_path,
+                     static_cast<int>(sprite_type_count), static_cast<int>(sprite_types_needed));
+        end_without_sprites();
+    }
+}
+
+void sprites_free()
+{
+    if (sprite_sheet != nullptr) {
+        SDL_FreeSurface(sprite_sheet);
+        sprite_sheet = nullptr;
+    }
+    shot_pool_free();
+    free_type_array();
+}
+
+const SpriteType& sprite_type_of(int number)
+{
+    if (sprite_types == nullptr || number < 0 || number > sprite_type_count)
+        return no_sprite_type;
+    return sprite_types[number];
+}
+
+int16_t sprite_width(int i) { return sprite_type_of(frog_table[i].state).w; }
+int16_t sprite_height(int i) { return sprite_type_of(frog_table[i].state).h; }
+int16_t sprite_half_width(int i) { return static_cast<int16_t>(sprite_width(i) / 2); }
+int16_t sprite_half_height(int i) { return static_cast<int16_t>(sprite_height(i) / 2); }
+
+void object_alloc_frames(SpriteType* record)
+{
+    std::free(record->frames);
+    // At least one zeroed frame, so that frame 0 of a type without frames can be read safely.
+    const int count = record->frame_count > 0 ? record->frame_count : 1;
+    record->frames = static_cast<FrameRect*>(std::calloc(count, sizeof(FrameRect)));
+}
+
+void object_set_frame(SpriteType* record, int i, int16_t a, int16_t b, int16_t c, int16_t d)
+{
+    if (record->frames == nullptr || i < 0 || i >= record->frame_count)
+        return;
+    record->frames[i] = FrameRect{a, b, c, d};
+}
+
+void object_clear(SpriteType* record)
+{
+    record->o = 1;
+    record->palette = 0;
+    std::free(record->frames);  // cleared, not lost
+    record->frames = nullptr;
+    record->w = 0;
+    record->h = 0;
+    record->speed = 0;
+    record->frame_count = 0;
+    record->frame = 0;
+    record->delay = 0;
+    record->t = 0;
+    record->sound = 0;
+    record->tick = 2;
+}
+
+const FrameRect* sprite_frame_rect(const SpriteType* record, int frame)
+{
+    if (record == nullptr || record->frames == nullptr)
+        return nullptr;
+    const int count = record->frame_count > 0 ? record->frame_count : 1;
+    if (frame < 0 || frame >= count)
+        return nullptr;
+    return &record->frames[frame];
+}
+
+void sprites_debug_print(const SpriteType* records, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const SpriteType& s = records[k];
+        std::printf("sprite: %d x:%d y:%d z:%d p:%d w:%d h:%d o:%d t:%d f:%d r:%d s:%d d:%d o:%d c:%d t:%d "
+                    "n:%d p:%d\n",
+                    k, s.x, s.y, s.z, s.sentinel, s.w, s.h, s.o, s.t, s.frame_count, s.r, s.speed, s.delay,
+                    s.tick, s.frame, s.time, s.sound, s.palette);
+    }
+}
+
+void sprites_set_name(const char* name)
+{
+    std::snprintf(sprite_picture_path, sizeof sprite_picture_path, "bmp/%s.bmp", name);
+    std::snprintf(sprite_file_path, sizeof sprite_file_path, "bmp/%s.elf", name);
+    sprites_reload_pending = 1;
+}
+
+void sprites_reload()
+{
+    if (sprite_sheet != nullptr)
+        SDL_FreeSurface(sprite_sheet);  // replaced, not leaked
+    sprite_sheet = load_picture(sprite_picture_path);
+    sprites_load(sprite_file_path);
+}
