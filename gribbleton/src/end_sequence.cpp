@@ -1,0 +1,57 @@
+#include "dead_overlay.h"
+#include "font.h"
+#include "framework/frame_pacer.h"
+#include "framework/pictures.h"
+#include "framework/sound_table.h"
+#include "game.h"
+#include "game_globals.h"
+#include "input.h"
+#include "level_map.h"
+#include "level_table.h"
+#include "platform/console_menu.h"
+#include "sprite_types.h"
+#include "topten.h"
+#include "topten_pictures.h"
+
+namespace {
+constexpr int32_t kNameEntryPeriod = 55;
+}  // namespace
+
+int close_and_start_menu() {
+    sound_close();
+    SDL_Quit();
+    run_console_menu();  // returns only when the menu program cannot be started
+    return 0;
+}
+
+int run_end_sequence() {
+    select_palette(screen, 0);
+    if (level_number > kLastLevel) {
+        if (score_qualifies()) {
+            int saved = 0;
+            do {
+                topten_pictures_draw(screen);
+                saved = enter_name(screen);
+                SDL_Flip(screen);
+                sleep_milliseconds(frame_pace(kNameEntryPeriod));
+            } while (!saved);
+        } else {
+            show_bmp(screen, "bmp/notopten.bmp", 0);
+            wait_button();
+        }
+    }
+    clip_rect = SDL_Rect{0, 0, 320, 240};
+    SDL_SetClipRect(screen, &clip_rect);
+    show_scores(screen);
+    font_free();
+    dead_overlay_free();
+    topten_pictures_free();
+    sprites_free();
+    level_free();
+    wait_button();
+    show_bmp(screen, "bmp/grimfrog.bmp", 0);
+    wait_button();
+    paint_screen(screen, 0);
+    SDL_Flip(screen);
+    return close_and_start_menu();
+}

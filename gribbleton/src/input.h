@@ -1,0 +1,9 @@
+// The pad during play, and the wait for a button between screens.
+#pragma once
+
+// Handles every pending event of the play screen; 1 when the player quits (L and R together,
+// or the window closed), else 0.
+int game_input();
+
+// Waits, polling without pause, until a press has been accepted and the queue is empty.
+void wait_button();

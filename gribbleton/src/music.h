@@ -1,0 +1,13 @@
+// Cycling through the music folder "wav/music": each call puts the next file on sample slot 0.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The folder's entries as the handheld lists them: "." and ".." first, then the others in name
+// order. False when the folder cannot be opened.
+bool list_music_folder(const char* folder, std::vector<std::string>& entries);
+
+// Puts entry music_index of "wav/music" on slot 0 and loops it (and logs "now playing: %s"), or,
+// past the last entry, switches the music off ("music off") and starts again from entry 3.
+void music_next_track();

@@ -1,0 +1,32 @@
+#include "picture_files.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/sound_table.h"
+#include "game_globals.h"
+
+SDL_Surface* load_picture(const char* path) {
+    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    if (stream == nullptr) return nullptr;
+    return SDL_LoadBMP_RW(stream, 1);
+}
+
+SDL_Surface* load_keyed_picture(const char* path) {
+    SDL_Surface* picture = load_picture(path);
+    if (picture != nullptr) SDL_SetColorKey(picture, SDL_SRCCOLORKEY, kTransparentColour);
+    return picture;
+}
+
+void end_for_missing_picture(const char* path) {
+    std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
+    sound_close();
+    SDL_Quit();
+    std::exit(1);
+}
+
+SDL_Surface* require_keyed_picture(const char* path) {
+    SDL_Surface* picture = load_keyed_picture(path);
+    if (picture == nullptr) end_for_missing_picture(path);
+    return picture;
+}

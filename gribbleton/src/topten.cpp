@@ -1,0 +1,216 @@
+#include "topten.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "font.h"
+#include "framework/pictures.h"
+#include "framework/sound_table.h"
+#include "music.h"
+
+namespace {
+
+constexpr const char* kScoreFile = "topten";
+
+uint32_t read_u32(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+uint16_t read_u16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+void write_u32(unsigned char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+void write_u16(unsigned char* p, uint16_t v) {
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+// Opens "topten" for reading and writing, creating it (0660) when missing. Descriptors 0 and 1
+// count as failure: -1.
+int open_score_file() {
+    const int fd = open(kScoreFile, O_RDWR | O_CREAT, 0660);
+    if (fd >= 0 && fd < 2) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+ScoreEntry score_table[kScoreEntries];
+ScoreEntry current_entry = {" ", 0, 0, 0};
+int16_t name_cursor = 0;
+
+void scores_to_bytes(const ScoreEntry table[kScoreEntries], unsigned char out[kScoreFileSize]) {
+    for (int i = 0; i < kScoreEntries; ++i) {
+        unsigned char* record = out + kScoreRecordSize * i;
+        std::memcpy(record, table[i].name, kScoreNameSize);
+        write_u32(record + 12, table[i].time);
+        write_u16(record + 16, table[i].frogs_used);
+        write_u16(record + 18, table[i].spare);
+    }
+}
+
+void scores_from_bytes(const unsigned char* bytes, ScoreEntry table[kScoreEntries]) {
+    for (int i = 0; i < kScoreEntries; ++i) {
+        const unsigned char* record = bytes + kScoreRecordSize * i;
+        std::memcpy(table[i].name, record, kScoreNameSize);
+        table[i].time = read_u32(record + 12);
+        table[i].frogs_used = read_u16(record + 16);
+        table[i].spare = read_u16(record + 18);
+    }
+}
+
+void scores_set_defaults(ScoreEntry table[kScoreEntries]) {
+    std::memcpy(table[0].name, "KORVALDEN", sizeof "KORVALDEN");
+    table[0].time = 1922000;
+    table[0].frogs_used = 13;
+    for (int i = 1; i < kScoreEntries; ++i) {
+        table[i].name[0] = '\0';
+        table[i].time = 4294967295u;
+        table[i].frogs_used = 0;
+    }
+}
+
+void load_scores() {
+    const int fd = open_score_file();
+    if (fd < 0) return;  // the table stays zero: nothing is shown and no time qualifies
+    unsigned char bytes[kScoreFileSize] = {};
+    ssize_t got = 0;
+    while (got < kScoreFileSize) {
+        const ssize_t n = read(fd, bytes + got, kScoreFileSize - got);
+        if (n <= 0) break;
+        got += n;
+    }
+    scores_from_bytes(bytes, score_table);
+    // A short file: the defaults, in memory only; the bytes they do not cover stay as read.
+    if (got < kScoreFileSize) scores_set_defaults(score_table);
+    close(fd);
+}
+
+int score_qualifies() { return current_entry.time < score_table[kScoreEntries - 1].time ? 1 : 0; }
+
+int compare_scores(const ScoreEntry& a, const ScoreEntry& b) {
+    if (a.time < b.time) return -1;
+    return a.time > b.time ? 1 : 0;
+}
+
+void save_scores() {
+    ScoreEntry& last = score_table[kScoreEntries - 1];
+    // The name up to and with its terminator; the bytes after it stay as they were.
+    for (int i = 0; i < kScoreNameSize; ++i) {
+        last.name[i] = current_entry.name[i];
+        if (current_entry.name[i] == '\0') break;
+    }
+    last.time = current_entry.time;
+    last.frogs_used = current_entry.frogs_used;
+    // Stable: the new entry stays behind older entries of the same time.
+    std::stable_sort(score_table, score_table + kScoreEntries,
+                     [](const ScoreEntry& a, const ScoreEntry& b) { return compare_scores(a, b) < 0; });
+    const int fd = open_score_file();
+    if (fd < 0) return;
+    unsigned char bytes[kScoreFileSize];
+    scores_to_bytes(score_table, bytes);
+    // Written from the file's start; a longer file keeps its tail. A failed write is not reported:
+    // the table in memory stays sorted.
+    const ssize_t written = write(fd, bytes, kScoreFileSize);
+    static_cast<void>(written);
+    close(fd);
+}
+
+void set_score_entry(uint32_t time, uint16_t frogs_used) {
+    current_entry.time = time;
+    current_entry.frogs_used = frogs_used;
+}
+
+void current_entry_reset() {
+    std::memset(&current_entry, 0, sizeof current_entry);
+    current_entry.name[0] = ' ';
+    name_cursor = 0;
+}
+
+void format_score_time(uint32_t time, char* out, size_t size) {
+    std::snprintf(out, size, "%02lu:%02lu:%02lu", static_cast<unsigned long>((time / 3888000) % 60),
+                  static_cast<unsigned long>((time / 64800) % 60), static_cast<unsigned long>((time / 1080) % 60));
+}
+
+void format_score_line(const ScoreEntry& entry, char* out, size_t size) {
+    // A name without its terminator (a damaged file) is read no further than its 12 bytes; a line
+    // longer than the buffer is cut.
+    const int name_length = static_cast<int>(strnlen(entry.name, kScoreNameSize));
+    std::snprintf(out, size, "%-10.*s  %02lu:%02lu:%02lu  %d", name_length, entry.name,
+                  static_cast<unsigned long>((entry.time / 3888000) % 60),
+                  static_cast<unsigned long>((entry.time / 64800) % 60),
+                  static_cast<unsigned long>((entry.time / 1080) % 60), static_cast<int>(entry.frogs_used));
+}
+
+void show_scores(SDL_Surface* target) {
+    SDL_SetClipRect(target, nullptr);
+    show_bmp(target, "bmp/frame.bmp", 1);
+    for (int i = 0; i < kScoreEntries; ++i) {
+        if (score_table[i].frogs_used == 0) continue;  // an empty entry leaves its row empty
+        char line[27];
+        format_score_line(score_table[i], line, sizeof line);
+        draw_text(target, 37, static_cast<int16_t>(32 + 18 * i), line, -1);
+    }
+    SDL_Flip(target);
+}
+
+void name_entry_edit(NameEdit edit) {
+    char& c = current_entry.name[name_cursor];
+    const bool capital = c >= 'A' && c <= 'Z';
+    switch (edit) {
+        case NameEdit::letter_up:
+            c = !capital ? 'A' : (c == 'Z' ? ' ' : static_cast<char>(c + 1));
+            break;
+        case NameEdit::letter_down:
+            c = !capital ? 'Z' : (c == 'A' ? ' ' : static_cast<char>(c - 1));
+            break;
+        case NameEdit::cursor_left:
+            if (name_cursor > 0) current_entry.name[--name_cursor] = ' ';
+            break;
+        case NameEdit::cursor_right:
+            if (name_cursor < kNameLength - 1) current_entry.name[++name_cursor] = ' ';
+            break;
+    }
+}
+
+int enter_name(SDL_Surface* target) {
+    char line[26];
+    format_score_line(current_entry, line, sizeof line);
+    draw_text(target, 31, 210, line, name_cursor);
+
+    SDL_Event event;
+    if (!SDL_PollEvent(&event)) return 0;
+    if (event.type == SDL_JOYBUTTONDOWN) {
+        switch (event.jbutton.button) {
+            case 0: name_entry_edit(NameEdit::letter_up); break;
+            case 4: name_entry_edit(NameEdit::letter_down); break;
+            case 2: name_entry_edit(NameEdit::cursor_left); break;
+            case 6: name_entry_edit(NameEdit::cursor_right); break;
+            case 13: save_scores(); return 1;
+            case 10: music_next_track(); break;
+            case 16: sound_volume_step(8); break;
+            case 17: sound_volume_step(-8); break;
+            default: break;
+        }
+    } else if (event.type == SDL_KEYDOWN) {
+        switch (event.key.keysym.sym) {
+            case SDLK_UP: name_entry_edit(NameEdit::letter_up); break;
+            case SDLK_DOWN: name_entry_edit(NameEdit::letter_down); break;
+            case SDLK_LEFT: name_entry_edit(NameEdit::cursor_left); break;
+            case SDLK_RIGHT: name_entry_edit(NameEdit::cursor_right); break;
+            case SDLK_b: save_scores(); return 1;
+            case SDLK_r: music_next_track(); break;
+            case SDLK_F7: sound_volume_step(8); break;
+            case SDLK_F6: sound_volume_step(-8); break;
+            default: break;
+        }
+    }
+    return 0;
+}
