@@ -70,22 +70,19 @@ struct LevelLine {
     int n = 0;
 };
 
-// Both passes read the text line by line; a token too long for the buffer is passed over.
+// Both passes read the text line by line. A token too long for the buffer is handed on without
+// values, so it is passed over as a line of its kind that lacks them.
 template <typename Handler>
-void each_level_line(const char* text, int& skipped, Handler handle)
+void each_level_line(const char* text, Handler handle)
 {
     const char* position = text;
     char token[level_token_size];
     bool too_long = false;
     while (level_key_line_scan(&position, token, &too_long) == 1) {
-        if (too_long) {
-            ++skipped;
-            continue;
-        }
         KeyLineToken split(token);
         LevelLine line;
         line.key = split.key();
-        line.n = token_numbers(split, line.v, 11);
+        line.n = too_long ? 0 : token_numbers(split, line.v, 11);
         handle(line);
     }
 }
@@ -197,8 +194,7 @@ int level_load(const char* path)
     nine_count = 0;
     int32_t pickups_counted = 0;
     long last_t = 0;
-    int skipped_in_pass1 = 0;  // over-long lines are counted once, in pass 2
-    each_level_line(text.data(), skipped_in_pass1, [&](const LevelLine& line) {
+    each_level_line(text.data(), [&](const LevelLine& line) {
         switch (line.key) {
         case '#': {
             const int32_t objects = static_cast<int32_t>(line.v[0]);
@@ -263,7 +259,7 @@ int level_load(const char* path)
     int32_t platform_index = 0;
     bool last_was_nine = false;
     LevelObject* frame_target = nullptr;  // the object that q lines extend
-    each_level_line(text.data(), skipped, [&](const LevelLine& line) {
+    each_level_line(text.data(), [&](const LevelLine& line) {
         const long* v = line.v;
         switch (line.key) {
         case 'e': {

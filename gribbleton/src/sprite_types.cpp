@@ -135,14 +135,11 @@ int sprites_load(const char* path)
         char token[sprite_token_size];
         bool too_long = false;
         while (sprite_key_line_scan(&position, token, &too_long) == 1) {
-            if (too_long) {
-                ++reader.skipped;
-                continue;
-            }
             KeyLineToken line(token);
             long v[12] = {};
-            const int n = token_numbers(line, v, 12);
-            switch (line.key()) {
+            // A line cut short is read as one without values, so it is passed over as its kind.
+            const int n = too_long ? 0 : token_numbers(line, v, 12);
+                switch (line.key()) {
             case '#': reader.declare(v, n); break;
             case 'e': reader.type_line(v, n); break;
             case 'q': reader.frame_line(v, n); break;

@@ -1,0 +1,319 @@
+// The level file reader, its scanner form, the platform test and the pickups.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "world_test_support.h"
+
+namespace {
+
+std::string read_fixture(const char* name)
+{
+    std::ifstream in(fixture(name));
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void expect_basic_level()
+{
+    EXPECT_EQ(1024, map_width);
+    EXPECT_EQ(768, map_height);
+    ASSERT_EQ(11, decor_count);
+    ASSERT_EQ(2, nine_count);
+
+    // Decor 0 and its three silent copies, 100 pixels apart, with frames of their own.
+    const LevelObject& first = decor_objects[0];
+    EXPECT_EQ(5, first.sound);
+    EXPECT_EQ(32, first.w);
+    EXPECT_EQ(16, first.h);
+    for (int k = 1; k <= 3; ++k) {
+        const LevelObject& copy = decor_objects[k];
+        EXPECT_EQ(200 + 100 * k, copy.x) << "copy " << k;
+        EXPECT_EQ(40, copy.y);
+        EXPECT_EQ(0, copy.sound);
+        EXPECT_EQ(2, copy.delay);
+        EXPECT_EQ(2, copy.frame_count);
+        EXPECT_EQ(32, copy.w);
+        EXPECT_EQ(16, copy.h);
+        ASSERT_NE(first.frames, copy.frames);
+        EXPECT_EQ(32, copy.frames[1].x);
+    }
+
+    EXPECT_EQ(10, nine_objects[0].x);
+    EXPECT_EQ(9, nine_objects[0].z);
+    EXPECT_EQ(16, nine_objects[0].w);
+    EXPECT_EQ(1, nine_objects[1].t);
+
+    // Fewer q lines than frames: the reader leaves the object at the first unfilled frame.
+    EXPECT_EQ(1, decor_objects[9].frame);
+    // More q lines than frames: only the size and the count change.
+    const LevelObject& extra = decor_objects[10];
+    EXPECT_EQ(2, extra.frame);
+    EXPECT_EQ(6, extra.w);
+    EXPECT_EQ(7, extra.h);
+    EXPECT_EQ(4, extra.frames[0].w);  // level frames keep x2, y2 as read
+
+    // Five ammunition pickups from the decor objects, then the energy pickup of the nine object.
+    ASSERT_EQ(6, pickup_count);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(2, pickup_kinds[k]);
+        EXPECT_EQ(600 + 20 * k, pickup_rects[k].x);
+        EXPECT_EQ(300, pickup_rects[k].y);
+        EXPECT_EQ(16, pickup_rects[k].w);
+    }
+    EXPECT_EQ(1, pickup_kinds[5]);
+    EXPECT_EQ(50, pickup_rects[5].x);
+
+    ASSERT_EQ(3, platform_count);
+    EXPECT_EQ(300, platforms[2].x);
+    EXPECT_EQ(200, platforms[2].y);
+    EXPECT_EQ(10, platforms[2].w);
+}
+
+} // namespace
+
+using LevelFileTest = WorldTest;
+
+TEST_F(LevelFileTest, ReadsObjectsCopiesPickupsAndPlatforms)
+{
+    EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
+    expect_basic_level();
+}
+
+TEST_F(LevelFileTest, CountLineMayStandAnywhere)
+{
+    std::string text = read_fixture("level_basic.elf");
+    const std::string count_line = "#:13,1024,768,3\n";
+    text.erase(text.find(count_line), count_line.size());
+    ScratchDir dir;
+    write_file("level.elf", text + count_line);
+    EXPECT_EQ(0, level_load("level.elf"));
+    expect_basic_level();
+}
+
+// A second read makes arrays of the same size, rather than counting on from the first read.
+TEST_F(LevelFileTest, ReadingTwiceGivesTheSameLevel)
+{
+    EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
+    expect_basic_level();
+}
+
+TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects)
+{
+    ScratchDir dir;
+    std::string text = "#:12,2560,1920,0\n";
+    for (int k = 0; k < 10; ++k)
+        text += "e:0,0,0,0,0,1,0,0,0,0,0\n";
+    text += "e:0,0,9,0,0,1,0,0,0,0,0\ne:0,0,9,0,0,1,0,0,0,0,0\n";
+    write_file("level.elf", text);
+    EXPECT_EQ(0, level_load("level.elf"));
+    EXPECT_EQ(10, decor_count);
+    EXPECT_EQ(2, nine_count);
+}
+
+TEST_F(LevelFileTest, PickupKindComesFromTheObjectBeforeTheCopies)
+{
+    ScratchDir dir;
+    write_file("ammo.elf", "#:5,2560,1920,0\ne:0,0,0,0,2,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
+    EXPECT_EQ(0, level_load("ammo.elf"));
+    EXPECT_EQ(5, pickup_count);
+    write_file("none.elf", "#:5,2560,1920,0\ne:0,0,0,0,0,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
+    EXPECT_EQ(0, level_load("none.elf"));
+    EXPECT_EQ(0, pickup_count);
+}
+
+TEST_F(LevelFileTest, MissingFileKeepsTheDefaults)
+{
+    EXPECT_EQ(1, level_load(fixture("no_such_level.elf").c_str()));
+    EXPECT_EQ(2560, map_width);
+    EXPECT_EQ(1920, map_height);
+    EXPECT_EQ(0, platform_count);
+    EXPECT_EQ(0, decor_count);
+    EXPECT_EQ(0, pickup_count);
+    EXPECT_EQ(0, ground_at(500, 1897));
+    EXPECT_EQ(-1, ground_at(500, 1898));
+}
+
+// Lines that do not fit the counts of the "#" line, or have nothing to belong to, are passed over
+// without writing past the arrays (ASan watches), and one line on standard error says so.
+TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, level_load(fixture("level_malformed.elf").c_str()));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, err.find("level_malformed.elf: 9 malformed lines skipped")) << err;
+    ASSERT_EQ(2, decor_count);
+    EXPECT_EQ(8, decor_objects[0].w);
+    EXPECT_EQ(10, decor_objects[1].x);
+    EXPECT_EQ(0, decor_objects[1].w);
+    ASSERT_EQ(1, platform_count);
+    EXPECT_EQ(1, ground_at(1, 2));
+    EXPECT_EQ(0, ground_at(4, 5));
+}
+
+TEST_F(LevelFileTest, MapWithoutAreaIsRejected)
+{
+    ScratchDir dir;
+    write_file("level.elf", "#:0,0,768,1\nf:0,100,50\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, level_load("level.elf"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, err.find("2 malformed lines skipped")) << err;
+    EXPECT_EQ(2560, map_width);
+    EXPECT_EQ(0, platform_count);
+}
+
+TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects)
+{
+    ScratchDir dir;
+    write_file("level.elf", "#:1,1024,768,0\ne:0,0,9,0,0,1,0,0,0,0,0\ne:5,0,9,0,0,1,0,0,0,0,0\n"
+                            "e:0,0,0,0,0,1,0,0,0,0,0\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, level_load("level.elf"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0, decor_count);
+    ASSERT_EQ(2, nine_count);
+    EXPECT_EQ(5, nine_objects[1].x);
+}
+
+TEST(LevelScanner, ReadsOnlyItsKeysAndAppendsAComma)
+{
+    const char* text = "x:1,2\nf:1,2,3\r\n:e:4\ns:1,2,3\\ comment\n";
+    const char* position = text;
+    char token[level_token_size];
+    ASSERT_EQ(1, level_key_line_scan(&position, token));
+    EXPECT_STREQ("f:1,2,3,", token);
+    ASSERT_EQ(1, level_key_line_scan(&position, token));
+    EXPECT_STREQ("s:1,2,3,", token);
+    EXPECT_EQ(0, level_key_line_scan(&position, token));
+}
+
+TEST_F(WorldTest, GroundAtPlatformEdgesAndTheFloor)
+{
+    set_platforms({{100, 500, 50}});
+    struct Case {
+        int32_t x, y;
+        int expected;
+    } cases[] = {
+        {100, 500, 1}, {150, 500, 1}, {99, 500, 0}, {151, 500, 0}, {120, 499, 0},
+        {120, 501, 0}, {0, 1897, 0},  {0, 1898, -1}, {120, 1898, -1}, {120, 3000, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, ground_at(c.x, c.y)) << c.x << ", " << c.y;
+}
+
+TEST_F(WorldTest, GroundAtSearchesOnlyTheDeclaredPlatforms)
+{
+    set_platforms({{0, 100, 10}});
+    platforms[1] = Platform{0, 200, 10};  // the spare record
+    EXPECT_EQ(1, ground_at(5, 100));
+    EXPECT_EQ(0, ground_at(5, 200));
+}
+
+TEST_F(WorldTest, LevelResetGivesDefaultsAndPaths)
+{
+    map_width = 128;
+    level_load_pending = 0;
+    level_reset();
+    EXPECT_EQ(2560, map_width);
+    EXPECT_EQ(1920, map_height);
+    EXPECT_EQ(252, sky_colour);
+    EXPECT_EQ(1, level_load_pending);
+    EXPECT_STREQ("bmp/minet.bmp", tile_picture_path);
+    EXPECT_STREQ("bmp/mined.bmp", decor_picture_path);
+    EXPECT_STREQ("bmp/mine.elf", level_file_path);
+}
+
+TEST_F(WorldTest, BackgroundOfALevelReplacesTheTilePicture)
+{
+    ScratchDir dir;
+    ASSERT_EQ(0, mkdir("bmp", 0755));
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 128, 128, 8, 0, 0, 0, 0);
+    ASSERT_EQ(0, SDL_SaveBMP(s, "bmp/level2.bmp"));
+    SDL_FreeSurface(s);
+
+    level_load_background("level", 2);
+    ASSERT_NE(nullptr, tile_picture);
+    EXPECT_EQ(128, tile_picture->w);
+    EXPECT_FALSE(tile_picture->flags & SDL_SRCCOLORKEY);
+
+    level_load_background("level", 3);  // missing: no tiles from now on
+    EXPECT_EQ(nullptr, tile_picture);
+}
+
+class PickupTest : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        pickup_count = 1;
+        pickup_rects = static_cast<SDL_Rect*>(std::calloc(2, sizeof(SDL_Rect)));
+        pickup_kinds = static_cast<int16_t*>(std::calloc(2, sizeof(int16_t)));
+        pickup_rects[0] = SDL_Rect{95, 195, 10, 10};  // centre (100, 200)
+    }
+    void place(int i, int16_t x, int16_t y)
+    {
+        frog_table[i].x = x;
+        frog_table[i].y = y;
+    }
+};
+
+TEST_F(PickupTest, EnergyRefillsStopsAndShowsThePanel)
+{
+    pickup_kinds[0] = 1;
+    frog_count = 2;
+    panel_visible = 0;
+    place(0, 100, 200);
+    frog_table[0].energy = 50;
+    frog_table[0].speed = 8;
+    frog_table[0].state = STATE_DEAD;  // a dead frog is brought back too
+    place(1, 105, 205);
+    frog_table[1].energy = 50;
+    EXPECT_EQ(0, pickups_update());
+    EXPECT_EQ(STATE_STANDING, frog_table[0].state);
+    EXPECT_EQ(11996, frog_table[0].energy);
+    EXPECT_EQ(0, frog_table[0].speed);
+    EXPECT_EQ(1, panel_visible);
+    EXPECT_EQ(5998, frog_table[1].energy);
+}
+
+TEST_F(PickupTest, AmmunitionRefillsOnly)
+{
+    pickup_kinds[0] = 2;
+    place(1, 100, 200);
+    frog_table[1].ammo = 3;
+    frog_table[1].state = STATE_MOVING;
+    pickups_update();
+    EXPECT_EQ(5998, frog_table[1].ammo);
+    EXPECT_EQ(STATE_MOVING, frog_table[1].state);
+}
+
+TEST_F(PickupTest, CentreOnTheBoxEdgeOrOtherKindsDoNothing)
+{
+    pickup_kinds[0] = 2;
+    place(0, 110, 200);  // box x from 100 to 120: the centre lies on its edge
+    frog_table[0].ammo = 3;
+    pickups_update();
+    EXPECT_EQ(3, frog_table[0].ammo);
+
+    pickup_kinds[0] = 3;
+    place(0, 100, 200);
+    frog_table[0].energy = 50;
+    pickups_update();
+    EXPECT_EQ(3, frog_table[0].ammo);
+    EXPECT_EQ(50, frog_table[0].energy);
+}
+
+TEST_F(PickupTest, FrogsOutOfPlayAreLeftAlone)
+{
+    pickup_kinds[0] = 2;
+    frog_count = 2;
+    place(2, 100, 200);
+    frog_table[2].ammo = 3;
+    pickups_update();
+    EXPECT_EQ(3, frog_table[2].ammo);
+}

@@ -1,0 +1,269 @@
+// The sprite-type file reader, its scanner form, the size functions and the start-up checks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "world_test_support.h"
+
+namespace {
+
+class SpriteFileTest : public ::testing::Test {
+protected:
+    void TearDown() override { sprites_free(); }
+};
+
+void expect_frame(const SpriteType& t, int i, int16_t x, int16_t y, int16_t w, int16_t h)
+{
+    ASSERT_NE(nullptr, t.frames);
+    EXPECT_EQ(x, t.frames[i].x) << "frame " << i;
+    EXPECT_EQ(y, t.frames[i].y) << "frame " << i;
+    EXPECT_EQ(w, t.frames[i].w) << "frame " << i;
+    EXPECT_EQ(h, t.frames[i].h) << "frame " << i;
+}
+
+void expect_fixture_types()
+{
+    ASSERT_EQ(3, sprite_type_count);
+    const SpriteType& t0 = sprite_types[0];
+    EXPECT_EQ(1, t0.x);
+    EXPECT_EQ(-2, t0.y);
+    EXPECT_EQ(3, t0.z);
+    EXPECT_EQ(4, t0.o);
+    EXPECT_EQ(5, t0.t);
+    EXPECT_EQ(2, t0.frame_count);
+    EXPECT_EQ(6, t0.r);
+    EXPECT_EQ(7, t0.speed);
+    EXPECT_EQ(8, t0.delay);
+    EXPECT_EQ(9, t0.time);
+    EXPECT_EQ(10, t0.sound);
+    EXPECT_EQ(1, t0.palette);
+    EXPECT_EQ(0, t0.tick);
+    expect_frame(t0, 0, 0, 0, 10, 12);
+    expect_frame(t0, 1, 10, 0, 14, 14);
+    EXPECT_EQ(14, t0.w);
+    EXPECT_EQ(14, t0.h);
+
+    // Three q lines for one frame: the size is the last line's, only the first is stored.
+    const SpriteType& t1 = sprite_types[1];
+    expect_frame(t1, 0, 0, 20, 8, 8);
+    EXPECT_EQ(5, t1.w);
+    EXPECT_EQ(11, t1.h);
+
+    // No q lines: no size, zeroed frames.
+    const SpriteType& t2 = sprite_types[2];
+    EXPECT_EQ(0, t2.w);
+    EXPECT_EQ(0, t2.h);
+    expect_frame(t2, 0, 0, 0, 0, 0);
+    expect_frame(t2, 1, 0, 0, 0, 0);
+
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(0, sprite_types[k].frame) << "type " << k;
+        EXPECT_EQ(0, sprite_types[k].sentinel) << "type " << k;
+    }
+    EXPECT_EQ(-1, sprite_types[3].sentinel);
+}
+
+} // namespace
+
+TEST_F(SpriteFileTest, ReadsTypesFramesAndSizes)
+{
+    EXPECT_EQ(0, sprites_load(fixture("sprites_lf.elf").c_str()));
+    expect_fixture_types();
+}
+
+TEST_F(SpriteFileTest, CrLfLineEndsGiveTheSameTypes)
+{
+    EXPECT_EQ(0, sprites_load(fixture("sprites_crlf.elf").c_str()));
+    expect_fixture_types();
+}
+
+TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly)
+{
+    ScratchDir dir;
+    write_file("types.elf", "#:30,5\n");
+    EXPECT_EQ(0, sprites_load("types.elf"));
+    EXPECT_EQ(30, sprite_type_count);
+    EXPECT_EQ(-1, sprite_types[30].sentinel);
+}
+
+TEST_F(SpriteFileTest, MissingFileChangesNothing)
+{
+    make_sprite_types();
+    SpriteType* before = sprite_types;
+    EXPECT_EQ(1, sprites_load(fixture("no_such_file.elf").c_str()));
+    EXPECT_EQ(before, sprite_types);
+    EXPECT_EQ(sprite_types_needed, sprite_type_count);
+}
+
+// Lines that do not fit the declared count, or come before what they belong to, are passed over
+// without writing past the array (ASan watches), and one line on standard error says so.
+TEST_F(SpriteFileTest, MalformedLinesAreSkippedSafely)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, sprites_load(fixture("sprites_malformed.elf").c_str()));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, err.find("sprites_malformed.elf: 6 malformed lines skipped")) << err;
+
+    ASSERT_EQ(2, sprite_type_count);
+    // The file's first e line stood before the count line: record 0 stays empty.
+    EXPECT_EQ(0, sprite_types[0].w);
+    EXPECT_EQ(nullptr, sprite_frame_rect(&sprite_types[0], 0));
+    EXPECT_EQ(6, sprite_types[1].w);
+    EXPECT_EQ(-1, sprite_types[2].sentinel);
+    EXPECT_EQ(0, sprite_types[2].w);
+}
+
+TEST_F(SpriteFileTest, OverLongLineIsSkipped)
+{
+    ScratchDir dir;
+    std::string long_line = "e:0,0,0,0,0,1,0,0,0,0,0,0";
+    while (long_line.size() < 300)
+        long_line += ",7";
+    write_file("types.elf", "#:2\ne:0,0,0,0,0,1,0,0,0,0,0,0\nq:0,0,3,4\n" + long_line + "\nq:0,0,9,9\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, sprites_load("types.elf"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, err.find("2 malformed lines skipped")) << err;
+    EXPECT_EQ(3, sprite_types[0].w);
+    // The cut line filled nothing, and the q line after it had no type to extend.
+    EXPECT_EQ(0, sprite_types[1].w);
+    EXPECT_EQ(0, sprite_types[1].frame_count);
+}
+
+TEST(SpriteScanner, AppendsACommaAndCutsLongTokens)
+{
+    char token[sprite_token_size];
+    bool too_long = true;
+    const char* text = "x:1\nq:1,2,3,4 tail\n";
+    const char* position = text;
+    ASSERT_EQ(1, sprite_key_line_scan(&position, token, &too_long));
+    EXPECT_STREQ("q:1,2,3,4,", token);
+    EXPECT_FALSE(too_long);
+    EXPECT_EQ(0, sprite_key_line_scan(&position, token, &too_long));
+
+    const std::string fits = "e:" + std::string(252, '1');  // 254 characters: the most that fit
+    position = fits.c_str();
+    ASSERT_EQ(1, sprite_key_line_scan(&position, token, &too_long));
+    EXPECT_FALSE(too_long);
+    EXPECT_EQ(fits + ",", token);
+
+    const std::string longer = fits + "2";
+    position = longer.c_str();
+    ASSERT_EQ(1, sprite_key_line_scan(&position, token, &too_long));
+    EXPECT_TRUE(too_long);
+    EXPECT_EQ(fits + ",", token);
+}
+
+TEST(SpriteRecords, SetFrameStoresOnlyInsideTheFrameArray)
+{
+    SpriteType t{};
+    t.frame_count = 2;
+    object_alloc_frames(&t);
+    object_set_frame(&t, 1, 1, 2, 3, 4);
+    object_set_frame(&t, 2, 9, 9, 9, 9);
+    object_set_frame(&t, -1, 9, 9, 9, 9);
+    EXPECT_EQ(3, t.frames[1].w);
+    EXPECT_EQ(0, t.frames[0].x);
+    EXPECT_EQ(nullptr, sprite_frame_rect(&t, 2));
+    EXPECT_EQ(&t.frames[1], sprite_frame_rect(&t, 1));
+    std::free(t.frames);
+
+    // A record without frames still gets one zeroed frame to read.
+    SpriteType none{};
+    none.frame_count = 0;
+    object_alloc_frames(&none);
+    ASSERT_NE(nullptr, sprite_frame_rect(&none, 0));
+    EXPECT_EQ(0, sprite_frame_rect(&none, 0)->w);
+    EXPECT_EQ(nullptr, sprite_frame_rect(&none, 1));
+    object_clear(&none);
+    EXPECT_EQ(nullptr, none.frames);
+    EXPECT_EQ(2, none.tick);
+    EXPECT_EQ(1, none.o);
+}
+
+TEST_F(WorldTest, HalfSizesRoundTowardZero)
+{
+    sprite_types[STATE_STANDING].w = 15;
+    sprite_types[STATE_STANDING].h = -15;
+    frog_table[3].state = STATE_STANDING;
+    EXPECT_EQ(15, sprite_width(3));
+    EXPECT_EQ(7, sprite_half_width(3));
+    EXPECT_EQ(-7, sprite_half_height(3));
+}
+
+TEST_F(WorldTest, TypeNumbersOutsideTheSetReadAsEmpty)
+{
+    EXPECT_EQ(&sprite_types[5], &sprite_type_of(5));
+    EXPECT_EQ(-1, sprite_type_of(sprite_types_needed).sentinel);
+    EXPECT_EQ(0, sprite_type_of(sprite_types_needed + 1).w);
+    EXPECT_EQ(nullptr, sprite_type_of(-1).frames);
+}
+
+// Start-up with the sprite sheet and the sprite-type file in a scratch working directory.
+class SpritesInitTest : public ::testing::Test {
+protected:
+    void write_sheet()
+    {
+        ASSERT_EQ(0, mkdir("bmp", 0755));
+        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 8, 0, 0, 0, 0);
+        ASSERT_NE(nullptr, s);
+        ASSERT_EQ(0, SDL_SaveBMP(s, "bmp/tank.bmp"));
+        SDL_FreeSurface(s);
+    }
+    static std::string types_file(int count)
+    {
+        std::string text = "#:" + std::to_string(count) + "\n";
+        for (int k = 0; k < count; ++k)
+            text += "e:0,0,0,0,0,1,0,0,0,0,0,0\nq:0,0,4,4\n";
+        return text;
+    }
+    void TearDown() override { sprites_free(); }
+    ScratchDir dir;
+};
+
+TEST_F(SpritesInitTest, LoadsSheetTypesAndAnEmptyPool)
+{
+    write_sheet();
+    write_file("bmp/tank.elf", types_file(28));
+    sprites_init();
+    ASSERT_NE(nullptr, sprite_sheet);
+    EXPECT_TRUE(sprite_sheet->flags & SDL_SRCCOLORKEY);
+    EXPECT_EQ(185u, sprite_sheet->format->colorkey);
+    EXPECT_EQ(28, sprite_type_count);
+    EXPECT_STREQ("bmp/tank.bmp", sprite_picture_path);
+    EXPECT_STREQ("bmp/tank.elf", sprite_file_path);
+    EXPECT_EQ(0, sprites_reload_pending);
+    ASSERT_NE(nullptr, shots);
+    EXPECT_EQ(0, live_shots());
+}
+
+TEST_F(SpritesInitTest, MissingSheetEndsTheGame)
+{
+    write_file("tank.elf", types_file(28));
+    EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1), "Error loading bmp/tank.bmp");
+}
+
+TEST_F(SpritesInitTest, MissingTypeFileEndsTheGame)
+{
+    write_sheet();
+    EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1), "Error reading bmp/tank.elf: cannot open it");
+}
+
+TEST_F(SpritesInitTest, TooFewTypesEndTheGame)
+{
+    write_sheet();
+    write_file("bmp/tank.elf", types_file(27));
+    EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1),
+                "Error reading bmp/tank.elf: 27 sprite types, the game needs 28");
+}
+
+TEST_F(SpritesInitTest, SetNameFillsBothPaths)
+{
+    sprites_set_name("other");
+    EXPECT_STREQ("bmp/other.bmp", sprite_picture_path);
+    EXPECT_STREQ("bmp/other.elf", sprite_file_path);
+    EXPECT_EQ(1, sprites_reload_pending);
+    sprites_set_name("a_name_far_too_long_for_the_path_buffer");
+    EXPECT_EQ(sprite_path_size - 1, static_cast<int>(std::strlen(sprite_picture_path)));
+}

@@ -1,0 +1,106 @@
+// Test helpers for the frog world: an in-memory sprite set, platforms, and a clean start per test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "enemies.h"
+#include "frogs.h"
+#include "game_globals.h"
+#include "level_map.h"
+#include "shots.h"
+#include "sprite_types.h"
+
+// 28 sprite types, each with one w x h frame, no delay, no lifetime, no offsets.
+inline void make_sprite_types(int16_t w = 20, int16_t h = 20)
+{
+    sprites_free();
+    sprite_type_count = sprite_types_needed;
+    sprite_types = static_cast<SpriteType*>(std::calloc(sprite_type_count + 1, sizeof(SpriteType)));
+    for (int32_t k = 0; k < sprite_type_count; ++k) {
+        SpriteType& t = sprite_types[k];
+        t.frame_count = 1;
+        t.w = w;
+        t.h = h;
+        object_alloc_frames(&t);
+    }
+    sprite_types[sprite_type_count].sentinel = -1;
+    shot_pool_alloc();
+}
+
+inline void set_platforms(std::initializer_list<Platform> list)
+{
+    std::free(platforms);
+    platform_count = static_cast<int32_t>(list.size());
+    platforms = static_cast<Platform*>(std::calloc(list.size() + 1, sizeof(Platform)));
+    int32_t k = 0;
+    for (const Platform& p : list)
+        platform_set(k++, p.x, p.y, p.w);
+}
+
+inline int live_shots()
+{
+    int n = 0;
+    for (int k = 0; k < shot_pool_slots; ++k)
+        n += shots[k].type != 0;
+    return n;
+}
+
+// Every test starts from the game's start values: default map, 28 types, frogs fresh.
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game_globals_reset();
+        level_reset();
+        make_sprite_types();
+        frog_init_all();
+        ai_tick = 0;
+    }
+    void TearDown() override
+    {
+        sprites_free();
+        level_free();
+    }
+};
+
+// A scratch directory that the test works in; removed with its contents afterwards.
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        char pattern[] = "/tmp/gribbleton-world-XXXXXX";
+        path_ = mkdtemp(pattern);
+        getcwd(previous_, sizeof previous_);
+        EXPECT_EQ(0, chdir(path_.c_str()));
+    }
+    ~ScratchDir()
+    {
+        EXPECT_EQ(0, chdir(previous_));
+        std::string command = "rm -rf '" + path_ + "'";
+        EXPECT_EQ(0, std::system(command.c_str()));
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    char previous_[4096] = {};
+};
+
+inline void write_file(const std::string& path, const std::string& content)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    std::fwrite(content.data(), 1, content.size(), f);
+    std::fclose(f);
+}
+
+inline std::string fixture(const char* name)
+{
+    return std::string(FIXTURE_DIR) + "/" + name;
+}
