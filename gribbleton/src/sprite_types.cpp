@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/sound_table.h"
 #include "frogs.h"
 #include "key_line_forms.h"
+#include "picture_files.h"
 #include "shots.h"
 
 SDL_Surface* sprite_sheet = nullptr;
@@ -16,8 +18,6 @@ SpriteType* sprite_types = nullptr;
 int32_t sprite_type_count = 0;
 
 namespace {
-
-constexpr Uint32 transparent_colour = 185;
 
 // Stands in for a type number that the set does not hold.
 const SpriteType no_sprite_type{};
@@ -33,16 +33,11 @@ void free_type_array()
     sprite_type_count = 0;
 }
 
-SDL_Surface* load_picture(const char* path)
+// Ends the game as a missing picture does: the sample bank and SDL are closed, exit status 1.
+[[noreturn]] void end_without_sprite_types(const char* reason)
 {
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
-    if (stream == nullptr)
-        return nullptr;
-    return SDL_LoadBMP_RW(stream, 1);
-}
-
-[[noreturn]] void end_without_sprites()
-{
+    std::fprintf(stderr, "Error reading %s: %s\n", sprite_file_path, reason);
+    sound_close();
     SDL_Quit();
     std::exit(1);
 }
@@ -167,30 +162,22 @@ void sprites_init()
     std::snprintf(sprite_file_path, sizeof sprite_file_path, "%s", "bmp/tank.elf");
     shot_pool_alloc();
 
-    sprite_sheet = load_picture(sprite_picture_path);
-    if (sprite_sheet == nullptr) {
-        std::fprintf(stderr, "Error loading %s: %s\n", sprite_picture_path, SDL_GetError());
-        end_without_sprites();
-    }
-    SDL_SetColorKey(sprite_sheet, SDL_SRCCOLORKEY, transparent_colour);
+    sprite_sheet = require_keyed_picture(sprite_picture_path);
 
     const int result = sprites_load(sprite_file_path);
     sprites_reload_pending = 0;
 
     // Every frame draws and moves things by sprite-type number: without the file's types the game
     // cannot go on.
-    if (result == 1) {
-        std::fprintf(stderr, "Error reading %s: cannot open it\n", sprite_file_path);
-        end_without_sprites();
-    }
-    if (result == 2) {
-        std::fprintf(stderr, "Error reading %s: short read\n", sprite_file_path);
-        end_without_sprites();
-    }
+    if (result == 1)
+        end_without_sprite_types("cannot open it");
+    if (result == 2)
+        end_without_sprite_types("short read");
     if (sprite_type_count < sprite_types_needed) {
-        std::fprintf(stderr, "Error reading %s: %d sprite types, the game needs %d\n", sprite_file_path,
-                     static_cast<int>(sprite_type_count), static_cast<int>(sprite_types_needed));
-        end_without_sprites();
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "%d sprite types, the game needs %d",
+                      static_cast<int>(sprite_type_count), static_cast<int>(sprite_types_needed));
+        end_without_sprite_types(reason);
     }
 }
 
