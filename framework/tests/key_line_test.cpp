@@ -1,0 +1,275 @@
+#include "framework/key_line.h"
+
+#include "scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs the reading loop over `text` and returns the tokens in order. Also checks what every call
+// that finds a line must leave behind: the position on the LF or the NUL that ends the token's line.
+std::vector<std::string> scan_all(const std::string& text, const char* key_set, size_t token_size = 256)
+{
+    std::vector<std::string> tokens;
+    const char* position = text.c_str();
+    std::vector<char> token(token_size + 1, '\0');
+    while (key_line_scan(position, key_set, token.data(), token_size)) {
+        tokens.emplace_back(token.data());
+        EXPECT_TRUE(*position == '\n' || *position == '\0') << "position not at a line end";
+        if (tokens.size() > text.size() + 1) {
+            ADD_FAILURE() << "the scan does not end";
+            break;
+        }
+    }
+    return tokens;
+}
+
+struct ScanCase {
+    const char* what;
+    const char* text;
+    const char* key_set;
+    std::vector<std::string> tokens;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class KeyLineScan : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(KeyLineScan, YieldsTheKeyLinesInOrder)
+{
+    const ScanCase& c = GetParam();
+    EXPECT_EQ(scan_all(c.text, c.key_set), c.tokens) << c.what;
+}
+
+const ScanCase scan_cases[] = {
+    {"empty text", "", "#w", {}},
+    {"last key line without LF", "#:3\nw:boom", "#w", {"#:3", "w:boom"}},
+    {"CR LF line ends", "#:3\r\nw:boom\r\n", "#w", {"#:3", "w:boom"}},
+    {"blank ends the token", "w:boom the big one\n", "#w", {"w:boom"}},
+    {"tab ends the token", "w:boom\tcomment\n", "#w", {"w:boom"}},
+    {"backslash ends the token", "w:boom\\comment\n#:2\n", "#w", {"w:boom", "#:2"}},
+    {"first colon after a character outside the set", "x:w:boom\nw:ok\n", "#w", {"w:ok"}},
+    {"comment line between key lines", "#:2\nno colon here\nw:a\n", "#w", {"#:2", "w:a"}},
+    {"line beginning with a colon", "#:1\n:w:x\nw:a\n", "#w", {"#:1", "w:a"}},
+    {"first line beginning with a colon", ":w:x\nw:a\n", "#w", {"w:a"}},
+    {"only a line beginning with a colon", ":w:x", "#w", {}},
+    {"last line outside the set without LF", "w:a\nx:1", "#w", {"w:a"}},
+    {"colon inside the values", "w:dir:name\n", "#w", {"w:dir:name"}},
+    {"candidate after other characters", "abc#:5\n", "#w", {"#:5"}},
+    {"first character of the text is a candidate", "#:7", "#w", {"#:7"}},
+    {"key line without values", "#:\n", "#w", {"#:"}},
+    {"two colons in a row", "w::x\n", "#w", {"w::x"}},
+    {"empty lines", "#:1\n\n\nw:2", "#w", {"#:1", "w:2"}},
+    {"trailing line without colon", "w:a\njunk", "#w", {"w:a"}},
+    {"world key set", "i:1,2\n9:5\n0:7\nq:3\n", "01234567icsqfp#", {"i:1,2", "0:7", "q:3"}},
+    {"line skipped after its first colon even with a key later", "ab:w:1\n#:4\n", "#w", {"#:4"}},
+    {"key line after a blank comment holding a colon", "w:a note: x\nw:b\n", "#w", {"w:a", "w:b"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyLineScan, testing::ValuesIn(scan_cases));
+
+TEST(KeyLineScanPosition, MovesToTheEndOfTheTokensLine)
+{
+    const std::string text = "w:a tail\nw:c";
+    const char* position = text.c_str();
+    char token[256];
+    ASSERT_EQ(key_line_scan(position, "#w", token, sizeof token), 1);
+    EXPECT_EQ(position, text.c_str() + text.find('\n'));
+    ASSERT_EQ(key_line_scan(position, "#w", token, sizeof token), 1);
+    EXPECT_STREQ(token, "w:c");
+    EXPECT_EQ(position, text.c_str() + text.size());
+    EXPECT_EQ(key_line_scan(position, "#w", token, sizeof token), 0);
+}
+
+TEST(KeyLineScanPosition, LeavesTheTokenAloneWhenNothingIsFound)
+{
+    const std::string text = "comment\nx:1";
+    const char* position = text.c_str();
+    char token[256] = "untouched";
+    EXPECT_EQ(key_line_scan(position, "#w", token, sizeof token), 0);
+    EXPECT_STREQ(token, "untouched");
+}
+
+TEST(KeyLineScanPosition, WorksOnMutableCursors)
+{
+    char text[] = "#:2\nw:a\n";
+    char token[16];
+    char* cursor = text;
+    ASSERT_EQ(key_line_scan(cursor, "#w", token, sizeof token), 1);
+    EXPECT_EQ(cursor, text + 3);
+    char* pointer = cursor;
+    ASSERT_EQ(key_line_scan(&pointer, "#w", token, sizeof token), 1);
+    EXPECT_STREQ(token, "w:a");
+    EXPECT_EQ(pointer, text + 7);
+    const char* constant = text;
+    ASSERT_EQ(key_line_scan(&constant, "#w", token, sizeof token), 1);
+    EXPECT_STREQ(token, "#:2");
+}
+
+TEST(KeyLineScanLongToken, IsCutAtTheBufferAndTheNextLineIsStillRead)
+{
+    const std::string text = "w:abcdefgh\nw:x\n";
+    char buffer[8];
+    std::memset(buffer, '!', sizeof buffer);
+    const char* position = text.c_str();
+    // Four bytes of an eight-byte buffer are given: the rest must stay untouched.
+    ASSERT_EQ(key_line_scan(position, "#w", buffer, 4), 1);
+    EXPECT_STREQ(buffer, "w:a");
+    EXPECT_EQ(std::string(buffer + 4, 4), "!!!!");
+    ASSERT_EQ(key_line_scan(position, "#w", buffer, 4), 1);
+    EXPECT_STREQ(buffer, "w:x");
+}
+
+TEST(KeyLineScanLongToken, ATokenOfExactlyTheBufferLessOneFits)
+{
+    const std::string name(253, 'n');
+    const std::string text = "w:" + name + "\n";
+    EXPECT_EQ(scan_all(text, "#w"), std::vector<std::string>{"w:" + name});
+    const std::string longer = "w:" + name + "XY\n";
+    EXPECT_EQ(scan_all(longer, "#w"), std::vector<std::string>{"w:" + name});
+}
+
+TEST(KeyLineScanLongToken, OneByteBufferGetsOnlyTheTerminator)
+{
+    const std::string text = "w:abc";
+    const char* position = text.c_str();
+    char buffer[2] = {'!', '!'};
+    ASSERT_EQ(key_line_scan(position, "#w", buffer, 1), 1);
+    EXPECT_EQ(buffer[0], '\0');
+    EXPECT_EQ(buffer[1], '!');
+}
+
+struct SplitCase {
+    const char* token;
+    char key;
+    std::vector<long> numbers;
+    const char* name;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << '"' << c.token << '"';
+}
+
+class KeyLineSplit : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(KeyLineSplit, GivesKeyNumbersAndName)
+{
+    const SplitCase& c = GetParam();
+    KeyLineToken token(c.token);
+    EXPECT_EQ(token.key(), c.key) << c.token;
+    EXPECT_STREQ(token.name(), c.name) << c.token;
+    std::vector<long> numbers;
+    long value = 0;
+    while (token.next_number(value)) {
+        numbers.push_back(value);
+        ASSERT_LE(numbers.size(), 64u) << "endless values in " << c.token;
+    }
+    EXPECT_EQ(numbers, c.numbers) << c.token;
+}
+
+const SplitCase split_cases[] = {
+    {"#:3", '#', {3}, "3"},
+    {"e:1,2,3", 'e', {1, 2, 3}, "1,2,3"},
+    {"e:1,,2", 'e', {1, 2}, "1,,2"},
+    {"e:,5", 'e', {5}, ",5"},
+    {"e:1,2,", 'e', {1, 2}, "1,2,"},
+    {"e:-4,+7,-0", 'e', {-4, 7, 0}, "-4,+7,-0"},
+    {"e:12abc,x,9", 'e', {12, 0, 9}, "12abc,x,9"},
+    {"e:", 'e', {}, ""},
+    {"e:,,,", 'e', {}, ",,,"},
+    {"w:dir:name", 'w', {0}, "dir:name"},
+    {"#:70000", '#', {70000}, "70000"},
+    {"no colon", '\0', {}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyLineSplit, testing::ValuesIn(split_cases));
+
+TEST(KeyLineSplitValues, ALineWithTooFewValuesGivesNoFurtherValue)
+{
+    KeyLineToken token("f:10,20");
+    long x = -1, y = -1, w = 12345;
+    EXPECT_TRUE(token.next_number(x));
+    EXPECT_TRUE(token.next_number(y));
+    EXPECT_FALSE(token.next_number(w));
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 20);
+    EXPECT_EQ(w, 12345);
+}
+
+TEST(KeyLineTextRead, ReadsTheWholeFileNulTerminated)
+{
+    ScratchDir dir;
+    const std::string content = "#:2\nw:a\r\nw:b";
+    ScratchDir::write_file("list.elf", content);
+    KeyLineText text;
+    ASSERT_EQ(text.read("list.elf"), TextReadResult::ok);
+    ASSERT_NE(text.data(), nullptr);
+    EXPECT_EQ(text.size(), content.size());
+    EXPECT_EQ(std::string(text.data()), content);
+    EXPECT_EQ(text.data()[content.size()], '\0');
+    text.release();
+    EXPECT_EQ(text.data(), nullptr);
+}
+
+TEST(KeyLineTextRead, EmptyFileIsAnEmptyText)
+{
+    ScratchDir dir;
+    ScratchDir::write_file("empty.elf", "");
+    KeyLineText text;
+    ASSERT_EQ(text.read("empty.elf"), TextReadResult::ok);
+    EXPECT_STREQ(text.data(), "");
+}
+
+TEST(KeyLineTextRead, MissingFileFailsToOpen)
+{
+    ScratchDir dir;
+    KeyLineText text;
+    EXPECT_EQ(text.read("missing.elf"), TextReadResult::open_failed);
+    EXPECT_EQ(text.data(), nullptr);
+}
+
+TEST(KeyLineTextRead, DescriptorBelowTheLowestCountsAsFailedOpen)
+{
+    ScratchDir dir;
+    ScratchDir::write_file("list.elf", "#:1\n");
+    KeyLineText text;
+    EXPECT_EQ(text.read("list.elf", INT_MAX), TextReadResult::open_failed);
+    EXPECT_EQ(text.data(), nullptr);
+}
+
+TEST(KeyLineTextRead, ReportsNoMemory)
+{
+    ScratchDir dir;
+    ScratchDir::write_file("list.elf", "#:1\n");
+    const TextAllocator saved = key_line_text_allocator;
+    key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
+    KeyLineText text;
+    const TextReadResult result = text.read("list.elf");
+    key_line_text_allocator = saved;
+    EXPECT_EQ(result, TextReadResult::no_memory);
+    EXPECT_EQ(text.data(), nullptr);
+}
+
+TEST(KeyLineTextRead, ShortReadIsAFailure)
+{
+    // Attribute files of the kernel report a size larger than what one read gives.
+    const char* path = "/sys/kernel/mm/transparent_hugepage/enabled";
+    std::ifstream probe(path);
+    if (!probe)
+        GTEST_SKIP() << path << " is not available here";
+    KeyLineText text;
+    EXPECT_EQ(text.read(path), TextReadResult::short_read);
+    EXPECT_EQ(text.data(), nullptr);
+}
+
+} // namespace

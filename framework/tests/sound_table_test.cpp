@@ -1,0 +1,401 @@
+#include "framework/sound_table.h"
+
+#include "framework/key_line.h"
+#include "headless_sdl.h"
+#include "scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A minimal PCM WAV file: mono, unsigned 8-bit, 22050 Hz, `samples` samples of a square wave.
+std::string make_wav(uint32_t samples)
+{
+    auto le32 = [](uint32_t v) {
+        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char(v >> 24)};
+    };
+    auto le16 = [](uint16_t v) { return std::string{char(v & 0xff), char(v >> 8)}; };
+    std::string data;
+    for (uint32_t i = 0; i < samples; ++i)
+        data.push_back(char((i / 8) % 2 ? 0xc0 : 0x40));
+    std::string wav = "RIFF" + le32(36 + samples) + "WAVE";
+    wav += "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) + le32(22050) + le16(1) + le16(8);
+    wav += "data" + le32(samples) + data;
+    return wav;
+}
+
+// The samples of the fixture lists; each has its own length so a slot shows which one it holds.
+// Loaded into the mixer's unsigned 8-bit stereo, a sample of n frames takes 2n bytes.
+const uint32_t frames_a = 100, frames_b = 200, frames_c = 300;
+
+uint32_t loaded_length(uint32_t frames)
+{
+    return 2 * frames;
+}
+
+int finished_on_channel_0 = 0;
+void count_finished(int channel)
+{
+    if (channel == 0)
+        ++finished_on_channel_0;
+}
+
+class SoundBank : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        use_headless_sdl_drivers();
+        sound_slots = nullptr;
+        sound_count = 0;
+        sound_volume = 16;
+        sound_enabled = 1;
+        ScratchDir::write_file("wav/a.wav", make_wav(frames_a));
+        ScratchDir::write_file("wav/b.wav", make_wav(frames_b));
+        ScratchDir::write_file("wav/c.wav", make_wav(frames_c));
+    }
+
+    void TearDown() override
+    {
+        // The bank never frees its samples; the test does, so that only real leaks are reported.
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        const bool open = Mix_QuerySpec(&frequency, &format, &channels) != 0;
+        if (open)
+            Mix_HaltChannel(-1);
+        Mix_ChannelFinished(nullptr);
+        if (sound_slots != nullptr) {
+            for (int32_t i = 0; i <= sound_count; ++i)
+                Mix_FreeChunk(sound_slots[i]);
+        }
+        if (sound_enabled < 0) {
+            // sound_close does nothing when sound is unavailable.
+            std::free(sound_slots);
+            sound_slots = nullptr;
+            sound_count = 0;
+            if (open)
+                Mix_CloseAudio();
+        } else if (open) {
+            sound_close();
+        }
+        sound_enabled = 1;
+    }
+
+    // Starts the bank on `list` and returns what it wrote to standard error.
+    static std::string init_with(const std::string& list)
+    {
+        ScratchDir::write_file("wav/racket.elf", list);
+        testing::internal::CaptureStderr();
+        sound_init();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    static uint32_t slot_length(int32_t slot)
+    {
+        return sound_slots[slot] == nullptr ? 0 : sound_slots[slot]->alen;
+    }
+
+    static int slot_volume(int32_t slot)
+    {
+        return Mix_VolumeChunk(sound_slots[slot], -1);
+    }
+
+    ScratchDir dir;
+};
+
+TEST_F(SoundBank, FillsTheDeclaredSlotsAndReservesTheirChannels)
+{
+    const std::string errors = init_with("#:3\nw:a\nw:b\nw:c\n");
+    EXPECT_EQ(errors, "");
+    ASSERT_EQ(sound_count, 3);
+    ASSERT_NE(sound_slots, nullptr);
+    EXPECT_EQ(slot_length(0), loaded_length(frames_a));
+    EXPECT_EQ(slot_length(1), loaded_length(frames_b));
+    EXPECT_EQ(slot_length(2), loaded_length(frames_c));
+    EXPECT_EQ(sound_slots[3], nullptr);
+    EXPECT_EQ(Mix_AllocateChannels(-1), 4);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(slot_volume(i), 16) << "slot " << i;
+    // Every channel is reserved, so the mixer finds none to pick on its own.
+    EXPECT_EQ(Mix_PlayChannel(-1, sound_slots[0], 0), -1);
+    EXPECT_EQ(sound_volume, 16);
+}
+
+TEST_F(SoundBank, TheExtraLastSlotKeepsFullVolume)
+{
+    init_with("#:1\nw:a\nw:b\n");
+    ASSERT_EQ(sound_count, 1);
+    EXPECT_EQ(slot_length(1), loaded_length(frames_b));
+    EXPECT_EQ(slot_volume(0), 16);
+    EXPECT_EQ(slot_volume(1), MIX_MAX_VOLUME);
+    sound_volume_step(-8);
+    EXPECT_EQ(slot_volume(0), 8);
+    EXPECT_EQ(slot_volume(1), MIX_MAX_VOLUME);
+}
+
+TEST_F(SoundBank, AMissingSampleMovesTheLaterOnesDownASlot)
+{
+    const std::string errors = init_with("#:3\nw:a\nw:missing\nw:c\n");
+    EXPECT_NE(errors.find("error load wav/missing.wav: "), std::string::npos) << errors;
+    ASSERT_EQ(sound_count, 3);
+    EXPECT_EQ(slot_length(0), loaded_length(frames_a));
+    EXPECT_EQ(slot_length(1), loaded_length(frames_c));
+    EXPECT_EQ(sound_slots[2], nullptr);
+    EXPECT_EQ(sound_slots[3], nullptr);
+}
+
+TEST_F(SoundBank, AnUnreadableListLeavesTheBankEmpty)
+{
+    sound_enabled = 0;
+    testing::internal::CaptureStderr();
+    sound_init();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(sound_count, 0);
+    EXPECT_EQ(sound_slots, nullptr);
+    EXPECT_EQ(sound_enabled, 0);
+    EXPECT_EQ(Mix_AllocateChannels(-1), 1);
+
+    sound_enabled = 1;
+    testing::internal::CaptureStderr();
+    sound_play(0, 0);
+    sound_volume_step(8);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(Mix_Playing(0));
+}
+
+TEST_F(SoundBank, NoMemoryForTheListMakesSoundUnavailableAndCloseLeavesTheMixerOpen)
+{
+    ScratchDir::write_file("wav/racket.elf", "#:1\nw:a\n");
+    const TextAllocator saved = key_line_text_allocator;
+    key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
+    sound_init();
+    key_line_text_allocator = saved;
+
+    EXPECT_EQ(sound_enabled, -1);
+    EXPECT_EQ(sound_slots, nullptr);
+    // No channels were allocated: the mixer keeps its own default count.
+    EXPECT_EQ(Mix_AllocateChannels(-1), MIX_CHANNELS);
+    sound_close();
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+}
+
+struct LimitCase {
+    const char* what;
+    std::string list;
+    int32_t count;
+    std::vector<uint32_t> slot_lengths;  // empty: no slot array
+    std::vector<std::string> messages;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class SoundBankLimits : public SoundBank, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(SoundBankLimits, AreReadSafely)
+{
+    const LimitCase& c = GetParam();
+    const std::string errors = init_with(c.list);
+    EXPECT_EQ(sound_count, c.count) << c.what;
+    if (c.slot_lengths.empty()) {
+        EXPECT_EQ(sound_slots, nullptr) << c.what;
+    } else {
+        ASSERT_NE(sound_slots, nullptr) << c.what;
+        ASSERT_EQ(c.slot_lengths.size(), static_cast<size_t>(sound_count) + 1) << c.what;
+        for (int32_t i = 0; i <= sound_count; ++i)
+            EXPECT_EQ(slot_length(i), c.slot_lengths[i]) << c.what << ", slot " << i;
+    }
+    EXPECT_EQ(Mix_AllocateChannels(-1), sound_count + 1) << c.what;
+    size_t lines = 0;
+    for (const std::string& message : c.messages) {
+        EXPECT_NE(errors.find(message), std::string::npos) << c.what << ": no \"" << message << "\" in\n" << errors;
+    }
+    for (char ch : errors)
+        lines += (ch == '\n');
+    EXPECT_EQ(lines, c.messages.size()) << c.what << ":\n" << errors;
+}
+
+const uint32_t A = 2 * frames_a, B = 2 * frames_b, C = 2 * frames_c;
+
+const LimitCase limit_cases[] = {
+    {"sample before the # line", "w:a\n#:2\nw:b\n", 2, {B, 0, 0},
+     {"wav/racket.elf: w:a ignored (no # line before it)"}},
+    {"more samples than declared", "#:1\nw:a\nw:b\nw:c\n", 1, {A, B},
+     {"wav/racket.elf: w:c ignored (more samples than the # line declares)"}},
+    {"second # line", "#:1\nw:a\n#:5\nw:b\nw:c\n", 1, {A, B},
+     {"#:5 ignored (second # line)", "w:c ignored (more samples"}},
+    {"negative count", "#:-3\nw:a\n", 0, {},
+     {"#:-3 ignored (count out of range)", "w:a ignored (no # line before it)"}},
+    {"count beyond the 16-bit slot numbers", "#:40000\n#:1\nw:a\n", 1, {A, 0},
+     {"#:40000 ignored (count out of range)"}},
+    {"lines without a value", "#:\n#:2\nw:\nw:a\n", 2, {A, 0, 0},
+     {"#: ignored (no value)", "w: ignored (no value)"}},
+    {"count without digits reads 0", "#:x\nw:a\n", 0, {A}, {}},
+    {"path longer than 255 characters", "#:2\nw:" + std::string(248, 'n') + "\nw:a\n", 2, {A, 0, 0},
+     {"ignored (sample path too long)"}},
+    {"path of exactly 255 characters is tried", "#:2\nw:" + std::string(247, 'n') + "\nw:a\n", 2, {A, 0, 0},
+     {"error load wav/" + std::string(247, 'n') + ".wav: "}},
+    {"token longer than the buffer", "#:1\nw:" + std::string(300, 'n') + "\nw:c\n", 1, {C, 0},
+     {"ignored (sample path too long)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundBankLimits, testing::ValuesIn(limit_cases));
+
+struct StepCase {
+    int32_t start;
+    int32_t step;
+    int32_t result;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.start << " stepped by " << c.step;
+}
+
+class SoundBankVolume : public SoundBank, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(SoundBankVolume, StepsWithin0To128AndAppliesToEveryDeclaredSlot)
+{
+    const StepCase& c = GetParam();
+    init_with("#:2\nw:a\nw:b\n");
+    ASSERT_EQ(sound_count, 2);
+    sound_volume = c.start;
+    sound_volume_step(c.step);
+    EXPECT_EQ(sound_volume, c.result);
+    EXPECT_EQ(slot_volume(0), c.result);
+    EXPECT_EQ(slot_volume(1), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundBankVolume,
+                         testing::Values(StepCase{120, 8, 128}, StepCase{128, 8, 128}, StepCase{8, -16, 0},
+                                         StepCase{0, -8, 0}, StepCase{16, 8, 24}, StepCase{64, INT32_MAX, 128},
+                                         StepCase{64, INT32_MIN, 0}));
+
+TEST_F(SoundBank, AStepOf0ReappliesTheCurrentVolume)
+{
+    init_with("#:2\nw:a\nw:b\n");
+    sound_volume = 40;
+    Mix_VolumeChunk(sound_slots[0], 100);
+    Mix_VolumeChunk(sound_slots[1], 3);
+    sound_volume_step(0);
+    EXPECT_EQ(slot_volume(0), 40);
+    EXPECT_EQ(slot_volume(1), 40);
+}
+
+TEST_F(SoundBank, SetVolumeLeavesTheBankVolumeAlone)
+{
+    init_with("#:2\nw:a\nw:b\n");
+    sound_volume = 24;
+    sound_set_volume(77);
+    EXPECT_EQ(slot_volume(0), 77);
+    EXPECT_EQ(slot_volume(1), 77);
+    EXPECT_EQ(sound_volume, 24);
+}
+
+TEST_F(SoundBank, PlaysASlotOnItsOwnChannelAndRestartsIt)
+{
+    init_with("#:2\nw:a\nw:b\n");
+    testing::internal::CaptureStderr();
+    sound_play(1, -1);
+    EXPECT_TRUE(Mix_Playing(1));
+    EXPECT_EQ(Mix_GetChunk(1), sound_slots[1]);
+    EXPECT_FALSE(Mix_Playing(0));
+
+    finished_on_channel_0 = 0;
+    Mix_ChannelFinished(count_finished);
+    sound_play(0, -1);
+    EXPECT_EQ(finished_on_channel_0, 0);
+    sound_play(0, -1);
+    // The second play halted the first one and started the sample again on the same channel.
+    EXPECT_EQ(finished_on_channel_0, 1);
+    EXPECT_TRUE(Mix_Playing(0));
+    EXPECT_EQ(Mix_GetChunk(0), sound_slots[0]);
+    Mix_ChannelFinished(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(SoundBank, PlayingAnEmptySlotReportsTheMixersRefusal)
+{
+    init_with("#:2\nw:a\n");
+    testing::internal::CaptureStderr();
+    sound_play(2, 0);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.rfind("Mix_PlayChannel: ", 0), 0u) << errors;
+    EXPECT_FALSE(Mix_Playing(2));
+}
+
+TEST_F(SoundBank, PlaysNothingWhenOffUnavailableOrOutsideTheBank)
+{
+    init_with("#:1\nw:a\n");
+    testing::internal::CaptureStderr();
+    for (int16_t enabled : {0, -1}) {
+        sound_enabled = enabled;
+        sound_play(0, -1);
+        EXPECT_FALSE(Mix_Playing(0)) << "sound_enabled " << enabled;
+    }
+    sound_enabled = 1;
+    sound_play(-1, 0);
+    sound_play(2, 0);
+    sound_play(INT16_MAX, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SoundBank, DisableHaltsTheDeclaredChannelsAndEnableSwitchesBackOn)
+{
+    init_with("#:1\nw:a\nw:b\n");
+    sound_play(0, -1);
+    sound_play(1, -1);
+    sound_disable();
+    EXPECT_EQ(sound_enabled, 0);
+    EXPECT_FALSE(Mix_Playing(0));
+    // Only channels 0 to sound_count - 1 are halted: the extra last slot plays on.
+    EXPECT_TRUE(Mix_Playing(1));
+    sound_enable();
+    EXPECT_EQ(sound_enabled, 1);
+
+    sound_enabled = -1;
+    sound_enable();
+    EXPECT_EQ(sound_enabled, -1);
+    sound_disable();
+    EXPECT_EQ(sound_enabled, -1);
+    sound_enabled = 1;
+}
+
+TEST_F(SoundBank, CloseFreesTheSlotArray)
+{
+    init_with("#:1\nw:a\n");
+    Mix_FreeChunk(sound_slots[0]);
+    sound_slots[0] = nullptr;
+    sound_close();
+    EXPECT_EQ(sound_slots, nullptr);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    // Playing after the close reaches no freed memory.
+    testing::internal::CaptureStderr();
+    sound_play(0, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(SoundBankDeath, AMixerThatCannotOpenEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            sound_init();
+        },
+        testing::ExitedWithCode(1), "error initialize audio: ");
+}
+
+} // namespace
