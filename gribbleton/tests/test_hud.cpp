@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "framework/frame_pacer.h"
+#include "frogs.h"
+#include "game_fixture.h"
+#include "game_globals.h"
+#include "hud.h"
+
+using fixture::kGlyphColourBase;
+using fixture::pixel_at;
+
+namespace {
+
+uint8_t glyph_colour(int glyph) { return static_cast<uint8_t>(kGlyphColourBase + glyph); }
+
+TEST(PlayClock, CountsInItsOwnSteps) {
+    struct Case {
+        uint32_t ticks;
+        const char* text;
+    } cases[] = {
+        {0, "00:00:00:00"},           {100000, "00:01:32:35"}, {3888000, "01:00:00:00"},
+        {17, "00:00:00:00"},          {18, "00:00:00:01"},     {1079, "00:00:00:59"},
+        {1080, "00:00:01:00"},        {64800, "00:01:00:00"},  {4294967295u, "24:40:21:34"},
+    };
+    for (const Case& c : cases) {
+        char text[16];
+        format_play_clock(c.ticks, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.ticks;
+    }
+}
+
+TEST(TextGlyphs, DrawTextAndLogUseDifferentSets) {
+    EXPECT_EQ(text_glyph('0'), 0);
+    EXPECT_EQ(text_glyph('Z'), 35);
+    EXPECT_EQ(text_glyph(':'), 36);
+    EXPECT_EQ(text_glyph(' '), 39);
+    EXPECT_EQ(text_glyph('a'), -1);
+    EXPECT_EQ(text_glyph('/'), -1);
+    EXPECT_EQ(text_glyph('.'), -1);
+    EXPECT_EQ(log_glyph('a'), 10);
+    EXPECT_EQ(log_glyph('/'), 37);
+    EXPECT_EQ(log_glyph('.'), 38);
+    EXPECT_EQ(log_glyph(' '), -1);
+    EXPECT_EQ(log_glyph('-'), -1);
+}
+
+class HudTest : public GameTest {};
+
+TEST_F(HudTest, LogRowsStartAtY19NewestFirst) {
+    load_game();
+    message_log_add("1");
+    message_log_add("2");
+    message_log_add("3");
+    hud_draw(surface());
+    EXPECT_EQ(pixel_at(surface(), 12, 19 + 8), glyph_colour(3));
+    EXPECT_EQ(pixel_at(surface(), 12, 38 + 8), glyph_colour(2));
+    EXPECT_EQ(pixel_at(surface(), 12, 57 + 8), glyph_colour(1));
+    EXPECT_EQ(pixel_at(surface(), 12, 76 + 8), 0);
+}
+
+TEST_F(HudTest, LogShowsLowerCaseWithCapitalsAndSkipsBlanks) {
+    load_game();
+    message_log_add("now playing: a.b");
+    hud_draw(surface());
+    const int y = 19 + 8;
+    EXPECT_EQ(pixel_at(surface(), 10 + 2, y), glyph_colour(text_glyph('N')));
+    EXPECT_EQ(pixel_at(surface(), 10 + 30 + 2, y), 0);  // the blank is not drawn
+    EXPECT_EQ(pixel_at(surface(), 10 + 110 + 2, y), glyph_colour(36));
+    EXPECT_EQ(pixel_at(surface(), 10 + 140 + 2, y), glyph_colour(38));
+}
+
+TEST_F(HudTest, DrawTextShowsOnlyColonAndBlanksOfALowerCaseLine) {
+    load_game();
+    SDL_FillRect(surface(), nullptr, 77);
+    draw_text(surface(), 0, 50, "now playing: x", -1);
+    EXPECT_EQ(pixel_at(surface(), 2, 58), 77);             // 'n' keeps its place empty
+    EXPECT_EQ(pixel_at(surface(), 112, 58), glyph_colour(36));
+    EXPECT_EQ(pixel_at(surface(), 32, 58), 77);            // blank glyph 39 is transparent
+}
+
+TEST_F(HudTest, DrawTextPutsTheCursorMarkOverItsCharacter) {
+    load_game();
+    draw_text(surface(), 31, 210, "AB", 1);
+    EXPECT_EQ(pixel_at(surface(), 31 + 10 - 2, 208), fixture::kCursorColour);
+    EXPECT_EQ(pixel_at(surface(), 31 - 2, 208), 0);
+    EXPECT_EQ(pixel_at(surface(), 31 + 12, 215), glyph_colour(text_glyph('B')));
+}
+
+TEST_F(HudTest, LineFadesAfter180DrawnFrames) {
+    load_game();
+    message_log_add("X");
+    for (int frame = 0; frame < 180; ++frame) {
+        SDL_FillRect(surface(), nullptr, 0);
+        hud_draw(surface());
+        ASSERT_EQ(pixel_at(surface(), 12, 27), glyph_colour(text_glyph('X'))) << frame;
+    }
+    SDL_FillRect(surface(), nullptr, 0);
+    hud_draw(surface());
+    EXPECT_EQ(pixel_at(surface(), 12, 27), 0);
+    EXPECT_EQ(message_log[19].timeout, 0);
+}
+
+TEST_F(HudTest, TimeoutAbove180IsDropped) {
+    load_game();
+    message_log_add("X");
+    message_log[19].timeout = 300;
+    hud_draw(surface());
+    EXPECT_EQ(message_log[19].timeout, 0);
+}
+
+TEST_F(HudTest, LevelClockAndFrogTextsArePlaced) {
+    load_game();
+    level_number = 4;
+    frame_ticks = 100000;  // 00:01:32:35
+    frog_table[0].frogs_used = 3;
+    hud_draw(surface());
+    const int y = 2 + 8;
+    EXPECT_EQ(pixel_at(surface(), 10 + 2, y), glyph_colour(text_glyph('L')));
+    EXPECT_EQ(pixel_at(surface(), 10 + 60 + 2, y), glyph_colour(4));
+    // The clock is centred on x 160: 11 characters from x 105.
+    EXPECT_EQ(pixel_at(surface(), 105 + 2, y), glyph_colour(0));
+    EXPECT_EQ(pixel_at(surface(), 105 + 30 + 2, y), glyph_colour(0));
+    EXPECT_EQ(pixel_at(surface(), 105 + 40 + 2, y), glyph_colour(1));
+    EXPECT_EQ(pixel_at(surface(), 105 + 20 + 2, y), glyph_colour(36));
+    EXPECT_EQ(pixel_at(surface(), 105 + 100 + 2, y), glyph_colour(5));
+    // "FROG 3": six characters from x 250, ending at x 310.
+    EXPECT_EQ(pixel_at(surface(), 250, y), glyph_colour(text_glyph('F')));
+    EXPECT_EQ(pixel_at(surface(), 309, y), glyph_colour(3));
+    EXPECT_EQ(pixel_at(surface(), 310, y), 0);
+    EXPECT_EQ(pixel_at(surface(), 249, y), 0);
+}
+
+TEST_F(HudTest, StatusStripFillCoversItsRows) {
+    load_game();
+    status_strip_fill(surface(), 99);
+    EXPECT_EQ(pixel_at(surface(), 0, 194), 0);
+    EXPECT_EQ(pixel_at(surface(), 0, 195), 99);
+    EXPECT_EQ(pixel_at(surface(), 319, 239), 99);
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "topten.h"
+#include "topten_pictures.h"
+
+namespace {
+
+std::vector<unsigned char> file_bytes(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+ScoreEntry entry(const char* name, uint32_t time, uint16_t frogs) {
+    ScoreEntry e{};
+    std::strncpy(e.name, name, sizeof e.name);
+    e.time = time;
+    e.frogs_used = frogs;
+    return e;
+}
+
+void push_pad(int button) {
+    SDL_Event event{};
+    event.type = SDL_JOYBUTTONDOWN;
+    event.jbutton.which = 0;
+    event.jbutton.button = static_cast<Uint8>(button);
+    event.jbutton.state = SDL_PRESSED;
+    ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+void push_key(SDLKey key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+class TopTenTest : public GameTest {};
+
+TEST_F(TopTenTest, NewFileGivesTheDefaultTableInMemoryOnly) {
+    load_scores();
+    EXPECT_STREQ(score_table[0].name, "KORVALDEN");
+    EXPECT_EQ(score_table[0].time, 1922000u);
+    EXPECT_EQ(score_table[0].frogs_used, 13);
+    for (int i = 1; i < kScoreEntries; ++i) {
+        EXPECT_EQ(score_table[i].name[0], '\0');
+        EXPECT_EQ(score_table[i].time, 4294967295u);
+        EXPECT_EQ(score_table[i].frogs_used, 0);
+    }
+    // Created with 0660 and left empty: the defaults are not written.
+    struct stat info{};
+    ASSERT_EQ(stat("topten", &info), 0);
+    EXPECT_EQ(info.st_size, 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0660u & ~mask);
+}
+
+TEST_F(TopTenTest, EveryWonGameQualifiesAgainstTheDefaults) {
+    load_scores();
+    set_score_entry(4294967294u, 1);
+    EXPECT_EQ(score_qualifies(), 1);
+    set_score_entry(4294967295u, 1);  // equal to entry 9's time
+    EXPECT_EQ(score_qualifies(), 0);
+}
+
+TEST_F(TopTenTest, ZeroTableWhenTheFileCannotBeOpenedQualifiesNothing) {
+    mkdir("topten", 0755);  // a directory cannot be opened for writing
+    load_scores();
+    for (const ScoreEntry& e : score_table) EXPECT_EQ(e.frogs_used, 0);
+    set_score_entry(1, 1);
+    EXPECT_EQ(score_qualifies(), 0);
+}
+
+TEST_F(TopTenTest, PartialFileKeepsTheBytesTheDefaultsDoNotCover) {
+    std::string partial(50, '\0');
+    std::memcpy(&partial[0], "ABCDEFGHIJKL", 12);
+    partial[20 + 5] = 'Q';  // name byte 5 of entry 1
+    fixture::write_text("topten", partial);
+    load_scores();
+    EXPECT_STREQ(score_table[0].name, "KORVALDEN");
+    EXPECT_EQ(score_table[0].name[10], 'K');  // after the default's terminator, as read
+    EXPECT_EQ(score_table[1].name[0], '\0');
+    EXPECT_EQ(score_table[1].name[5], 'Q');
+}
+
+TEST_F(TopTenTest, SaveWrites200SortedBytesAndDropsTheFormerLast) {
+    load_scores();
+    score_table[1] = entry("B", 2000000, 2);
+    score_table[2] = entry("C", 3000000, 3);
+    score_table[9] = entry("LAST", 9000000, 9);
+    std::strcpy(current_entry.name, "NEW");
+    set_score_entry(2500000, 7);
+    save_scores();
+
+    const auto bytes = file_bytes("topten");
+    ASSERT_EQ(bytes.size(), 200u);
+    ScoreEntry read[kScoreEntries];
+    scores_from_bytes(bytes.data(), read);
+    EXPECT_STREQ(read[0].name, "KORVALDEN");
+    EXPECT_STREQ(read[1].name, "B");
+    EXPECT_STREQ(read[2].name, "NEW");
+    EXPECT_EQ(read[2].time, 2500000u);
+    EXPECT_EQ(read[2].frogs_used, 7);
+    EXPECT_STREQ(read[3].name, "C");
+    for (const ScoreEntry& e : read) EXPECT_STRNE(e.name, "LAST");
+    for (int i = 1; i < kScoreEntries; ++i) EXPECT_LE(read[i - 1].time, read[i].time);
+}
+
+TEST_F(TopTenTest, FileIsLittleEndianTwentyByteRecords) {
+    ScoreEntry table[kScoreEntries] = {};
+    table[0] = entry("AB", 0x01020304u, 0x0506);
+    table[0].spare = 0x0708;
+    unsigned char bytes[kScoreFileSize];
+    scores_to_bytes(table, bytes);
+    const unsigned char expected[20] = {'A', 'B', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 6, 5, 8, 7};
+    EXPECT_EQ(std::memcmp(bytes, expected, 20), 0);
+}
+
+TEST_F(TopTenTest, EqualTimesKeepTheOlderEntryFirst) {
+    load_scores();
+    score_table[1] = entry("OLD", 5000, 4);
+    std::strcpy(current_entry.name, "NEW");
+    set_score_entry(5000, 4);
+    save_scores();
+    EXPECT_STREQ(score_table[0].name, "OLD");
+    EXPECT_STREQ(score_table[1].name, "NEW");
+}
+
+TEST_F(TopTenTest, SaveKeepsTheTailOfALongerFileAndTheSpareBytes) {
+    std::string long_file(260, 'z');
+    for (int i = 0; i < 10; ++i) {
+        long_file[20 * i + 16] = 1;  // frogs used 1
+        long_file[20 * i + 17] = 0;
+        std::memset(&long_file[20 * i + 12], 0x10 + i, 4);  // times in order
+    }
+    fixture::write_text("topten", long_file);
+    load_scores();
+    std::strcpy(current_entry.name, "A");
+    set_score_entry(1, 1);
+    save_scores();
+    const auto bytes = file_bytes("topten");
+    ASSERT_EQ(bytes.size(), 260u);
+    EXPECT_EQ(bytes[259], 'z');
+    EXPECT_EQ(bytes[0], 'A');
+    EXPECT_EQ(bytes[1], '\0');
+    EXPECT_EQ(bytes[2], 'z');     // bytes after the terminator stay as they were in memory
+    EXPECT_EQ(bytes[18], 'z');    // the spare bytes travel with their record
+    EXPECT_EQ(bytes[20 + 18], 'z');
+}
+
+TEST(ScoreLine, FormatsNameTimeAndFrogs) {
+    char line[27];
+    format_score_line(entry("KORVALDEN", 1922000, 13), line, sizeof line);
+    EXPECT_STREQ(line, "KORVALDEN   00:29:39  13");
+}
+
+TEST(ScoreLine, NameWithoutTerminatorIsReadNoFurtherThanItsField) {
+    ScoreEntry damaged{};
+    std::memset(damaged.name, 'W', sizeof damaged.name);
+    damaged.time = 0x41414141;  // would read as "AAAA" after the name
+    damaged.frogs_used = 1;
+    char line[27];
+    format_score_line(damaged, line, sizeof line);
+    EXPECT_EQ(std::string(line).substr(0, 12), "WWWWWWWWWWWW");
+    EXPECT_EQ(std::string(line).find('A'), std::string::npos);
+    EXPECT_LE(std::strlen(line), 26u);
+}
+
+TEST(ScoreLine, LongFrogCountIsCutToTheBuffer) {
+    char line[26];
+    format_score_line(entry("ABCDEFGHIJ", 0, 65535), line, sizeof line);
+    EXPECT_EQ(std::strlen(line), 25u);
+    EXPECT_STREQ(line, "ABCDEFGHIJ  00:00:00  655");
+}
+
+TEST(NameEntry, LetterWheel) {
+    struct Case {
+        char before;
+        NameEdit edit;
+        char after;
+    } cases[] = {
+        {' ', NameEdit::letter_up, 'A'},   {'A', NameEdit::letter_up, 'B'},   {'Y', NameEdit::letter_up, 'Z'},
+        {'Z', NameEdit::letter_up, ' '},   {'5', NameEdit::letter_up, 'A'},   {' ', NameEdit::letter_down, 'Z'},
+        {'Z', NameEdit::letter_down, 'Y'}, {'B', NameEdit::letter_down, 'A'}, {'A', NameEdit::letter_down, ' '},
+        {'a', NameEdit::letter_down, 'Z'},
+    };
+    for (const Case& c : cases) {
+        current_entry_reset();
+        current_entry.name[0] = c.before;
+        name_entry_edit(c.edit);
+        EXPECT_EQ(current_entry.name[0], c.after) << c.before;
+    }
+}
+
+TEST(NameEntry, CursorStaysInTheTenCharactersAndBlanksWhereItLands) {
+    current_entry_reset();
+    name_entry_edit(NameEdit::cursor_left);
+    EXPECT_EQ(name_cursor, 0);
+    std::memcpy(current_entry.name, "ABCDEFGHIJ", 10);
+    for (int i = 0; i < 12; ++i) name_entry_edit(NameEdit::cursor_right);
+    EXPECT_EQ(name_cursor, 9);
+    EXPECT_STREQ(current_entry.name, "A         ");
+    EXPECT_EQ(current_entry.name[10], '\0');
+    current_entry.name[9] = 'Q';
+    current_entry.name[8] = 'P';
+    name_entry_edit(NameEdit::cursor_left);
+    EXPECT_EQ(name_cursor, 8);
+    EXPECT_STREQ(current_entry.name, "A        Q");
+}
+
+TEST_F(TopTenTest, EnterNameTakesOneEventPerFrameAndSavesOnB) {
+    load_game();
+    load_scores();
+    set_score_entry(1000, 2);
+    EXPECT_EQ(enter_name(surface()), 0);  // no event: only draws
+    push_pad(0);                          // up: ' ' -> 'A'
+    push_pad(0);                          // up: 'A' -> 'B'
+    EXPECT_EQ(enter_name(surface()), 0);
+    EXPECT_EQ(current_entry.name[0], 'A');
+    EXPECT_EQ(enter_name(surface()), 0);
+    EXPECT_EQ(current_entry.name[0], 'B');
+    push_key(SDLK_RIGHT);
+    push_key(SDLK_DOWN);
+    enter_name(surface());
+    enter_name(surface());
+    EXPECT_STREQ(current_entry.name, "BZ");
+    push_pad(13);
+    EXPECT_EQ(enter_name(surface()), 1);
+    EXPECT_STREQ(score_table[0].name, "BZ");
+    EXPECT_EQ(file_bytes("topten").size(), 200u);
+}
+
+TEST_F(TopTenTest, EnterNameSavesOnTheBKey) {
+    load_game();
+    load_scores();
+    set_score_entry(1000, 2);
+    push_key(SDLK_b);
+    EXPECT_EQ(enter_name(surface()), 1);
+    EXPECT_EQ(file_bytes("topten").size(), 200u);
+}
+
+TEST_F(TopTenTest, ShowScoresLeavesEmptyEntriesRowsEmpty) {
+    load_game();
+    load_scores();
+    score_table[2] = entry("C", 5000, 3);  // rows 0 and 2 shown, row 1 empty
+    show_scores(surface());
+    // Glyph 'K' of row 0 at x 37, y 32; row 1 (y 50) empty; 'C' of row 2 at y 68.
+    EXPECT_EQ(fixture::pixel_at(surface(), 39, 40), fixture::kGlyphColourBase + 20);
+    EXPECT_EQ(fixture::pixel_at(surface(), 39, 58), fixture::kFullScreenColour);
+    EXPECT_EQ(fixture::pixel_at(surface(), 39, 76), fixture::kGlyphColourBase + 12);
+}
+
+TEST_F(TopTenTest, AnimationTicksEvery400FramesAndFollowsItsSequences) {
+    load_game();
+    for (int frame = 0; frame < 20; ++frame) {
+        topten_pictures_draw(surface());
+        const bool b_drawn = kTopTenSequenceB[frame] < 5;
+        EXPECT_EQ(fixture::pixel_at(surface(), 175, 16) == fixture::kToptenFramesColour, b_drawn) << frame;
+        SDL_FillRect(surface(), nullptr, 0);
+    }
+    EXPECT_EQ(topten_frame, 20);
+    EXPECT_EQ(topten_cycles, 0);
+    for (int frame = 20; frame < 400; ++frame) topten_pictures_draw(surface());
+    EXPECT_EQ(topten_cycles, 19);
+    topten_pictures_draw(surface());
+    EXPECT_EQ(topten_cycles, 0);  // the 20th cycle sounds the tick and starts again
+    EXPECT_EQ(topten_frame, 1);
+}
+
+}  // namespace
