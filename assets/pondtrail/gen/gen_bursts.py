@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Writes the burst frames (death animations) as .pix sources: 5 frames of 11 x 11 each."""
+import math, sys
+
+N = 11
+C = 5  # centre pixel
+
+def canvas():
+    return [['.'] * N for _ in range(N)]
+
+def disc(g, cx, cy, r, ch):
+    for y in range(N):
+        for x in range(N):
+            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r + 0.25:
+                g[y][x] = ch
+
+def ringshape(g, cx, cy, r0, r1, ch):
+    for y in range(N):
+        for x in range(N):
+            d = math.hypot(x - cx, y - cy)
+            if r0 <= d <= r1:
+                g[y][x] = ch
+
+def put(g, x, y, ch):
+    if 0 <= x < N and 0 <= y < N:
+        g[y][x] = ch
+
+def spikes(g, count, r0, r1, ch, phase=0.0):
+    for i in range(count):
+        a = phase + i * 2 * math.pi / count
+        steps = 20
+        for s in range(steps + 1):
+            r = r0 + (r1 - r0) * s / steps
+            put(g, round(C + math.cos(a) * r), round(C + math.sin(a) * r), ch)
+
+def drops(g, count, r, size, ch, phase=0.0):
+    for i in range(count):
+        a = phase + i * 2 * math.pi / count
+        x, y = C + math.cos(a) * r, C + math.sin(a) * r
+        disc(g, x, y, size, ch)
+
+def outline(g, ch, rmin=0.0):
+    """Adds a 1-pixel outline (4-neighbour) around what is drawn, at rmin or more from the centre."""
+    src = [row[:] for row in g]
+    for y in range(N):
+        for x in range(N):
+            if src[y][x] != '.' or math.hypot(x - C, y - C) < rmin:
+                continue
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                xx, yy = x + dx, y + dy
+                if 0 <= xx < N and 0 <= yy < N and src[yy][xx] not in '.' + ch:
+                    g[y][x] = ch
+                    break
+
+def frames():
+    f = []
+    # 0: bright flash with rays
+    g = canvas(); spikes(g, 8, 2, 5, 'b'); disc(g, C, C, 2.3, 'a'); disc(g, C, C, 1.2, 'w'); f.append(g)
+    # 1: hot core, first droplets flung out
+    g = canvas(); drops(g, 8, 4.4, 0.5, 'c', math.pi / 8); outline(g, 'k', 3.2)
+    disc(g, C, C, 2.2, 'b'); disc(g, C, C, 1.2, 'a'); put(g, C, C, 'w'); f.append(g)
+    # 2: droplets thrown wide, core fading
+    g = canvas(); drops(g, 8, 4.0, 0.8, 'c'); outline(g, 'k', 2.5); disc(g, C, C, 1.0, 'b'); f.append(g)
+    # 3: smaller, darker droplets
+    g = canvas(); drops(g, 6, 4.2, 0.5, 'd', math.pi / 6); outline(g, 'k', 3.0); put(g, C, C, 'c'); f.append(g)
+    # 4: last specks
+    g = canvas(); drops(g, 4, 4.0, 0.3, 'd', math.pi / 4); put(g, C, C, 'e'); f.append(g)
+    return f
+
+def main():
+    title, pal = sys.argv[1], sys.argv[2:]
+    names = 'wabcdek'
+    print('# ' + title + ': five burst frames, 11 x 11, one per stage of the death animation')
+    print('legend')
+    print('  . none')
+    for n, col in zip(names, pal):
+        print('  %s %s' % (n, col))
+    for i, g in enumerate(frames()):
+        print('grid' if i == 0 else 'frame')
+        for row in g:
+            print('  ' + ''.join(row))
+
+main()
