@@ -6,6 +6,31 @@
 
 namespace assetc {
 
+namespace {
+
+// Bresenham: every pixel of the line once, so a translucent colour blends evenly.
+template <typename Visit>
+void for_each_line_pixel(int x0, int y0, int x1, int y1, Visit visit) {
+  int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    visit(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+}  // namespace
+
 void Canvas::paint(int x, int y, Rgba c, double coverage) {
   if (!inside(x, y) || coverage <= 0) return;
   Rgba& dst = px_[size_t(y) * w_ + x];
@@ -49,23 +74,7 @@ void Canvas::frame(int x, int y, int w, int h, Rgba c) {
 }
 
 void Canvas::line(int x0, int y0, int x1, int y1, Rgba c) {
-  // Bresenham, so a translucent colour covers each pixel once.
-  int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    paint(x0, y0, c);
-    if (x0 == x1 && y0 == y1) break;
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  for_each_line_pixel(x0, y0, x1, y1, [&](int x, int y) { paint(x, y, c); });
 }
 
 void Canvas::disc(int cx, int cy, int r, Rgba c) { ellipse(cx, cy, r, r, c); }
@@ -110,34 +119,41 @@ void Canvas::ring(int cx, int cy, int r, Rgba c) {
 
 void Canvas::polygon(const std::vector<int>& xy, Rgba c) {
   size_t n = xy.size() / 2;
-  if (n < 3) return;
+  if (n < 3 || w_ == 0 || h_ == 0) return;
+  // Vertices are pixel positions and the polygon includes its edges, as pixel art expects:
+  // the interior is filled scanline by scanline (even-odd), the edges are drawn as lines, and
+  // each covered pixel is painted once so translucent colours blend evenly.
+  std::vector<bool> covered(size_t(w_) * h_, false);
+  auto cover = [&](int x, int y) {
+    if (inside(x, y)) covered[size_t(y) * w_ + x] = true;
+  };
   int ymin = xy[1], ymax = xy[1];
   for (size_t i = 0; i < n; ++i) {
     ymin = std::min(ymin, xy[2 * i + 1]);
     ymax = std::max(ymax, xy[2 * i + 1]);
   }
-  ymin = std::max(ymin, 0);
-  ymax = std::min(ymax, h_ - 1);
   std::vector<double> crossings;
-  for (int y = ymin; y <= ymax; ++y) {
-    double sy = y + 0.5;
+  for (int y = std::max(ymin, 0); y <= std::min(ymax, h_ - 1); ++y) {
     crossings.clear();
     for (size_t i = 0; i < n; ++i) {
       double ax = xy[2 * i], ay = xy[2 * i + 1];
       double bx = xy[2 * ((i + 1) % n)], by = xy[2 * ((i + 1) % n) + 1];
-      if ((ay <= sy && by > sy) || (by <= sy && ay > sy)) {
-        crossings.push_back(ax + (sy - ay) * (bx - ax) / (by - ay));
-      }
+      if ((ay <= y && by > y) || (by <= y && ay > y)) crossings.push_back(ax + (y - ay) * (bx - ax) / (by - ay));
     }
     std::sort(crossings.begin(), crossings.end());
     for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-      // Pixels whose centres lie inside the span; vertices given as pixel positions are
-      // meant inclusive, so the span is widened by half a pixel on each side.
-      int x0 = static_cast<int>(std::ceil(crossings[k] - 0.5));
-      int x1 = static_cast<int>(std::floor(crossings[k + 1] + 0.5));
-      for (int x = std::max(x0, 0); x <= std::min(x1, w_ - 1); ++x) paint(x, y, c);
+      int x0 = static_cast<int>(std::ceil(crossings[k]));
+      int x1 = static_cast<int>(std::floor(crossings[k + 1]));
+      for (int x = std::max(x0, 0); x <= std::min(x1, w_ - 1); ++x) cover(x, y);
     }
   }
+  for (size_t i = 0; i < n; ++i) {
+    int x0 = xy[2 * i], y0 = xy[2 * i + 1], x1 = xy[2 * ((i + 1) % n)], y1 = xy[2 * ((i + 1) % n) + 1];
+    for_each_line_pixel(x0, y0, x1, y1, cover);
+  }
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x)
+      if (covered[size_t(y) * w_ + x]) paint(x, y, c);
 }
 
 void Canvas::vgradient(int x, int y, int w, int h, Rgba top, Rgba bottom) {
