@@ -24,17 +24,21 @@ int close_and_start_menu() {
     return 0;
 }
 
+void run_name_entry(void (*wait)(uint32_t milliseconds)) {
+    int saved = 0;
+    do {
+        topten_pictures_draw(screen);
+        saved = enter_name(screen);
+        SDL_Flip(screen);
+        wait(frame_pace(kNameEntryPeriod));
+    } while (!saved);
+}
+
 int run_end_sequence() {
     select_palette(screen, 0);
     if (level_number > kLastLevel) {
         if (score_qualifies()) {
-            int saved = 0;
-            do {
-                topten_pictures_draw(screen);
-                saved = enter_name(screen);
-                SDL_Flip(screen);
-                sleep_milliseconds(frame_pace(kNameEntryPeriod));
-            } while (!saved);
+            run_name_entry(sleep_milliseconds);
         } else {
             show_bmp(screen, "bmp/notopten.bmp", 0);
             wait_button();

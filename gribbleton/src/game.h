@@ -16,6 +16,9 @@ SDL_Surface* open_game_screen();
 void run_frame_loop(void (*wait)(uint32_t milliseconds));
 void sleep_milliseconds(uint32_t milliseconds);
 
+// Frames of the name entry until the entry is saved.
+void run_name_entry(void (*wait)(uint32_t milliseconds));
+
 // The end: name entry for a winner, the table and the closing picture, then the console's menu.
 // Returns what main returns when the menu cannot be started.
 int run_end_sequence();

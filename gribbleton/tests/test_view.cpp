@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "frogs.h"
+#include "game_fixture.h"
+#include "game_globals.h"
+#include "level_map.h"
+#include "view.h"
+
+using fixture::kTileColourBase;
+using fixture::pixel_at;
+
+namespace {
+
+// Tile colour of map pixel (x, y) in the fixture's tile picture.
+uint8_t tile_colour(int x, int y) { return static_cast<uint8_t>(kTileColourBase + (x % 128) / 32 + 4 * ((y % 128) / 32)); }
+
+void expect_piece(const ViewPiece& piece, int target_x, int target_y, int x, int y, int w, int h) {
+    EXPECT_EQ(piece.target_x, target_x);
+    EXPECT_EQ(piece.target_y, target_y);
+    EXPECT_EQ(piece.view.x, x);
+    EXPECT_EQ(piece.view.y, y);
+    EXPECT_EQ(piece.view.w, w);
+    EXPECT_EQ(piece.view.h, h);
+}
+
+class ViewPlanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        map_width = 2560;
+        map_height = 1920;
+    }
+};
+
+TEST_F(ViewPlanTest, SkyBandAboveTheMapTop) {
+    const ViewPlan plan = plan_level_view(1000, 50);
+    ASSERT_TRUE(plan.has_sky_band);
+    EXPECT_EQ(plan.sky_band.y, 0);
+    EXPECT_EQ(plan.sky_band.h, 42);
+    ASSERT_EQ(plan.piece_count, 1);
+    expect_piece(plan.pieces[0], 0, 42, 840, 0, 320, 205);
+}
+
+TEST_F(ViewPlanTest, NoBandJustBelowTheTopButObjectsShiftUp) {
+    const ViewPlan level = plan_level_view(1000, 95);
+    EXPECT_FALSE(level.has_sky_band);
+    expect_piece(level.pieces[0], 0, 0, 840, 0, 320, 205);
+    const ViewPlan objects = plan_objects_view(1000, 95);
+    expect_piece(objects.pieces[0], 0, -3, 840, 0, 320, 205);
+}
+
+TEST_F(ViewPlanTest, BandBelowTheMapBottom) {
+    struct Case {
+        int16_t py;
+        int rows_left, band_y, band_h;
+    } cases[] = {
+        {1850, 172, 172, 13},  // band down to row 185
+        {1830, 192, 192, 13},  // more than 185 rows: band down to row 205
+    };
+    for (const Case& c : cases) {
+        const ViewPlan plan = plan_level_view(1000, c.py);
+        ASSERT_TRUE(plan.has_sky_band) << c.py;
+        EXPECT_EQ(plan.sky_band.y, c.band_y);
+        EXPECT_EQ(plan.sky_band.h, c.band_h);
+        EXPECT_EQ(plan.pieces[0].view.h, c.rows_left);
+        // The nine objects' view keeps its full height.
+        EXPECT_EQ(plan_objects_view(1000, c.py).pieces[0].view.h, 205);
+    }
+    EXPECT_FALSE(plan_level_view(1000, 1800).has_sky_band);
+}
+
+TEST_F(ViewPlanTest, SplitNearTheLeftEnd) {
+    const ViewPlan plan = plan_level_view(100, 500);
+    ASSERT_EQ(plan.piece_count, 2);
+    expect_piece(plan.pieces[0], 60, 0, 0, 398, 260, 205);
+    expect_piece(plan.pieces[1], 0, 0, 2500, 398, 60, 205);
+}
+
+TEST_F(ViewPlanTest, SplitNearTheRightEnd) {
+    const ViewPlan plan = plan_level_view(2500, 500);
+    ASSERT_EQ(plan.piece_count, 2);
+    expect_piece(plan.pieces[0], 220, 0, 0, 398, 220, 205);
+    expect_piece(plan.pieces[1], 0, 0, 2340, 398, 220, 205);
+    const ViewPlan objects = plan_objects_view(2500, 500);
+    ASSERT_EQ(objects.piece_count, 2);
+    expect_piece(objects.pieces[1], 0, 0, 2340, 398, 2560, 205);  // the whole map's width
+}
+
+TEST_F(ViewPlanTest, ViewEndingExactlyAtTheMapEndSplitsOnlyForTheLevel) {
+    EXPECT_EQ(plan_level_view(2400, 500).piece_count, 2);
+    EXPECT_EQ(plan_objects_view(2400, 500).piece_count, 1);
+}
+
+class ViewDrawTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        load_game();
+        SDL_SetClipRect(surface(), nullptr);
+        SDL_Rect play{0, 0, 320, 205};
+        SDL_SetClipRect(surface(), &play);
+    }
+
+    // Replaces the level's decor objects by one object at (x, y) with three 16 x 16 frames.
+    LevelObject& single_decor(int16_t x, int16_t y, int16_t delay) {
+        level_draw(surface());  // loads the level first
+        std::free(decor_objects);
+        decor_objects = static_cast<LevelObject*>(std::calloc(2, sizeof(LevelObject)));
+        decor_count = 1;
+        LevelObject& object = decor_objects[0];
+        object.x = x;
+        object.y = y;
+        object.w = 16;
+        object.h = 16;
+        object.frame_count = 3;
+        object.delay = delay;
+        object_alloc_frames(&object);
+        for (int i = 0; i < 3; ++i) object_set_frame(&object, i, static_cast<int16_t>(16 * i), 0, 16, 16);
+        return object;
+    }
+};
+
+TEST_F(ViewDrawTest, MapColumnsAcrossTheWrapNearTheLeftEnd) {
+    frog_table[0].x = 100;
+    frog_table[0].y = 500;
+    level_draw(surface());
+    EXPECT_EQ(pixel_at(surface(), 60, 0), tile_colour(0, 398));
+    EXPECT_EQ(pixel_at(surface(), 319, 0), tile_colour(259, 398));
+    EXPECT_EQ(pixel_at(surface(), 59, 0), tile_colour(2559, 398));
+    EXPECT_EQ(pixel_at(surface(), 0, 204), tile_colour(2500, 398 + 204));
+}
+
+TEST_F(ViewDrawTest, MapColumnsAcrossTheWrapNearTheRightEnd) {
+    frog_table[0].x = 2500;
+    frog_table[0].y = 500;
+    level_draw(surface());
+    EXPECT_EQ(pixel_at(surface(), 0, 10), tile_colour(2340, 408));
+    EXPECT_EQ(pixel_at(surface(), 219, 10), tile_colour(2559, 408));
+    EXPECT_EQ(pixel_at(surface(), 220, 10), tile_colour(0, 408));
+    EXPECT_EQ(pixel_at(surface(), 319, 10), tile_colour(99, 408));
+}
+
+TEST_F(ViewDrawTest, SkyAboveTheMapAndFrogRowAt92) {
+    frog_table[0].x = 1000;
+    frog_table[0].y = 50;
+    level_draw(surface());
+    EXPECT_EQ(pixel_at(surface(), 5, 0), 252);
+    EXPECT_EQ(pixel_at(surface(), 5, 41), 252);
+    EXPECT_EQ(pixel_at(surface(), 0, 42), tile_colour(840, 0));
+    EXPECT_EQ(pixel_at(surface(), 0, 92), tile_colour(840, 50));
+    EXPECT_EQ(pixel_at(surface(), 0, 204), tile_colour(840, 162));
+}
+
+TEST_F(ViewDrawTest, SkyBelowTheMapBottom) {
+    frog_table[0].x = 1000;
+    frog_table[0].y = 1850;
+    level_draw(surface());
+    EXPECT_EQ(pixel_at(surface(), 0, 171), tile_colour(840, 1919));
+    EXPECT_EQ(pixel_at(surface(), 0, 172), 252);
+    EXPECT_EQ(pixel_at(surface(), 0, 184), 252);
+}
+
+TEST_F(ViewDrawTest, ObjectAnimatesEveryDelayPlusTwoFrames) {
+    frog_table[0].x = 1000;
+    frog_table[0].y = 500;
+    single_decor(1000, 500, 2);  // drawn at screen (160, 102)
+    std::vector<int> colours;
+    for (int frame = 0; frame < 13; ++frame) {
+        level_draw(surface());
+        colours.push_back(pixel_at(surface(), 161, 103));
+    }
+    const int expected[13] = {170, 170, 170, 170, 171, 171, 171, 171, 172, 172, 172, 172, 170};
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(colours[i], expected[i]) << i;
+}
+
+TEST_F(ViewDrawTest, ObjectOutsideTheViewKeepsItsAnimation) {
+    frog_table[0].x = 1000;
+    frog_table[0].y = 500;
+    LevelObject& object = single_decor(1400, 500, 1);
+    object.frame = 1;
+    object.tick = 1;
+    for (int frame = 0; frame < 10; ++frame) level_draw(surface());
+    EXPECT_EQ(object.frame, 1);
+    EXPECT_EQ(object.tick, 1);
+}
+
+TEST_F(ViewDrawTest, ObjectCutAwayAtTheTopIsNeitherDrawnNorAdvanced) {
+    // The nine objects' view begins 3 rows above the map at y 95: an object in map rows 0-2 is gone.
+    frog_table[0].x = 1000;
+    frog_table[0].y = 95;
+    level_draw(surface());
+    std::free(nine_objects);
+    nine_objects = static_cast<LevelObject*>(std::calloc(2, sizeof(LevelObject)));
+    nine_count = 1;
+    LevelObject& object = nine_objects[0];
+    object.x = 1000;
+    object.y = 0;
+    object.w = 16;
+    object.h = 3;
+    object.frame_count = 2;
+    object.delay = 1;
+    object_alloc_frames(&object);
+    objects_draw(surface());
+    EXPECT_EQ(object.tick, 0);
+    object.h = 4;  // one row remains
+    objects_draw(surface());
+    EXPECT_EQ(object.tick, 1);
+}
+
+}  // namespace
