@@ -1,0 +1,73 @@
+// Shared helpers for the unit tests: a headless screen, small pictures made in memory, a fake
+// clock, scripted pad input and a scratch working directory.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Starts SDL's video (the dummy driver under CTest) and sets `screen` to a 320 x 240 x 16 mode.
+void start_test_video();
+
+// A display-format picture filled with one colour, black transparent as load_image makes them.
+SDL_Surface* make_picture(int w, int h, uint8_t r, uint8_t g, uint8_t b);
+// A font strip of `cells` square cells of side h; cell k is filled with glyph_colour(k, blue),
+// so every glyph and both fonts (font1 blue 200, font2 blue 100) can be told apart on screen.
+SDL_Surface* make_font(int h, int cells, uint8_t blue);
+SDL_Color glyph_colour(int cell, uint8_t blue);
+constexpr uint8_t kFont1Blue = 200;
+constexpr uint8_t kFont2Blue = 100;
+
+// The screen's pixel at (x, y) as raw value, and one colour mapped to the screen's format.
+uint32_t screen_pixel(int x, int y);
+uint32_t screen_colour(uint8_t r, uint8_t g, uint8_t b);
+
+// Clears every button flag.
+void clear_buttons();
+// Queues a joystick 0 button event as the pad delivers it.
+void push_button(int button, bool pressed);
+
+// A millisecond clock that only moves when told to or when the game sleeps; flips are counted
+// and can deliver scripted button events (after flip n, before that frame's poll).
+struct ScriptedPress {
+  uint32_t flip;   // 1 = the first flip after install
+  int button;
+  bool pressed;
+};
+struct FakeSystem {
+  static uint32_t now;
+  static uint32_t flips;
+  static uint32_t delay_calls;
+  static uint32_t flip_time;        // the clock when the last flip was made
+  static std::vector<ScriptedPress> script;
+  static uint32_t work_per_frame;   // milliseconds each flip adds before it returns
+
+  // Puts the fake clock and flip behind the game and resets the counters.
+  static void install();
+  // Puts SDL's clock and the display back.
+  static void uninstall();
+};
+
+// Every picture and font the game uses, as small pictures of known sizes and colours:
+// player 16x16, trail 8x8, enemy 16x16, buttons 96x24, title 100x40, back 320x240,
+// death pictures 4x4, fonts with cells of 8.
+void make_test_assets();
+void free_test_assets();
+
+// Runs a test in a fresh empty directory and returns to the old one afterwards.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  std::string path() const { return path_; }
+
+ private:
+  std::string old_;
+  std::string path_;
+};
+
+// The file's size in bytes and its content.
+long file_size(const std::string& path);
+std::vector<uint8_t> file_bytes(const std::string& path);
