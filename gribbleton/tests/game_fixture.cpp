@@ -129,6 +129,9 @@ void GameTest::SetUp() {
     game_globals_reset();
     current_entry_reset();
     current_palette = 0;
+    topten_frame = 0;
+    topten_cycles = 0;
+    dead_overlay_counter = 0;
     message_log_clear();
     frame_clock = SDL_GetTicks;
     frame_ticks = 0;

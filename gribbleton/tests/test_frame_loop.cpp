@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/frame_pacer.h"
+#include "frogs.h"
+#include "game.h"
+#include "game_fixture.h"
+#include "game_globals.h"
+#include "pad_events.h"
+#include "platform/pad_buttons.h"
+#include "topten.h"
+
+namespace {
+
+// The clock that frame_pace reads: frames take 20 ms of work, waits take what frame_pace asks.
+uint32_t fake_now = 0;
+uint32_t fake_clock() { return fake_now; }
+std::vector<uint32_t> waits;
+int quit_after = 0;
+int kill_enemy_at = -1;
+
+void fake_wait(uint32_t milliseconds) {
+    waits.push_back(milliseconds);
+    fake_now += milliseconds + 20;
+    if (static_cast<int>(waits.size()) == kill_enemy_at) frog_table[1].state = 22;
+    if (static_cast<int>(waits.size()) == quit_after) push_event_of_type(SDL_QUIT);
+}
+
+class FrameLoopTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        load_game();
+        screen = open_game_screen();
+        ASSERT_NE(screen, nullptr);
+        frame_clock = fake_clock;
+        fake_now = 20;
+        waits.clear();
+        frog_scatter_all();
+    }
+};
+
+TEST_F(FrameLoopTest, FramesPaceAt83MsUntilTheFirstAdvanceThen55) {
+    quit_after = 12;
+    kill_enemy_at = 5;  // the player is the sole survivor from the sixth frame on
+    run_frame_loop(fake_wait);
+    ASSERT_EQ(waits.size(), 12u);
+    // Every second frame waits: 83 - 20 on level 1, 55 - 20 from level 2 on.
+    const uint32_t expected[12] = {0, 63, 0, 63, 0, 63, 0, 35, 0, 35, 0, 35};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(waits[i], expected[i]) << i;
+    EXPECT_EQ(level_number, 2);
+    EXPECT_EQ(frame_delay, 55);
+}
+
+TEST_F(FrameLoopTest, PausedFramesAreDrawnButTheWorldStands) {
+    quit_after = 4;
+    kill_enemy_at = -1;
+    paused = 1;
+    frog_table[0].x = 700;
+    frog_table[0].y = 300;
+    run_frame_loop(fake_wait);
+    EXPECT_EQ(frog_table[0].x, 700);
+    EXPECT_EQ(frog_table[0].y, 300);
+    EXPECT_EQ(waits.size(), 4u);
+}
+
+TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
+    level_number = 8;
+    frog_count = 2;
+    kill_enemy_at = 1;
+    quit_after = 100;
+    load_scores();
+    run_frame_loop(fake_wait);
+    EXPECT_EQ(level_number, 9);
+    EXPECT_EQ(current_entry.time, frame_ticks);
+    ASSERT_EQ(score_qualifies(), 1);
+
+    // The name entry: "AB" and B to save, one event per frame.
+    push_pad_button(pad_up);
+    push_pad_button(pad_right);
+    push_pad_button(pad_up);
+    push_pad_button(pad_up);
+    push_pad_button(pad_b);
+    waits.clear();
+    run_name_entry(fake_wait);
+    EXPECT_EQ(waits.size(), 5u);
+    load_scores();
+    EXPECT_STREQ(score_table[0].name, "AB");
+    EXPECT_EQ(score_table[0].time, current_entry.time);
+    EXPECT_STREQ(score_table[1].name, "KORVALDEN");
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "framework/sound_table.h"
+#include "frogs.h"
+#include "game_fixture.h"
+#include "game_globals.h"
+#include "input.h"
+#include "message_log.h"
+#include "pad_events.h"
+#include "platform/pad_buttons.h"
+
+namespace {
+
+class InputTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        load_game();
+        screen = surface();
+        frog_table[0].state = 5;
+        frog_table[0].dir = 6;
+    }
+
+    // Presses pushed one by one from another thread, each after the previous one was taken,
+    // for the waits of the help sequence.
+    void press_later(int count) {
+        helper_ = std::thread([count] {
+            for (int i = 0; i < count; ++i) {
+                while (pending_events() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                push_pad_button(pad_b);
+            }
+        });
+    }
+    void TearDown() override {
+        if (helper_.joinable()) helper_.join();
+        GameTest::TearDown();
+    }
+
+    std::thread helper_;
+};
+
+TEST_F(InputTest, LThenRInOneFrameQuits) {
+    push_pad_button(pad_l);
+    push_pad_button(pad_r);
+    EXPECT_EQ(game_input(), 1);
+}
+
+TEST_F(InputTest, LAloneClearsTheLogAndTheFireFlag) {
+    message_log_add("old line");
+    fire_flag = 1;
+    push_pad_button(pad_l);
+    EXPECT_EQ(game_input(), 0);
+    EXPECT_EQ(message_log_find("old line"), 1);
+    EXPECT_EQ(fire_flag, 0);
+}
+
+TEST_F(InputTest, LReleasedBeforeRShowsTheHelpInsteadOfQuitting) {
+    push_pad_button(pad_l);
+    push_pad_button(pad_l, false);
+    push_pad_button(pad_r);
+    press_later(3);  // the three waits of the help sequence
+    paused = 1;
+    EXPECT_EQ(game_input(), 0);
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(fixture::pixel_at(surface(), 10, 10), 252);  // the help ends on the sky colour
+}
+
+TEST_F(InputTest, LAndRAcrossTwoFramesDoNotQuit) {
+    push_pad_button(pad_l);
+    EXPECT_EQ(game_input(), 0);
+    push_pad_button(pad_r);
+    press_later(3);
+    EXPECT_EQ(game_input(), 0);
+}
+
+TEST_F(InputTest, WindowClosedQuits) {
+    push_event_of_type(SDL_QUIT);
+    EXPECT_EQ(game_input(), 1);
+}
+
+TEST_F(InputTest, XStepsTheWeaponDownOncePerPressAndNotWhileFiring) {
+    push_pad_button(pad_x);
+    push_pad_button(pad_x, false);
+    push_pad_button(pad_x);
+    game_input();
+    EXPECT_EQ(weapon, -2);
+    push_pad_button(pad_x, false);
+    push_pad_button(pad_a);
+    push_pad_button(pad_x);
+    game_input();
+    EXPECT_EQ(weapon, -2);
+    EXPECT_EQ(fire_flag, 0);
+    EXPECT_EQ(fire_latch, 1);
+}
+
+TEST_F(InputTest, FireCountsTheLatchAndSetsTheFlag) {
+    push_pad_button(pad_a);
+    push_pad_button(pad_stick_pressed);
+    game_input();
+    EXPECT_EQ(fire_latch, 2);
+    EXPECT_EQ(fire_flag, 1);
+    push_pad_button(pad_y, false);
+    game_input();
+    EXPECT_EQ(fire_latch, 0);
+}
+
+TEST_F(InputTest, SelectTogglesThePauseAndReleasesOfFireButtonsEndIt) {
+    const struct {
+        int16_t before, after;
+    } toggles[] = {{0, 1}, {1, 0}, {2, 0}};
+    for (auto t : toggles) {
+        paused = t.before;
+        push_pad_button(pad_select);
+        game_input();
+        EXPECT_EQ(paused, t.after) << t.before;
+    }
+    for (int button : {pad_a, pad_b, pad_x, pad_y}) {
+        paused = 1;
+        push_pad_button(button, false);
+        game_input();
+        EXPECT_EQ(paused, 0) << button;
+    }
+    paused = 1;
+    push_pad_button(pad_start, false);
+    push_pad_button(pad_left, false);
+    game_input();
+    EXPECT_EQ(paused, 1);
+}
+
+TEST_F(InputTest, DirectionsSetTheMoveMode) {
+    const struct {
+        int button;
+        int16_t mode;
+    } cases[] = {{pad_up, 2}, {pad_up_left, 2}, {pad_left, 3}, {pad_down_left, 2},
+                 {pad_down, 2}, {pad_down_right, 2}, {pad_right, 3}, {pad_up_right, 2}};
+    for (auto c : cases) {
+        move_mode = 0;
+        push_pad_button(c.button);
+        game_input();
+        EXPECT_EQ(move_mode, c.mode) << c.button;
+    }
+}
+
+TEST_F(InputTest, DownMakesThePlayerStand) {
+    frog_table[0].state = 0;
+    frog_table[0].speed = 4;
+    push_pad_button(pad_down);
+    game_input();
+    EXPECT_EQ(frog_table[0].state, 5);
+    EXPECT_EQ(frog_table[0].speed, 0);
+}
+
+TEST_F(InputTest, VolumeButtonsStepByEight) {
+    sound_volume = 16;
+    push_pad_button(pad_volume_up);
+    push_pad_button(pad_volume_up);
+    push_pad_button(pad_volume_down);
+    game_input();
+    EXPECT_EQ(sound_volume, 24);
+}
+
+TEST_F(InputTest, StartBelowLevelEightResetsTheFrogsInPlay) {
+    frog_count = 3;
+    level_number = 3;
+    panel_visible = 0;
+    frog_table[1].state = 22;
+    frog_table[1].energy = 5;
+    push_pad_button(pad_start);
+    game_input();
+    EXPECT_EQ(panel_visible, 1);
+    EXPECT_EQ(level_number, 3);
+    EXPECT_EQ(survivor, -1);
+    EXPECT_EQ(frog_table[1].state, 6);
+    EXPECT_EQ(frog_table[1].energy, 5998);
+}
+
+TEST_F(InputTest, KeysAndMouseArePassedOverDuringPlay) {
+    push_key_press(SDLK_RETURN);
+    push_event_of_type(SDL_MOUSEBUTTONDOWN);
+    EXPECT_EQ(game_input(), 0);
+    EXPECT_EQ(pending_events(), 0);
+}
+
+class WaitButtonTest : public InputTest {};
+
+TEST_F(WaitButtonTest, MouseClickEndsTheWaitAfterTheQueueEmpties) {
+    paused = 1;
+    push_pad_button(pad_left);        // directions are passed over
+    push_pad_button(pad_a, false);    // so are releases
+    push_event_of_type(SDL_MOUSEBUTTONDOWN);
+    push_pad_button(pad_volume_up);   // taken after the accepted press: the queue empties first
+    sound_volume = 16;
+    wait_button();
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(pending_events(), 0);
+    EXPECT_EQ(sound_volume, 24);
+}
+
+TEST_F(WaitButtonTest, DirectionsReleasesAndQuitDoNotEndTheWait) {
+    push_pad_button(pad_up);
+    push_pad_button(pad_start, false);
+    push_event_of_type(SDL_QUIT);
+    push_key_press(SDLK_f);  // the full-screen switch is not a press
+    const auto start = std::chrono::steady_clock::now();
+    helper_ = std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        push_pad_button(pad_select);
+    });
+    wait_button();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(140));
+}
+
+TEST_F(WaitButtonTest, AcceptedButtons) {
+    for (int button : {8, 9, 10, 11, 12, 13, 14, 15, 18}) {
+        push_pad_button(button);
+        wait_button();  // returns: the press is accepted
+        EXPECT_EQ(pending_events(), 0);
+    }
+    push_key_press(SDLK_z);
+    wait_button();
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/sound_table.h"
+#include "game_fixture.h"
+#include "game_globals.h"
+#include "message_log.h"
+#include "music.h"
+
+namespace {
+
+// A short, valid 8-bit mono WAV file.
+void write_wav(const std::string& path) {
+    const uint32_t samples = 64;
+    std::string bytes = "RIFF";
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i)); };
+    auto u16 = [&](uint16_t v) { bytes += static_cast<char>(v); bytes += static_cast<char>(v >> 8); };
+    u32(36 + samples);
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(22050);
+    u16(1);
+    u16(8);
+    bytes += "data";
+    u32(samples);
+    bytes += std::string(samples, static_cast<char>(128));
+    fixture::write_text(path, bytes);
+}
+
+std::string newest_line() {
+    const int head = message_log_head == kMessageLogLines ? 0 : message_log_head;
+    return message_log[head].timeout ? message_log[head].text : "";
+}
+
+TEST(MusicFolder, DotsFirstThenNamesInOrder) {
+    fixture::TempWorkDir dir;
+    for (const char* name : {"c.wav", "A.wav", "b.wav", ".hidden", "a.wav"}) write_wav(std::string("wav/music/") + name);
+    std::vector<std::string> entries;
+    ASSERT_TRUE(list_music_folder("wav/music", entries));
+    EXPECT_EQ(entries, (std::vector<std::string>{".", "..", ".hidden", "A.wav", "a.wav", "b.wav", "c.wav"}));
+    EXPECT_FALSE(list_music_folder("wav/none", entries));
+    EXPECT_TRUE(entries.empty());
+}
+
+class MusicTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
+        ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_U8, 2, 128), 0) << Mix_GetError();
+        Mix_AllocateChannels(2);
+        sound_slots = static_cast<Mix_Chunk**>(std::calloc(2, sizeof(Mix_Chunk*)));
+        sound_count = 1;
+        sound_enabled = 1;
+        music_index = 3;
+        message_log_clear();
+    }
+    void TearDown() override {
+        if (sound_slots != nullptr) {
+            if (sound_slots[0] != nullptr) Mix_FreeChunk(sound_slots[0]);
+            std::free(sound_slots);
+        }
+        sound_slots = nullptr;
+        sound_count = 0;
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+    fixture::TempWorkDir dir_;
+};
+
+TEST_F(MusicTest, PressesGoThroughTheFolderInNameOrderThenOffThenAgain) {
+    // Made in another order than their names': the listing must not follow the file system.
+    for (const char* name : {"zulu.wav", "alpha.wav", "mike.wav"}) write_wav(std::string("wav/music/") + name);
+    const char* expected[] = {"now playing: alpha", "now playing: mike", "now playing: zulu", "music off",
+                              "now playing: alpha"};
+    const int16_t index_after[] = {4, 5, 6, 3, 4};
+    for (int press = 0; press < 5; ++press) {
+        music_next_track();
+        EXPECT_EQ(newest_line(), expected[press]) << press;
+        EXPECT_EQ(music_index, index_after[press]) << press;
+        if (press != 3) {
+            EXPECT_NE(sound_slots[0], nullptr);
+            EXPECT_TRUE(Mix_Playing(0));
+        }
+    }
+}
+
+TEST_F(MusicTest, ShortNameShowsAsEmpty) {
+    write_wav("wav/music/abcd");
+    music_next_track();
+    EXPECT_EQ(newest_line(), "now playing: ");
+}
+
+TEST_F(MusicTest, FileThatDoesNotLoadLeavesTheSlotEmptyButIsStillAnnounced) {
+    fixture::write_text("wav/music/broken.wav", "not a wave");
+    testing::internal::CaptureStderr();
+    music_next_track();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sound_slots[0], nullptr);
+    EXPECT_EQ(newest_line(), "now playing: broken");
+    EXPECT_NE(errors.find("Mix_PlayChannel"), std::string::npos);
+}
+
+TEST_F(MusicTest, NameTooLongForThePathIsNotLoadedUnderACutName) {
+    const std::string name = std::string(246, 'n') + ".wav";  // "wav/music/" and the name need 260 characters
+    write_wav("wav/music/" + name);
+    // A file with the name that a cut path would give must not be loaded in its place.
+    write_wav("wav/music/" + name.substr(0, 254 - 10));
+    music_index = 4;  // the long name sorts after its cut form
+    testing::internal::CaptureStderr();
+    music_next_track();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sound_slots[0], nullptr);
+    EXPECT_NE(errors.find("music file name too long"), std::string::npos);
+    EXPECT_EQ(newest_line(), "now playing: nnnnnnnnnnnn");
+    EXPECT_EQ(music_index, 5);
+}
+
+TEST_F(MusicTest, MissingFolderLeavesTheMusicOffAndTheLogAlone) {
+    music_next_track();
+    EXPECT_EQ(newest_line(), "");
+    EXPECT_EQ(music_index, 3);
+}
+
+TEST_F(MusicTest, NothingWithoutASampleBank) {
+    write_wav("wav/music/alpha.wav");
+    std::free(sound_slots);
+    sound_slots = nullptr;
+    music_next_track();
+    EXPECT_EQ(newest_line(), "");
+    EXPECT_EQ(music_index, 3);
+}
+
+}  // namespace
