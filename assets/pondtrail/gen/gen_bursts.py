@@ -53,18 +53,20 @@ def outline(g, ch, rmin=0.0):
                     break
 
 def frames():
+    """The game draws each frame ten times, at the centre and on a widening ring, so one frame is
+    a single droplet that shrinks and cools from stage to stage; the ring makes the burst."""
     f = []
-    # 0: bright flash with rays
+    # 0: white-hot flash with rays (the ring is still tight, the copies melt into one flash)
     g = canvas(); spikes(g, 8, 2, 5, 'b'); disc(g, C, C, 2.3, 'a'); disc(g, C, C, 1.2, 'w'); f.append(g)
-    # 1: hot core, first droplets flung out
-    g = canvas(); drops(g, 8, 4.4, 0.5, 'c', math.pi / 8); outline(g, 'k', 3.2)
-    disc(g, C, C, 2.2, 'b'); disc(g, C, C, 1.2, 'a'); put(g, C, C, 'w'); f.append(g)
-    # 2: droplets thrown wide, core fading
-    g = canvas(); drops(g, 8, 4.0, 0.8, 'c'); outline(g, 'k', 2.5); disc(g, C, C, 1.0, 'b'); f.append(g)
-    # 3: smaller, darker droplets
-    g = canvas(); drops(g, 6, 4.2, 0.5, 'd', math.pi / 6); outline(g, 'k', 3.0); put(g, C, C, 'c'); f.append(g)
-    # 4: last specks
-    g = canvas(); drops(g, 4, 4.0, 0.3, 'd', math.pi / 4); put(g, C, C, 'e'); f.append(g)
+    # 1: a glowing drop
+    g = canvas(); disc(g, C, C, 3.2, 'b'); disc(g, C - 0.5, C - 0.5, 1.8, 'a'); put(g, C - 1, C - 1, 'w')
+    outline(g, 'k'); f.append(g)
+    # 2: a smaller drop, cooling
+    g = canvas(); disc(g, C, C, 2.2, 'c'); put(g, C - 1, C - 1, 'b'); put(g, C, C - 1, 'b'); outline(g, 'k'); f.append(g)
+    # 3: a dark drop
+    g = canvas(); disc(g, C, C, 1.3, 'd'); put(g, C - 1, C - 1, 'c'); outline(g, 'k'); f.append(g)
+    # 4: the last speck
+    g = canvas(); disc(g, C, C, 0.8, 'e'); f.append(g)
     return f
 
 def main():

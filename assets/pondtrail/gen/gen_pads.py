@@ -5,11 +5,11 @@ usage: gen_pads.py CX,CY,R,NOTCH_DEG [...]   (NOTCH_DEG: direction of the cut, 0
 The output is pasted into a .scene; the pads are drawn in the order given."""
 import math, sys
 
-OUTLINE = '#10321a'
-BODY = '#2e7434'
-INNER = '#3d8a40'
-LIGHT = '#5aa452'
-VEIN = '#24602a'
+OUTLINE = '#0c2c1e'
+BODY = '#245e3a'
+INNER = '#2c6e42'
+LIGHT = '#3c8650'
+VEIN = '#1a4c30'
 SHADOW = '#06181480'
 
 def pad_poly(cx, cy, r, notch, half_gap=14.0, step=10.0):
@@ -41,9 +41,10 @@ def pad(cx, cy, r, notch):
                                             round(cy + (r - 2) * math.sin(a)), VEIN))
     return out
 
-def main():
+def main():  # noqa
     for arg in sys.argv[1:]:
         cx, cy, r, notch = (float(v) for v in arg.split(','))
         print('\n'.join(pad(cx, cy, r, notch)))
 
-main()
+if __name__ == "__main__":
+    main()
