@@ -142,7 +142,7 @@ def ice():
     """Level 3: a wall of ice crystals, facets lit from the top left."""
     vo, pts = voronoi(31, 16)
     n = fbm(32)
-    R = ramp("ice", range(1, 10))
+    R = ramp("ice", range(1, 9))
     img = canvas(N, N)
     for y in range(N):
         for x in range(N):
@@ -166,15 +166,15 @@ def lava():
     """Level 4: basalt blocks with glowing cracks."""
     vo, _ = voronoi(41, 14)
     n = fbm(42)
-    glow = ramp("fire", range(2, 12))
-    rock = ramp("slate", range(0, 6))
+    glow = ramp("fire", range(1, 10))
+    rock = ramp("slate", range(0, 5))
     img = canvas(N, N)
     for y in range(N):
         for x in range(N):
             d1, d2, cid = vo[y][x]
             e = d2 - d1
-            if e < 5.0:
-                img[y][x] = quant(glow, 1.0 - e / 5.0 * 0.85 + 0.1 * n[y][x], x, y)
+            if e < 3.2:
+                img[y][x] = quant(glow, 0.95 - e / 3.2 * 0.8 + 0.1 * n[y][x] - 0.3 * (n[y][x] < 0.4), x, y)
             else:
                 dl = vo[(y - 2) % N][(x - 2) % N]
                 lit = 0.25 if dl[2] == cid else 0.0
@@ -185,7 +185,7 @@ def lava():
 def temple():
     """Level 5: sandstone bricks of an old temple with carved rings."""
     n = fbm(51)
-    R = ramp("sand", range(2, 9))
+    R = ramp("sand", range(1, 8))
     img = canvas(N, N)
     bh, bw = 16, 32
     for y in range(N):

@@ -42,12 +42,8 @@ def alphabet():
     cx = 466
     for y in range(18):
         for x in range(14):
-            edge = x in (0, 13) or y in (0, 16, 17)
-            corner = (x < 3 or x > 10) and (y < 3 or y > 14)
-            if edge and (corner or y >= 16):
-                img[y][cx + x] = P("yellow") if y < 17 else P("orange")
-            elif edge:
-                img[y][cx + x] = P("cyan") if (x + y) % 2 else None
+            if x in (0, 13) or y in (0, 16, 17):
+                img[y][cx + x] = P("orange") if y == 17 else P("yellow")
     return img
 
 
