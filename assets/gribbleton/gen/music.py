@@ -20,7 +20,7 @@ def theme():
     hat = rep("c/8", 32)
     return HEAD + """# title theme: a bouncy march of the frogs in C major (about 29 s, loops seamlessly)
 tempo 132
-gain 0.8
+gain 0.62
 tail wrap
 instrument lead square env 0.005 0.08 0.6 0.06 vol 0.22 vibrato 5 0.01
 instrument echo pulse25 env 0.005 0.08 0.5 0.06 vol 0.10 pan 0.5
@@ -55,7 +55,7 @@ def swamp():
     shaker = rep("r/8 c/8", 16)
     return HEAD + """# 01 swamp: a lazy groove in D dorian (about 34 s)
 tempo 112
-gain 0.8
+gain 0.62
 tail wrap
 instrument lead pulse25 env 0.01 0.1 0.6 0.1 vol 0.22 vibrato 5 0.015
 instrument mallet sine env 0.002 0.12 0.0 0.05 vol 0.28
@@ -86,7 +86,7 @@ def caves():
     drip = rep("r/4 r/8 c/8 r/2", 2) + " " + rep("r/2 c/8 r/8 r/4", 2)
     return HEAD + """# 02 caves: slow and mysterious in A minor, with echoes (about 42 s)
 tempo 92
-gain 0.85
+gain 0.66
 echo 0.33 0.35
 tail wrap
 instrument lead triangle env 0.02 0.2 0.6 0.2 vol 0.35 vibrato 4 0.02
@@ -118,7 +118,7 @@ def rock():
     hat = rep("c/8", 32)
     return HEAD + """# 03 frog rock: fast and driving in E minor (about 32 s)
 tempo 150
-gain 0.8
+gain 0.62
 tail wrap
 instrument lead square env 0.003 0.06 0.7 0.04 vol 0.20 vibrato 6 0.012
 instrument harm pulse25 env 0.003 0.06 0.6 0.04 vol 0.10 pan 0.5
