@@ -82,13 +82,13 @@ SKIN = frogs.MATS
 def frog_hand(w, h, pose):
     """A webbed frog hand (green, with round finger pads)."""
     parts = []
-    if pose == "press":      # hand seen from above, index finger pointing down to a button
-        parts.append(Part(21, 14, 11, 10, "skin", 0, 10, belly=None))
-        parts.append(limb(21, 2, 21, -8, 6, "skin", -1))            # wrist/arm going up off the top
-        for k, (dx, ln) in enumerate(((-10, 12), (-3, 17), (4, 15), (10, 11))):
+    if pose == "press":      # hand seen from above, reaching down to a button
+        parts.append(limb(21, -6, 21, 12, 6.5, "skin", -1))          # arm coming in from the top
+        parts.append(Part(21, 19, 12, 9, "skin", 0, 0))
+        for k, (dx, ln) in enumerate(((-11, 7), (-4, 11), (4, 10), (11, 6))):
             x0 = 21 + dx
-            parts.append(limb(x0, 18, x0 + dx * 0.15, 18 + ln, 2.4, "skin", 1 + k * 0.1))
-            parts.append(Part(x0 + dx * 0.15, 19 + ln, 3.2, 2.6, "skin", 2 + k * 0.1))
+            parts.append(limb(x0, 24, x0 + dx * 0.25, 24 + ln, 2.6, "skin", 1 + k * 0.1))
+            parts.append(Part(x0 + dx * 0.25, 25 + ln, 3.4, 2.8, "skin", 2 + k * 0.1))
         mats = dict(SKIN)
     elif pose == "up":       # open hand pointing up
         parts.append(Part(20, 34, 11, 10, "skin", 0, 0))
