@@ -14,7 +14,7 @@ namespace assetc {
 namespace {
 
 constexpr size_t kMaxSceneDepth = 16;
-constexpr int kMaxCanvasSide = 8192;
+constexpr int kMaxCanvasSide = 4096;
 
 struct ColourReader {
   Args& args;

@@ -13,7 +13,7 @@ namespace assetc {
 
 namespace {
 
-constexpr double kMaxSeconds = 600.0;
+constexpr double kMaxSeconds = 300.0;
 
 std::vector<std::string> rest_words(Args& args) {
   std::vector<std::string> words;
@@ -312,7 +312,7 @@ Sound render_music_file(const std::string& path) {
   const int rate = sound.format.rate, channels = sound.format.channels;
   const double total_seconds = song_beats * loops * seconds_per_beat;
   if (total_seconds <= 0) throw SourceError(path, 1, "the song has no notes");
-  if (total_seconds > kMaxSeconds) throw SourceError(path, 1, "the song is longer than 600 seconds");
+  if (total_seconds > kMaxSeconds) throw SourceError(path, 1, "the song is longer than 300 seconds");
   const size_t total_frames = static_cast<size_t>(std::llround(total_seconds * rate));
 
   double tail_seconds = 0.05;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "file_util.h"
@@ -133,8 +134,9 @@ double Args::number(const char* what) {
 double Args::number_in(const char* what, double low, double high) {
   double v = number(what);
   if (v < low || v > high) {
-    fail(std::string(what) + " " + line_.words[pos_ - 1].text + " is outside " + std::to_string(low) + ".." +
-         std::to_string(high));
+    char range[64];
+    std::snprintf(range, sizeof range, "%g..%g", low, high);
+    fail(std::string(what) + " " + line_.words[pos_ - 1].text + " is outside " + range);
   }
   return v;
 }
