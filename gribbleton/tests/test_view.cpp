@@ -13,6 +13,14 @@ using fixture::pixel_at;
 
 namespace {
 
+// Frees a list of level objects with their frame arrays.
+void free_objects(LevelObject*& objects, int32_t count) {
+    if (objects == nullptr) return;
+    for (int32_t i = 0; i <= count; ++i) std::free(objects[i].frames);
+    std::free(objects);
+    objects = nullptr;
+}
+
 // Tile colour of map pixel (x, y) in the fixture's tile picture.
 uint8_t tile_colour(int x, int y) { return static_cast<uint8_t>(kTileColourBase + (x % 128) / 32 + 4 * ((y % 128) / 32)); }
 
@@ -105,7 +113,7 @@ protected:
     // Replaces the level's decor objects by one object at (x, y) with three 16 x 16 frames.
     LevelObject& single_decor(int16_t x, int16_t y, int16_t delay) {
         level_draw(surface());  // loads the level first
-        std::free(decor_objects);
+        free_objects(decor_objects, decor_count);
         decor_objects = static_cast<LevelObject*>(std::calloc(2, sizeof(LevelObject)));
         decor_count = 1;
         LevelObject& object = decor_objects[0];
@@ -190,7 +198,7 @@ TEST_F(ViewDrawTest, ObjectCutAwayAtTheTopIsNeitherDrawnNorAdvanced) {
     frog_table[0].x = 1000;
     frog_table[0].y = 95;
     level_draw(surface());
-    std::free(nine_objects);
+    free_objects(nine_objects, nine_count);
     nine_objects = static_cast<LevelObject*>(std::calloc(2, sizeof(LevelObject)));
     nine_count = 1;
     LevelObject& object = nine_objects[0];
