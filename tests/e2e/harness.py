@@ -1,0 +1,663 @@
+"""End-to-end harness: runs one program in an X server of its own and plays the pad on it.
+
+A test script:
+
+    from harness import GameSession, check, run
+
+    def test():
+        with GameSession() as game:          # E2E_BINARY, run in a copy of E2E_RUNDIR
+            game.wait_window()
+            game.press("start")
+            game.chord(["up", "right"])      # the two arrows together: up-right
+            check(game.pixel(10, 10) == (255, 0, 0), "top left is not red")
+            status, stderr = game.wait_exit(timeout=10)
+            check(status == 0, f"exit status {status}")
+
+    run(test)
+
+Pad buttons are named as in PAD_BUTTON_NAMES (or given by number) and reach the program as
+keys of the keyboard stand-in's map (PAD_KEYMAP, the same map as platform/pad_keymap.h).
+Every process the session starts (the X server, the program) ends with the session.
+"""
+
+import ctypes
+import fcntl
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import traceback
+import zlib
+from pathlib import Path
+
+
+class E2EFailure(Exception):
+    """A check of an end-to-end test failed."""
+
+
+def check(condition, message):
+    if not condition:
+        raise E2EFailure(message)
+
+
+def run(test):
+    """Runs a test function; exits 0 when it passes, 1 with a clear message when it fails."""
+    # CTest ends a test that runs too long with SIGTERM: unwind so the sessions clean up.
+    signal.signal(signal.SIGTERM, _raise_on_signal)
+    try:
+        test()
+    except E2EFailure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+    except Exception:  # a broken test or harness is a failure too, with its traceback
+        traceback.print_exc()
+        print("FAIL: the test raised an exception", file=sys.stderr)
+        sys.exit(1)
+    print("PASS")
+
+
+def _raise_on_signal(signum, _frame):
+    raise E2EFailure(f"stopped by signal {signum}")
+
+
+# ---------------------------------------------------------------------------------------------
+# The pad as keys.
+
+# Button numbers 0-18 by name.
+PAD_BUTTON_NAMES = (
+    "up", "up_left", "left", "down_left", "down", "down_right", "right", "up_right",
+    "start", "select", "l", "r", "a", "b", "x", "y", "volume_up", "volume_down", "stick",
+)
+
+# The keyboard stand-in's map as X keysyms: (keysym, button, route). Arrows ("arrow") make up
+# the eight-way stick together; every other key ("direct") presses its button. The keypad is
+# named by its keysyms without NumLock (KP_Up is keypad 8), so no NumLock press comes along.
+PAD_KEYMAP = (
+    ("Up", 0, "arrow"),
+    ("Left", 2, "arrow"),
+    ("Down", 4, "arrow"),
+    ("Right", 6, "arrow"),
+    ("KP_Up", 0, "direct"),      # keypad 8
+    ("KP_Home", 1, "direct"),    # keypad 7
+    ("KP_Left", 2, "direct"),    # keypad 4
+    ("KP_End", 3, "direct"),     # keypad 1
+    ("KP_Down", 4, "direct"),    # keypad 2
+    ("KP_Next", 5, "direct"),    # keypad 3
+    ("KP_Right", 6, "direct"),   # keypad 6
+    ("KP_Prior", 7, "direct"),   # keypad 9
+    ("KP_Begin", 18, "direct"),  # keypad 5
+    ("Return", 8, "direct"),
+    ("space", 9, "direct"),
+    ("q", 10, "direct"),
+    ("w", 11, "direct"),
+    ("a", 12, "direct"),
+    ("b", 13, "direct"),
+    ("x", 14, "direct"),
+    ("y", 15, "direct"),
+    ("F7", 16, "direct"),
+    ("F6", 17, "direct"),
+)
+
+
+def button_number(button):
+    """The number of a pad button given by name or number."""
+    if isinstance(button, int) and 0 <= button < len(PAD_BUTTON_NAMES):
+        return button
+    if button in PAD_BUTTON_NAMES:
+        return PAD_BUTTON_NAMES.index(button)
+    raise ValueError(f"no pad button {button!r}; buttons: {', '.join(PAD_BUTTON_NAMES)}")
+
+
+def button_key(button):
+    """The key that presses a pad button: the arrow for a straight direction (as a player would
+    press it), the keypad for a diagonal, the one key of the map for the others."""
+    number = button_number(button)
+    for route in ("arrow", "direct"):
+        for keysym, mapped, key_route in PAD_KEYMAP:
+            if mapped == number and key_route == route:
+                return keysym
+    raise ValueError(f"pad button {button!r} has no key")
+
+
+# ---------------------------------------------------------------------------------------------
+# Pictures.
+
+class Image:
+    """An RGB picture: width, height and 3 bytes per pixel, row by row."""
+
+    def __init__(self, width, height, data):
+        if len(data) != width * height * 3:
+            raise ValueError("picture data does not fit its size")
+        self.width = width
+        self.height = height
+        self.data = bytes(data)
+
+    @classmethod
+    def from_ppm(cls, blob):
+        """Reads a binary PPM (P6), 8 or 16 bits per channel."""
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while pos < len(blob) and blob[pos:pos + 1].isspace():
+                pos += 1
+            if blob[pos:pos + 1] == b"#":
+                pos = blob.index(b"\n", pos)
+                continue
+            start = pos
+            while pos < len(blob) and not blob[pos:pos + 1].isspace():
+                pos += 1
+            fields.append(blob[start:pos])
+        if fields[0] != b"P6":
+            raise ValueError(f"not a binary PPM: {fields[0]!r}")
+        width, height, maxval = (int(f) for f in fields[1:])
+        pixels = blob[pos + 1:]
+        count = width * height * 3
+        if maxval < 256:
+            data = pixels[:count]
+            if maxval != 255:
+                data = bytes(v * 255 // maxval for v in data)
+        else:
+            values = struct.unpack(f">{count}H", pixels[:count * 2])
+            data = bytes(v * 255 // maxval for v in values)
+        return cls(width, height, data)
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise ValueError(f"pixel ({x}, {y}) outside the {self.width}x{self.height} picture")
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def pixels(self):
+        """Every pixel as (r, g, b), row by row."""
+        d = self.data
+        return [tuple(d[i:i + 3]) for i in range(0, len(d), 3)]
+
+    def count(self, predicate):
+        return sum(1 for p in self.pixels() if predicate(p))
+
+    def is_mostly_black(self, fraction=0.95, level=16):
+        """True when at least `fraction` of the pixels have every channel below `level`."""
+        dark = self.count(lambda p: max(p) < level)
+        return dark >= fraction * self.width * self.height
+
+    def crop(self, x, y, width, height):
+        rows = []
+        for row in range(y, y + height):
+            i = (row * self.width + x) * 3
+            rows.append(self.data[i:i + width * 3])
+        return Image(width, height, b"".join(rows))
+
+    def save_png(self, path):
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+        stride = self.width * 3
+        raw = b"".join(b"\0" + self.data[r * stride:(r + 1) * stride] for r in range(self.height))
+        png = (b"\x89PNG\r\n\x1a\n" +
+               chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
+               chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+        Path(path).write_bytes(png)
+
+
+def colour_near(actual, expected, tolerance=8):
+    """Colours compared per channel; a 16-bit screen keeps only 5 or 6 bits of each."""
+    return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
+
+# ---------------------------------------------------------------------------------------------
+# System-call trace of the program (chdir and execve).
+
+_TRACE_LINE = re.compile(r"^(\d+)\s+(\w+)\((.*)\)\s+=\s+(-?\d+|\?)(?:\s+(\w+))?")
+_STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+class TraceCall:
+    def __init__(self, pid, name, args, result, errno):
+        self.pid = pid
+        self.name = name
+        self.args = args      # the string arguments, in order; an argv array as a list
+        self.result = result  # int, or None when the call did not return (exit)
+        self.errno = errno    # "ENOENT" and the like, or None
+
+    def __repr__(self):
+        return f"{self.name}({self.args}) = {self.result} {self.errno or ''}".rstrip()
+
+
+def _unescape(text):
+    return text.encode("latin-1", "backslashreplace").decode("unicode_escape")
+
+
+def parse_trace(text):
+    """The system calls of an `strace -f -qq -o FILE` log, in order."""
+    calls = []
+    for line in text.splitlines():
+        match = _TRACE_LINE.match(line)
+        if not match:
+            continue  # signals, exits, unfinished/resumed halves
+        pid, name, arg_text, result, errno = match.groups()
+        args = []
+        rest = arg_text
+        while rest:
+            rest = rest.lstrip(", ")
+            if rest.startswith("["):
+                end = rest.find("]")
+                args.append([_unescape(s) for s in _STRING.findall(rest[:end])])
+                rest = rest[end + 1:]
+            elif rest.startswith('"'):
+                m = _STRING.match(rest)
+                args.append(_unescape(m.group(1)))
+                rest = rest[m.end():]
+            else:
+                break  # numbers, pointers and comments are of no interest
+        calls.append(TraceCall(int(pid), name, args,
+                               None if result == "?" else int(result), errno))
+    return calls
+
+
+# ---------------------------------------------------------------------------------------------
+# Processes.
+
+def _child_setup():
+    """In the child before exec: end it when the harness dies, however it dies. The kernel ties
+    this to the thread that starts the child, so only children of the main thread get it."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+    except Exception:
+        pass
+
+
+def _preexec():
+    return _child_setup if threading.current_thread() is threading.main_thread() else None
+
+
+def _stop_process(process, grace=3.0):
+    """Ends a process we started, and its process group, and reaps it."""
+    if process is None or process.poll() is not None:
+        return
+    for sig, wait in ((signal.SIGTERM, grace), (signal.SIGKILL, grace)):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            return
+        try:
+            process.wait(timeout=wait)
+            return
+        except subprocess.TimeoutExpired:
+            continue
+
+
+class XServer:
+    """An Xvfb of its own. Display numbers are taken from FIRST_DISPLAY upward, skipping any
+    with a lock file, a socket file or a listening socket; starts are serialised between
+    harnesses by a lock, and the server reports through -displayfd when it accepts clients."""
+
+    FIRST_DISPLAY = 100
+    LAST_DISPLAY = 999
+    START_LOCK = Path(tempfile.gettempdir()) / "e2e-xvfb-start.lock"
+
+    def __init__(self, directory, screen="640x480x24", timeout=20.0):
+        self.log_path = Path(directory) / "xvfb.log"
+        self.process = None
+        self.display = None
+        with open(self.START_LOCK, "a") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            failures = []
+            for number in self._free_numbers():
+                if self._try_start(number, screen, timeout):
+                    self.display = f":{number}"
+                    return
+                failures.append(f":{number}: {self._log()}")
+                if len(failures) >= 5:
+                    break
+        raise E2EFailure("Xvfb did not start:\n" + "\n".join(failures))
+
+    def _free_numbers(self):
+        try:
+            listening = Path("/proc/net/unix").read_text(errors="replace")
+        except OSError:
+            listening = ""
+        for number in range(self.FIRST_DISPLAY, self.LAST_DISPLAY + 1):
+            socket_path = f"/tmp/.X11-unix/X{number}"
+            if (os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(socket_path) or
+                    re.search(re.escape(socket_path) + r"$", listening, re.MULTILINE)):
+                continue
+            yield number
+
+    def _try_start(self, number, screen, timeout):
+        read_end, write_end = os.pipe()
+        try:
+            with open(self.log_path, "w") as log:
+                self.process = subprocess.Popen(
+                    ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", screen,
+                     "-nolisten", "tcp", "-noreset"],
+                    pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                    start_new_session=True, preexec_fn=_preexec())
+            os.close(write_end)
+            write_end = None
+            if self._wait_ready(read_end, timeout):
+                return True
+            self.stop()
+            return False
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+
+    def _wait_ready(self, fd, timeout):
+        # The server writes its display number once it accepts connections, and closes the
+        # pipe without a word when it cannot start.
+        text = b""
+        deadline = time.monotonic() + timeout
+        while not text.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([fd], [], [], left)[0]:
+                return False
+            chunk = os.read(fd, 64)
+            if not chunk:
+                return False
+            text += chunk
+        return True
+
+    def _log(self):
+        try:
+            return self.log_path.read_text(errors="replace").strip()[-1000:]
+        except OSError:
+            return ""
+
+    def stop(self):
+        _stop_process(self.process)
+
+
+class GameSession:
+    """One run of a program in its own X server and its own copy of its working directory.
+
+    binary, rundir: the program and the working directory to copy (default: the environment's
+        E2E_BINARY and E2E_RUNDIR, set by add_e2e_test). A missing rundir starts empty.
+    audio: "dummy" (no sound), or "disk": SDL writes the sound to `audio_file`.
+    exec_trace: run the program under strace, tracing chdir and execve; see `trace()`.
+    hold_ms, gap_ms: how long `press` holds a key, and the pause after each release (long
+        enough for programs that read the pad once a frame, and for SDL to tell a release and
+        the next press of the same key from a key repeat).
+    """
+
+    def __init__(self, binary=None, rundir=None, audio="dummy", exec_trace=False, env=None,
+                 hold_ms=100, gap_ms=60, name=None):
+        self.binary = Path(binary or os.environ["E2E_BINARY"]).resolve()
+        source = rundir or os.environ.get("E2E_RUNDIR")
+        self.source_rundir = Path(source).resolve() if source else None
+        self.audio = audio
+        self.exec_trace = exec_trace
+        self.extra_env = dict(env or {})
+        self.hold_ms = hold_ms
+        self.gap_ms = gap_ms
+        self.name = name or self.binary.name
+        self.session_dir = None
+        self.workdir = None
+        self.audio_file = None
+        self.trace_file = None
+        self.xserver = None
+        self.process = None
+        self.window = None
+        self._status = None
+
+    # -- start and end ------------------------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self._cleanup(failed=True)
+            raise
+        return self
+
+    def __exit__(self, kind, value, tb):
+        self._cleanup(failed=kind is not None)
+        return False
+
+    def _start(self):
+        if not os.access(self.binary, os.X_OK):
+            raise E2EFailure(f"no program at {self.binary} (is it built?)")
+        self.session_dir = Path(tempfile.mkdtemp(prefix=f"e2e-{self.name}-"))
+        self.workdir = self.session_dir / "run"
+        if self.source_rundir and self.source_rundir.is_dir():
+            shutil.copytree(self.source_rundir, self.workdir, symlinks=True)
+        else:
+            self.workdir.mkdir()
+        self.xserver = XServer(self.session_dir)
+
+        env = dict(os.environ)
+        env.update(DISPLAY=self.xserver.display, SDL_VIDEODRIVER="x11")
+        if self.audio == "disk":
+            self.audio_file = self.session_dir / "audio.raw"
+            env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(self.audio_file),
+                       SDL_DISKAUDIODELAY="10")
+        elif self.audio == "dummy":
+            env.update(SDL_AUDIODRIVER="dummy")
+        else:
+            raise ValueError(f"audio must be 'dummy' or 'disk', not {self.audio!r}")
+        env.update(self.extra_env)
+        self.env = env
+
+        command = [str(self.binary)]
+        if self.exec_trace:
+            self.trace_file = self.session_dir / "exec-trace.txt"
+            command = ["strace", "-f", "-qq", "-s", "4096", "-e", "trace=chdir,execve",
+                       "-o", str(self.trace_file)] + command
+        self.stdout_path = self.session_dir / "stdout.txt"
+        self.stderr_path = self.session_dir / "stderr.txt"
+        with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
+            self.process = subprocess.Popen(
+                command, cwd=self.workdir, env=env, stdin=subprocess.DEVNULL, stdout=out,
+                stderr=err, start_new_session=True, preexec_fn=_preexec())
+
+    def _cleanup(self, failed):
+        if failed and self.window and self.process and self.process.poll() is None:
+            try:
+                self.screenshot(self.session_dir / "failure.png")
+            except Exception:
+                pass
+        _stop_process(self.process)
+        if self.xserver:
+            self.xserver.stop()
+        if self.session_dir is None:
+            return
+        if failed:
+            print(f"[e2e] {self.name}: session files kept in {self.session_dir}", file=sys.stderr)
+            tail = self.stderr_text()[-2000:]
+            if tail:
+                print(f"[e2e] {self.name}: standard error of the program:\n{tail}",
+                      file=sys.stderr)
+        else:
+            shutil.rmtree(self.session_dir, ignore_errors=True)
+
+    # -- the program --------------------------------------------------------------------------
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def running(self):
+        return self.process.poll() is None
+
+    def stdout_text(self):
+        return self._read(self.stdout_path)
+
+    def stderr_text(self):
+        return self._read(self.stderr_path)
+
+    @staticmethod
+    def _read(path):
+        try:
+            return Path(path).read_text(errors="replace")
+        except (OSError, TypeError):
+            return ""
+
+    def file(self, relative):
+        """A path in the program's working directory (the session's copy)."""
+        return self.workdir / relative
+
+    def wait_exit(self, timeout=10.0):
+        """Waits for the program to end; returns (exit status, standard error). A program
+        ended by a signal gives minus the signal's number."""
+        try:
+            self._status = self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise E2EFailure(f"{self.name} did not end within {timeout} s") from None
+        return self._status, self.stderr_text()
+
+    def trace(self):
+        """The chdir and execve calls of the program (needs exec_trace=True), in order."""
+        if not self.exec_trace:
+            raise ValueError("the session runs without exec_trace")
+        return parse_trace(self._read(self.trace_file))
+
+    def tried_chdir(self, path):
+        return any(c.name == "chdir" and c.args[:1] == [path] for c in self.trace())
+
+    def tried_execve(self, path, argv=None):
+        return any(c.name == "execve" and c.args[:1] == [path] and
+                   (argv is None or c.args[1:2] == [list(argv)]) for c in self.trace())
+
+    # -- waiting ------------------------------------------------------------------------------
+
+    def wait_for(self, predicate, timeout=10.0, interval=0.05, message=None):
+        """Polls `predicate` until it returns a true value, which it returns."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = predicate()
+            if value:
+                return value
+            if time.monotonic() >= deadline:
+                raise E2EFailure(message or f"condition not met within {timeout} s")
+            time.sleep(interval)
+
+    def wait_screen(self, predicate, timeout=10.0, message=None):
+        """Takes pictures of the window until `predicate(image)` holds; returns that picture."""
+        found = []
+
+        def holds():
+            image = self.pixels()
+            if predicate(image):
+                found.append(image)
+                return True
+            return False
+
+        self.wait_for(holds, timeout=timeout, interval=0.02,
+                      message=message or f"the screen did not show it within {timeout} s")
+        return found[0]
+
+    def wait_window(self, timeout=15.0):
+        """Waits until the program shows its window; returns the window's id."""
+        deadline = time.monotonic() + timeout
+        while True:
+            window = self._find_window()
+            if window:
+                self.window = window
+                self._xdotool("windowfocus", "--sync", window)
+                return window
+            if not self.running():
+                raise E2EFailure(f"{self.name} ended (status {self.process.returncode}) before "
+                                 f"showing a window; standard error:\n{self.stderr_text()}")
+            if time.monotonic() >= deadline:
+                raise E2EFailure(f"{self.name} showed no window within {timeout} s")
+            time.sleep(0.05)
+
+    def _find_window(self):
+        # On our own server the program's top-level windows are the only ones with a class name
+        # (the root window has none).
+        result = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--classname", "."],
+            env=self.env, capture_output=True, text=True, timeout=10)
+        windows = result.stdout.split()
+        return windows[0] if windows else None
+
+    # -- the pad ------------------------------------------------------------------------------
+
+    def _xdotool(self, *args):
+        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
+                                timeout=30)
+        if result.returncode != 0:
+            raise E2EFailure(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
+
+    def _keys(self, *steps):
+        """Sends key steps ("down", keysym), ("up", keysym), ("sleep", ms) in one go, to the
+        program's window (given the input focus first)."""
+        if not self.window:
+            self.wait_window()
+        args = ["windowfocus", self.window]
+        for step, value in steps:
+            if step == "sleep":
+                args += ["sleep", f"{value / 1000:.3f}"]
+            else:
+                args += ["keydown" if step == "down" else "keyup", value]
+        self._xdotool(*args)
+
+    def _tap(self, keysyms, hold_ms):
+        hold = self.hold_ms if hold_ms is None else hold_ms
+        steps = []
+        for i, keysym in enumerate(keysyms):
+            if i:
+                steps.append(("sleep", 20))
+            steps.append(("down", keysym))
+        steps.append(("sleep", hold))
+        for keysym in reversed(keysyms):
+            steps.append(("up", keysym))
+        steps.append(("sleep", self.gap_ms))
+        self._keys(*steps)
+
+    def press(self, button, hold_ms=None):
+        """Presses and releases a pad button (by name or number)."""
+        self._tap([button_key(button)], hold_ms)
+
+    def hold(self, button):
+        self._keys(("down", button_key(button)))
+
+    def release(self, button):
+        self._keys(("up", button_key(button)), ("sleep", self.gap_ms))
+
+    def chord(self, buttons, hold_ms=None):
+        """Presses buttons together: down in the order given, held, up in reverse order.
+        chord(["up", "right"]) holds two arrows, which the stick turns into up-right."""
+        self._tap([button_key(b) for b in buttons], hold_ms)
+
+    def key(self, keysym, hold_ms=None):
+        """Presses and releases any key by its X keysym name ("f", "r", "Escape")."""
+        self._tap([keysym], hold_ms)
+
+    def key_down(self, keysym):
+        self._keys(("down", keysym))
+
+    def key_up(self, keysym):
+        self._keys(("up", keysym), ("sleep", self.gap_ms))
+
+    # -- the screen ---------------------------------------------------------------------------
+
+    def pixels(self):
+        """A fresh picture of the program's window."""
+        if not self.window:
+            self.wait_window()
+        result = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"],
+                                env=self.env, capture_output=True, timeout=30)
+        if result.returncode != 0 or not result.stdout:
+            raise E2EFailure(f"screenshot failed: {result.stderr.decode(errors='replace')}")
+        return Image.from_ppm(result.stdout)
+
+    def screenshot(self, path):
+        """Saves a picture of the window as PNG and returns it."""
+        image = self.pixels()
+        image.save_png(path)
+        return image
+
+    def pixel(self, x, y):
+        return self.pixels().pixel(x, y)
+
+    def is_mostly_black(self, fraction=0.95, level=16):
+        return self.pixels().is_mostly_black(fraction, level)

@@ -1,0 +1,209 @@
+"""Tests of the harness itself: pictures, the trace reader, the key map, X servers side by side,
+and a program that fails at start."""
+
+import os
+import subprocess
+import tempfile
+import threading
+import time
+import zlib
+from pathlib import Path
+
+import harness
+from harness import E2EFailure, GameSession, Image, XServer, check, parse_trace, run
+
+
+def decode_png(blob):
+    """Just enough PNG reading for pictures that save_png wrote (RGB, filter 0)."""
+    pos = 8
+    header, data = None, b""
+    while pos < len(blob):
+        length = int.from_bytes(blob[pos:pos + 4], "big")
+        kind = blob[pos + 4:pos + 8]
+        body = blob[pos + 8:pos + 8 + length]
+        check(zlib.crc32(kind + body) == int.from_bytes(blob[pos + 8 + length:pos + 12 + length], "big"),
+              f"bad CRC in PNG chunk {kind}")
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            data += body
+        pos += 12 + length
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    raw = zlib.decompress(data)
+    stride = width * 3 + 1
+    rows = [raw[r * stride:(r + 1) * stride] for r in range(height)]
+    check(all(row[0] == 0 for row in rows), "unexpected PNG filter")
+    return Image(width, height, b"".join(row[1:] for row in rows))
+
+
+def test_pictures():
+    ppm8 = b"P6\n# a comment\n3 2\n255\n" + bytes(range(18))
+    image = Image.from_ppm(ppm8)
+    check((image.width, image.height) == (3, 2), "PPM size")
+    check(image.pixel(0, 0) == (0, 1, 2) and image.pixel(2, 1) == (15, 16, 17), "PPM pixels")
+    ppm16 = b"P6 2 1 65535\n" + bytes([0xFF, 0xFF, 0x80, 0x00, 0, 0, 0, 0, 0, 0x10, 0xFF, 0xFF])
+    image16 = Image.from_ppm(ppm16)
+    check(image16.pixel(0, 0) == (255, 127, 0) and image16.pixel(1, 0) == (0, 0, 255),
+          f"16-bit PPM pixels: {image16.pixels()}")
+    try:
+        image.pixel(3, 0)
+        raise E2EFailure("a pixel outside the picture was read")
+    except ValueError:
+        pass
+
+    black = Image(10, 10, bytes(300))
+    check(black.is_mostly_black(), "black is not black")
+    speckled = bytearray(300)
+    speckled[0:3] = b"\xff\xff\xff"
+    check(Image(10, 10, speckled).is_mostly_black(), "one white pixel in a hundred is mostly black")
+    half = Image(10, 10, bytes(150) + b"\x80" * 150)
+    check(not half.is_mostly_black(), "half grey counts as black")
+    check(half.crop(0, 5, 10, 5).pixel(0, 0) == (128, 128, 128), "crop")
+
+    with tempfile.TemporaryDirectory() as directory:
+        path = Path(directory) / "picture.png"
+        picture = Image(4, 3, bytes((i * 7) % 256 for i in range(36)))
+        picture.save_png(path)
+        check(decode_png(path.read_bytes()).data == picture.data, "PNG does not read back")
+        size = subprocess.run(["identify", "-format", "%w %h", str(path)],
+                              capture_output=True, text=True).stdout
+        check(size == "4 3", f"ImageMagick reads the PNG as {size!r}")
+
+
+def test_trace():
+    text = (
+        '101 execve("/build/bin/game", ["/build/bin/game"], 0x7ffd /* 20 vars */) = 0\n'
+        '101 chdir("/usr/gp2x") = -1 ENOENT (No such file or directory)\n'
+        '101 --- SIGCHLD {si_signo=SIGCHLD} ---\n'
+        '101 execve("/usr/gp2x/gp2xmenu", ["/usr/gp2x/gp2xmenu"], 0x55 /* 20 vars */) = -1 ENOENT (No such file or directory)\n'
+        '102 execve("/bin/sh", ["sh", "-c", "echo \\"hi\\""], 0x1 /* 3 vars */) = 0\n'
+        '101 +++ exited with 3 +++\n'
+    )
+    calls = parse_trace(text)
+    check([c.name for c in calls] == ["execve", "chdir", "execve", "execve"], f"calls: {calls}")
+    check(calls[1].args == ["/usr/gp2x"] and calls[1].result == -1 and calls[1].errno == "ENOENT",
+          f"chdir: {calls[1]}")
+    check(calls[2].args == ["/usr/gp2x/gp2xmenu", ["/usr/gp2x/gp2xmenu"]], f"execve: {calls[2]}")
+    check(calls[3].args[1] == ["sh", "-c", 'echo "hi"'] and calls[3].pid == 102,
+          f"quoted argument: {calls[3]}")
+    check(calls[0].result == 0 and calls[0].errno is None, f"execve of the program: {calls[0]}")
+
+
+def test_keymap_table():
+    names = harness.PAD_BUTTON_NAMES
+    check(len(names) == 19 and len(set(names)) == 19, "19 distinct button names")
+    keys = [k for k, _, _ in harness.PAD_KEYMAP]
+    check(len(keys) == len(set(keys)), "a key appears twice in the harness's map")
+    expected = {"up": "Up", "left": "Left", "down": "Down", "right": "Right",
+                "up_left": "KP_Home", "up_right": "KP_Prior", "down_left": "KP_End",
+                "down_right": "KP_Next", "start": "Return", "select": "space", "l": "q",
+                "r": "w", "a": "a", "b": "b", "x": "x", "y": "y", "volume_up": "F7",
+                "volume_down": "F6", "stick": "KP_Begin"}
+    for name, key in expected.items():
+        check(harness.button_key(name) == key, f"button {name} is pressed with "
+              f"{harness.button_key(name)}, not {key}")
+    check(harness.button_key(8) == "Return", "buttons by number")
+    for wrong in ("start ", 19, -1, "L"):
+        try:
+            harness.button_key(wrong)
+            raise E2EFailure(f"button {wrong!r} accepted")
+        except ValueError:
+            pass
+
+
+def process_gone(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return True
+    # A zombie is gone for our purposes only once reaped; the harness reaps what it starts.
+    return False
+
+
+def test_parallel_servers():
+    servers, errors = [], []
+    done = threading.Event()
+
+    def serve(directory):
+        try:
+            server = XServer(directory)
+        except Exception as error:
+            errors.append(error)
+            return
+        servers.append(server)
+        done.wait()
+        server.stop()
+
+    with tempfile.TemporaryDirectory() as directory:
+        threads = []
+        for i in range(6):
+            os.mkdir(directory + f"/{i}")
+            threads.append(threading.Thread(target=serve, args=(directory + f"/{i}",)))
+        for thread in threads:
+            thread.start()
+        try:
+            deadline = time.monotonic() + 60
+            while len(servers) + len(errors) < 6 and time.monotonic() < deadline:
+                time.sleep(0.05)
+            check(len(servers) == 6, f"X servers did not start: {errors}")
+            displays = [s.display for s in servers]
+            check(len(set(displays)) == 6, f"servers share displays: {displays}")
+            for server in servers:
+                result = subprocess.run(["xdpyinfo", "-display", server.display],
+                                        capture_output=True, text=True, timeout=10)
+                check(result.returncode == 0 and "640x480 pixels" in result.stdout,
+                      f"server {server.display} does not answer with a 640x480 screen: "
+                      f"{result.returncode} {result.stderr.strip()}")
+        finally:
+            done.set()
+            for thread in threads:
+                thread.join()
+        check(all(process_gone(s.process.pid) for s in servers), "an X server outlived stop()")
+        check(not any(os.path.exists("/tmp/.X11-unix/X" + s.display[1:]) for s in servers),
+              "a stopped X server left its socket")
+
+
+def test_failing_program():
+    with tempfile.TemporaryDirectory() as empty:
+        session = GameSession(rundir=empty)
+        try:
+            with session as game:
+                game.wait_window(timeout=10)
+            raise E2EFailure("a program that ends at start showed a window")
+        except E2EFailure as failure:
+            check("cannot read background.txt" in str(failure) and "status 1" in str(failure),
+                  f"the failure does not say why: {failure}")
+        check(process_gone(session.process.pid), "the program outlived its session")
+        check(process_gone(session.xserver.process.pid), "the X server outlived its session")
+        # A failed session keeps its files for a look; this one is ours to remove.
+        check(session.session_dir.is_dir(), "the failed session's files were not kept")
+        subprocess.run(["rm", "-rf", str(session.session_dir)], check=True)
+
+    try:
+        GameSession(rundir=empty).wait_for(lambda: False, timeout=0.2, message="never")
+        raise E2EFailure("wait_for did not time out")
+    except E2EFailure as failure:
+        check(str(failure) == "never", f"wait_for failure message: {failure}")
+
+
+def test_session_cleans_up():
+    with GameSession() as game:
+        game.wait_window()
+        pids = (game.pid, game.xserver.process.pid)
+        directory = game.session_dir
+        check(game.file("background.txt").read_text().split() == ["0", "0", "255"],
+              "the working directory was not copied")
+    check(all(process_gone(pid) for pid in pids), "a process outlived its session")
+    check(not directory.exists(), "a passed session left its files")
+
+
+def test():
+    test_pictures()
+    test_trace()
+    test_keymap_table()
+    test_parallel_servers()
+    test_failing_program()
+    test_session_cleans_up()
+
+
+run(test)
