@@ -28,6 +28,18 @@ bool is_colour_word(const std::string& line, size_t at) {
   return (digits == 6 || digits == 8) && (i == line.size() || is_blank(line[i]));
 }
 
+// Whether the line's comment begins with something that looks like a mistyped colour
+// (#12345, #fff): then a "missing" message says why the colour was not read.
+bool has_broken_colour(const std::string& line) {
+  for (size_t i = 1; i < line.size(); ++i) {
+    if (line[i] == '#' && is_blank(line[i - 1]) && i + 1 < line.size() && is_hex(line[i + 1]) &&
+        !is_colour_word(line, i)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<Token> tokenize_line(const std::string& line) {
@@ -100,7 +112,11 @@ Args::Args(const std::string& file, const SourceLine& line, size_t first)
 void Args::fail(const std::string& message) const { throw SourceError(file_, line_.number, message); }
 
 const Token& Args::next(const char* what) {
-  if (done()) fail(std::string("'") + command() + "': missing " + what);
+  if (done()) {
+    std::string message = std::string("'") + command() + "': missing " + what;
+    if (has_broken_colour(line_.raw)) message += " (a '#' word that is not #rrggbb starts a comment)";
+    fail(message);
+  }
   return line_.words[pos_++];
 }
 

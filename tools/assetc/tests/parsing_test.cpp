@@ -344,7 +344,7 @@ TEST(Scene, FaultsNameFileAndLine) {
       {"fill #000000\n", "test.scene:1: 'fill' before 'size'"},
       {"size 4 4\n\nblit 1 2\n", "test.scene:3: unknown command 'blit'"},
       {"size 4 4\nrect 0 0 2\n", "test.scene:2: 'rect': missing height"},
-      {"size 4 4\nrect 0 0 2 2 #12\n", "test.scene:2:"},
+      {"size 4 4\nrect 0 0 2 2 #12\n", "test.scene:2: 'rect': missing colour (a '#' word that is not #rrggbb"},
       {"size 4 4\nrect 0 0 2 2 @3\n", "test.scene:2:"},  // no palette
       {"size 4 4\nrect 0 x 2 2 #000000\n", "test.scene:2:"},
       {"size 4 4\nrect 0 0 2 2 #000000 extra\n", "test.scene:2: unexpected word 'extra'"},
