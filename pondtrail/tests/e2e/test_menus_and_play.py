@@ -49,8 +49,8 @@ def test():
         check(pond.players(start, y_range=range(start_y, start_y + 1)) == [(160, start_y)],
               f"the player is not at (160, {start_y})")
 
-        # Steer: up-right, then right along the water; the trail follows and the water ripples.
-        game.chord(["up", "right"], hold_ms=500)
+        # Steer right along the bottom, where no enemy arrives in the first two seconds: the trail
+        # follows and the water ripples.
         game.hold("right")
         moving = game.wait_screen(lambda image: len(find_sprites(image, data.trail)) >= 3,
                                   timeout=5, message="no trail behind the moving player")
@@ -60,7 +60,7 @@ def test():
         players = pond.players(moving)
         check(len(players) == 1, f"expected one player on screen, found {players}")
         px, py = players[0]
-        check(py < start_y, f"the player did not move up: {players}")
+        check(px > 160 and py == start_y, f"the player did not move right: {players}")
         check(all(x < px + data.player.width for x, _ in trail),
               f"trail nodes ahead of the player: {trail} / {players}")
         check(pond.hud_score(moving) is not None, "no HUD while playing")
