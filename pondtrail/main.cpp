@@ -5,9 +5,9 @@
 #include "system.h"
 
 int main(int, char**) {
-  if (!init_system()) return 1;
-  if (!load_assets()) {
-    // Without its pictures the game cannot run: hand back to the console's menu as at any end.
+  // Without SDL, the screen, the mixer or its pictures the game cannot run: after the one line
+  // on standard error it hands back to the console's menu, as at every end.
+  if (!init_system() || !load_assets()) {
     quit_to_menu();
     return 1;
   }

@@ -11,11 +11,12 @@ MENU_Y = 120
 
 
 class Pondtrail:
-    """A running pondtrail in a GameSession, with its data pictures."""
+    """A running pondtrail in a GameSession, with its data pictures (from its working
+    directory, or from `data_rundir` when the session runs with some of them removed)."""
 
-    def __init__(self, game):
+    def __init__(self, game, data_rundir=None):
         self.game = game
-        self.data = GameData(game.workdir)
+        self.data = GameData(data_rundir or game.workdir)
         self.spacing = self.data.button_up.height + 5
 
     # -- what the screen shows --------------------------------------------------------------
