@@ -23,6 +23,12 @@ def test():
         game.key("r")
         log.expect(["key r", "keyup r"], "key r")
 
+        # Button events take the place of their keys in the queue, between the other keys.
+        game.hold("up")
+        game.key("f")
+        game.release("up")
+        log.expect(["down 0", "key f", "keyup f", "up 0"], "f while up is held")
+
         game.chord(["up", "right"])
         log.expect(["down 0", "up 0", "down 7", "up 7", "down 0", "up 0"], "chord up+right")
 
