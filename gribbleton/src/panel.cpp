@@ -109,7 +109,7 @@ void panel_draw(SDL_Surface* target) {
     if (player.ammo > 0) fill_bar(target, 271, 204, ammo_bar_width(player.ammo), 139);
     if (player.energy > 0) fill_bar(target, 275, 224, energy_bar_width(player.energy), 228);
 
-    for (int i = 0; i < frog_count; ++i) {
+    for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
         const Frog& frog = frog_table[i];
         const int column = radar_column(frog.x, player.x);
         const int row = radar_row(frog.y, player.y);
