@@ -161,7 +161,14 @@ def hands():
             for dx in (0, 1):
                 img[y + dy][104 + dx] = col
     # the two shot dots are single pixels of the weapon symbols
-    img[8][101] = P("yellow")     # shots of type 4 and 8
+    # shots of type 4 and 8: (101, 8) is the bright core of a droplet flying ahead of the spit glob, so the
+    # radar gets a clear dot and the panel shows a splash rather than a stray pixel
+    for (x, y) in ((100, 6), (101, 6), (99, 7), (99, 8), (102, 7), (102, 8), (100, 9), (101, 9)):
+        img[y][x] = P("frog1")
+    img[7][100] = P("frog15")
+    img[7][101] = P("frog13")
+    img[8][100] = P("frog11")
+    img[8][101] = P("frog14")
     img[40][99] = P("cyan")       # shots of type 23
     return img
 
@@ -217,7 +224,8 @@ def control():
                 if d <= 1:
                     img[y][x] = col if d < 0.55 else P("steel1")
         tiny_text(img, bx - 1, 24, lab, P("cream11"), P("steel0"))
-    tiny_text(img, 64, 24, "FIRE", P("cream11"), P("steel0"))
+    # above the box, left of the arm of the hand drawn for fire_flag 0, which covers the box's top left
+    tiny_text(img, 60, 16, "FIRE", P("cream11"), P("steel0"))
     # radar screen
     box(132, 23, 186, 54, P("teal1"))
     for y in range(24, 54):
