@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "little_endian.h"
 #include "source_error.h"
 #include "tokenizer.h"
 
@@ -14,16 +15,6 @@ namespace assetc {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(uint8_t(v));
-  out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
 
 void put_tag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 

@@ -2,22 +2,13 @@
 
 #include <png.h>
 
+#include "little_endian.h"
 #include "scene.h"
 #include "source_error.h"
 
 namespace assetc {
 
 namespace {
-
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(uint8_t(v));
-  out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
 
 // File header and BITMAPINFOHEADER for an uncompressed picture.
 std::vector<uint8_t> bmp_headers(int width, int height, int bits, uint32_t palette_entries) {

@@ -28,19 +28,6 @@ Sound render_sound(const std::string& path, Args& args) {
   args.fail("'" + path + "' is neither a .sfx nor a .mus file");
 }
 
-int option_number(Args& args, const Args::Options& opts, const std::string& key, int fallback, int low, int high) {
-  auto it = opts.values.find(key);
-  if (it == opts.values.end()) return fallback;
-  int v = 0;
-  try {
-    v = parse_int(it->second, key.c_str());
-  } catch (const ValueError& e) {
-    args.fail(e.what());
-  }
-  if (v < low || v > high) args.fail(key + " must be within " + std::to_string(low) + ".." + std::to_string(high));
-  return v;
-}
-
 }  // namespace
 
 bool is_safe_output_path(const std::string& path) {
@@ -95,9 +82,9 @@ std::vector<uint8_t> make_output(const std::string& recipe_file, const SourceLin
       SpeechOptions speech;
       if (opts.has("voice")) speech.voice = opts.values.at("voice");
       if (speech.voice.empty() || speech.voice[0] == '-') args.fail("bad voice name");
-      speech.speed = option_number(args, opts, "speed", speech.speed, 80, 450);
-      speech.pitch = option_number(args, opts, "pitch", speech.pitch, 0, 99);
-      speech.format.rate = option_number(args, opts, "rate", speech.format.rate, 4000, 96000);
+      speech.speed = args.option_int(opts, "speed", speech.speed, 80, 450);
+      speech.pitch = args.option_int(opts, "pitch", speech.pitch, 0, 99);
+      speech.format.rate = args.option_int(opts, "rate", speech.format.rate, 4000, 96000);
       if (opts.has("type")) {
         const std::string& t = opts.values.at("type");
         if (t != "u8" && t != "s16") args.fail("type must be u8 or s16");

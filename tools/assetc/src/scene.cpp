@@ -45,19 +45,6 @@ bool parse_on_off(Args& args, const std::string& key, const std::string& value) 
   args.fail(key + " must be on or off");
 }
 
-int option_int(Args& args, const Args::Options& opts, const std::string& key, int fallback, int low, int high) {
-  auto it = opts.values.find(key);
-  if (it == opts.values.end()) return fallback;
-  int v = 0;
-  try {
-    v = parse_int(it->second, key.c_str());
-  } catch (const ValueError& e) {
-    args.fail(e.what());
-  }
-  if (v < low || v > high) args.fail(key + " must be within " + std::to_string(low) + ".." + std::to_string(high));
-  return v;
-}
-
 void read_text_options(Args& args, const Args::Options& opts, ColourReader& colour, TextStyle& style) {
   auto it = opts.values.find("font");
   if (it != opts.values.end()) style.font = resolve_relative(args.file(), it->second);
@@ -284,7 +271,7 @@ SceneImage SceneRenderer::render_nested(const std::string& path, const Palette* 
         style.colour = colour("colour");
         Args::Options opts = args.options({"font", "outline", "shadow", "aa", "per_row"});
         read_text_options(args, opts, colour, style);
-        int per_row = option_int(args, opts, "per_row", 0, 0, 100000);
+        int per_row = args.option_int(opts, "per_row", 0, 0, 100000);
         draw_glyph_strip(canvas, fonts_, x, y, cell_w, cell_h, first, last, per_row, style);
       } else if (cmd == "sprite" || cmd == "tile") {
         need_size();
@@ -298,10 +285,10 @@ SceneImage SceneRenderer::render_nested(const std::string& path, const Palette* 
         Args::Options opts = cmd == "sprite" ? args.options({"scale", "frame"}, {"flipx", "flipy"})
                                              : args.options({"frame"}, {});
         const PixelArt& art = pixel_art(file);
-        int frame = option_int(args, opts, "frame", 0, 0, static_cast<int>(art.frames.size()) - 1);
+        int frame = args.option_int(opts, "frame", 0, 0, static_cast<int>(art.frames.size()) - 1);
         Canvas cells = pixel_art_frame(art, frame, palette);
         if (cmd == "sprite") {
-          int scale = option_int(args, opts, "scale", 1, 1, 64);
+          int scale = args.option_int(opts, "scale", 1, 1, 64);
           bool fx = opts.flags.count("flipx") != 0, fy = opts.flags.count("flipy") != 0;
           Canvas scaled(cells.width() * scale, cells.height() * scale);
           for (int sy = 0; sy < scaled.height(); ++sy) {

@@ -29,6 +29,32 @@ AudioFormat read_format(Args& args) {
   }
 }
 
+// The settings both source formats share: output format and quality, the final gain,
+// the echo and the noise seed.
+struct MixSettings {
+  double gain = 1.0, echo_delay = 0, echo_feedback = 0;
+  uint64_t seed = 1;
+};
+
+// Reads `cmd` if it is one of the shared settings; returns false otherwise.
+bool read_mix_setting(const std::string& cmd, Args& args, Sound& sound, MixSettings& mix) {
+  if (cmd == "format") {
+    sound.format = read_format(args);
+  } else if (cmd == "gain") {
+    mix.gain = args.number_in("gain", 0.0, 16.0);
+  } else if (cmd == "echo") {
+    mix.echo_delay = args.number_in("echo delay", 0.001, 10.0);
+    mix.echo_feedback = args.number_in("echo feedback", 0.0, 0.95);
+  } else if (cmd == "seed") {
+    mix.seed = static_cast<uint64_t>(static_cast<int64_t>(args.integer("seed")));
+  } else if (cmd == "quality") {
+    sound.quality = args.number_in("quality", -0.1, 1.0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // Reads one tone setting (`key` already read) from the words that follow it.
 // Returns false if `key` is not a tone setting.
 bool read_tone_setting(const std::string& key, Args& args, Tone& tone) {
@@ -97,25 +123,16 @@ Sound render_sfx_file(const std::string& path) {
     int line = 0;
   };
   Sound sound;
-  double length = -1, gain = 1.0, echo_delay = 0, echo_feedback = 0;
-  uint64_t seed = 1;
+  MixSettings mixing;
+  double length = -1;
   std::vector<Voice> voices;
   for (const SourceLine& line : read_source_lines(path)) {
     Args args(path, line, 1);
     const std::string cmd = line.words[0].text;
-    if (cmd == "format") {
-      sound.format = read_format(args);
+    if (read_mix_setting(cmd, args, sound, mixing)) {
+      // format, gain, echo, seed or quality
     } else if (cmd == "length") {
       length = args.number_in("length", 0.001, kMaxSeconds);
-    } else if (cmd == "gain") {
-      gain = args.number_in("gain", 0.0, 16.0);
-    } else if (cmd == "echo") {
-      echo_delay = args.number_in("echo delay", 0.001, 10.0);
-      echo_feedback = args.number_in("echo feedback", 0.0, 0.95);
-    } else if (cmd == "seed") {
-      seed = static_cast<uint64_t>(static_cast<int64_t>(args.integer("seed")));
-    } else if (cmd == "quality") {
-      sound.quality = args.number_in("quality", -0.1, 1.0);
     } else if (cmd == "voice") {
       Voice v;
       v.tone.wave = read_wave(args);
@@ -151,10 +168,10 @@ Sound render_sfx_file(const std::string& path) {
     // The release lies inside the voice's duration.
     double gate = std::max(0.0, v.dur - v.tone.env.release);
     long start = static_cast<long>(std::llround(v.start * rate));
-    render_tone(v.tone, gate, v.dur, mix_seed(seed, n++), rate, channels, start, mix);
+    render_tone(v.tone, gate, v.dur, mix_seed(mixing.seed, n++), rate, channels, start, mix);
   }
-  apply_echo(mix, channels, rate, echo_delay, echo_feedback);
-  finish(mix, gain);
+  apply_echo(mix, channels, rate, mixing.echo_delay, mixing.echo_feedback);
+  finish(mix, mixing.gain);
   sound.samples = std::move(mix);
   return sound;
 }
@@ -221,9 +238,9 @@ Sound render_music_file(const std::string& path) {
   enum class Tail { Wrap, Cut, Keep };
 
   Sound sound;
-  double tempo = 120, gain = 1.0, echo_delay = 0, echo_feedback = 0;
+  MixSettings mixing;
+  double tempo = 120;
   int loops = 1;
-  uint64_t seed = 1;
   Tail tail = Tail::Wrap;
   std::map<std::string, Instrument> instruments;
   std::map<std::string, Pattern> patterns;
@@ -254,19 +271,10 @@ Sound render_music_file(const std::string& path) {
       }
       continue;
     }
-    if (cmd == "format") {
-      sound.format = read_format(args);
+    if (read_mix_setting(cmd, args, sound, mixing)) {
+      // format, gain, echo, seed or quality
     } else if (cmd == "tempo") {
       tempo = args.number_in("tempo", 10.0, 1000.0);
-    } else if (cmd == "gain") {
-      gain = args.number_in("gain", 0.0, 16.0);
-    } else if (cmd == "echo") {
-      echo_delay = args.number_in("echo delay", 0.001, 10.0);
-      echo_feedback = args.number_in("echo feedback", 0.0, 0.95);
-    } else if (cmd == "seed") {
-      seed = static_cast<uint64_t>(static_cast<int64_t>(args.integer("seed")));
-    } else if (cmd == "quality") {
-      sound.quality = args.number_in("quality", -0.1, 1.0);
     } else if (cmd == "loops") {
       loops = args.integer_in("loops", 1, 100);
     } else if (cmd == "tail") {
@@ -317,9 +325,9 @@ Sound render_music_file(const std::string& path) {
 
   double tail_seconds = 0.05;
   for (const auto& entry : instruments) tail_seconds = std::max(tail_seconds, entry.second.tone.env.release + 0.05);
-  if (echo_feedback > 0) {
-    double repeats = std::ceil(std::log(0.01) / std::log(echo_feedback));
-    tail_seconds += std::min(8.0, echo_delay * repeats);
+  if (mixing.echo_feedback > 0) {
+    double repeats = std::ceil(std::log(0.01) / std::log(mixing.echo_feedback));
+    tail_seconds += std::min(8.0, mixing.echo_delay * repeats);
   }
   const size_t tail_frames = static_cast<size_t>(std::ceil(tail_seconds * rate));
   std::vector<double> mix((total_frames + tail_frames) * size_t(channels), 0.0);
@@ -344,7 +352,7 @@ Sound render_music_file(const std::string& path) {
               tone.freq_end = f * ratio;
             }
             double gate = note.beats * seconds_per_beat;
-            render_tone(tone, gate, gate, mix_seed(seed, note_index), rate, channels, frame_at(beat), mix);
+            render_tone(tone, gate, gate, mix_seed(mixing.seed, note_index), rate, channels, frame_at(beat), mix);
           }
           ++note_index;
           beat += note.beats;
@@ -353,7 +361,7 @@ Sound render_music_file(const std::string& path) {
       pattern_start += pattern.beats();
     }
   }
-  apply_echo(mix, channels, rate, echo_delay, echo_feedback);
+  apply_echo(mix, channels, rate, mixing.echo_delay, mixing.echo_feedback);
   const size_t total_samples = total_frames * size_t(channels);
   if (tail == Tail::Wrap) {
     // What rings past the end is added to the start, so the file loops without a seam.
@@ -365,7 +373,7 @@ Sound render_music_file(const std::string& path) {
     for (size_t i = 0; i < fade; ++i)
       for (int c = 0; c < channels; ++c) mix[(total_frames - 1 - i) * channels + c] *= double(i) / fade;
   }
-  finish(mix, gain);
+  finish(mix, mixing.gain);
   sound.samples = std::move(mix);
   return sound;
 }

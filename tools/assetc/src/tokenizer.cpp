@@ -177,6 +177,19 @@ Args::Options Args::options(const std::set<std::string>& keys, const std::set<st
   return result;
 }
 
+int Args::option_int(const Options& opts, const std::string& key, int fallback, int low, int high) const {
+  auto it = opts.values.find(key);
+  if (it == opts.values.end()) return fallback;
+  int v = 0;
+  try {
+    v = parse_int(it->second, key.c_str());
+  } catch (const ValueError& e) {
+    fail(e.what());
+  }
+  if (v < low || v > high) fail(key + " must be within " + std::to_string(low) + ".." + std::to_string(high));
+  return v;
+}
+
 void Args::expect_done() {
   if (!done()) fail("unexpected word '" + line_.words[pos_].text + "'");
 }

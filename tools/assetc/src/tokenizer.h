@@ -57,6 +57,8 @@ class Args {
     bool has(const std::string& key) const { return values.count(key) != 0; }
   };
   Options options(const std::set<std::string>& keys, const std::set<std::string>& flags = {});
+  // The whole-number option `key` within low..high, or `fallback` when it is not given.
+  int option_int(const Options& opts, const std::string& key, int fallback, int low, int high) const;
 
   void expect_done();
   [[noreturn]] void fail(const std::string& message) const;

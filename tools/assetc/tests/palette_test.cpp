@@ -108,12 +108,8 @@ TEST(PaletteFile, FaultsNameFileAndLine) {
   for (const Case& c : cases) {
     assetc_test::TempDir dir;
     std::string path = dir.write("p.pal", c.text);
-    try {
-      load_palette(path);
-      ADD_FAILURE() << "no error for: " << c.text;
-    } catch (const SourceError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-    }
+    std::string message = assetc_test::source_error_of([&] { load_palette(path); });
+    EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;
   }
 }
 

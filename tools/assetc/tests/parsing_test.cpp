@@ -33,12 +33,7 @@ SceneImage render_text(const std::string& scene, const std::vector<std::pair<std
 }
 
 std::string error_of(const std::string& scene, const std::vector<std::pair<std::string, std::string>>& files = {}) {
-  try {
-    render_text(scene, files);
-  } catch (const SourceError& e) {
-    return e.what();
-  }
-  return "(no error)";
+  return assetc_test::source_error_of([&] { render_text(scene, files); });
 }
 
 int count_colour(const Canvas& c, Rgba colour) {
@@ -385,12 +380,8 @@ TEST(PixelArt, RowsMustMatchAndCharactersMustBeKnown) {
   for (const Case& c : cases) {
     assetc_test::TempDir dir;
     std::string path = dir.write("a.pix", c.text);
-    try {
-      load_pixel_art(path);
-      ADD_FAILURE() << "no error for: " << c.text;
-    } catch (const SourceError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-    }
+    std::string message = assetc_test::source_error_of([&] { load_pixel_art(path); });
+    EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;
   }
 }
 

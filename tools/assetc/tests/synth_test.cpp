@@ -38,16 +38,13 @@ double rms(const std::vector<double>& v, size_t from, size_t to) {
 std::string error_of(const std::string& file, const std::string& text) {
   assetc_test::TempDir dir;
   std::string path = dir.write(file, text);
-  try {
+  return assetc_test::source_error_of([&] {
     if (file.find(".sfx") != std::string::npos) {
       render_sfx_file(path);
     } else {
       render_music_file(path);
     }
-  } catch (const SourceError& e) {
-    return e.what();
-  }
-  return "(no error)";
+  });
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Temporary folders and files for the assetc tests.
+// Temporary folders and files for the assetc tests, and the messages of source faults.
 #pragma once
 
 #include <unistd.h>
@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "source_error.h"
 
 namespace assetc_test {
 
@@ -45,6 +47,17 @@ class TempDir {
 inline std::vector<unsigned char> read_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs `load` and returns the message of the SourceError it throws, or "(no error)".
+template <typename Load>
+std::string source_error_of(Load load) {
+  try {
+    load();
+  } catch (const assetc::SourceError& e) {
+    return e.what();
+  }
+  return "(no error)";
 }
 
 }  // namespace assetc_test
