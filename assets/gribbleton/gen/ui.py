@@ -100,7 +100,7 @@ def frog_hand(w, h, pose):
         mats = dict(SKIN)
     else:                    # hand pointing right (walking)
         parts.append(Part(16, 30, 10, 11, "skin", 0, 0))
-        parts.append(limb(8, 36, -8, 44, 6.5, "skin", -1))
+        parts.append(limb(8, 36, 5, 38, 6.5, "skin", -1))    # a round wrist inside the cell, not a cut arm
         for k, (dy, ln) in enumerate(((-11, 10), (-4, 15), (4, 15), (11, 10))):
             y0 = 30 + dy
             parts.append(limb(22, y0, 22 + ln, y0 + dy * 0.2, 2.4, "skin", 1 + k * 0.1))
@@ -169,7 +169,14 @@ def hands():
     img[7][101] = P("frog13")
     img[8][100] = P("frog11")
     img[8][101] = P("frog14")
-    img[40][99] = P("cyan")       # shots of type 23
+    # shots of type 23: (99, 40) is the cyan heart of a spark jumping off the bolt, so the radar dot is part of
+    # the symbol instead of a stray pixel beside it
+    for (x, y) in ((98, 40), (100, 40), (99, 39), (99, 41)):
+        img[y][x] = P("violet13")
+    for (x, y) in ((97, 40), (101, 40), (99, 38), (99, 42), (98, 39), (100, 39), (98, 41), (100, 41)):
+        if img[y][x] is None:
+            img[y][x] = P("violet4")
+    img[40][99] = P("cyan")
     return img
 
 
@@ -217,13 +224,16 @@ def control():
     tiny_text(img, 25, 39, "WEAPON", P("cream11"), P("steel0"))
     # fire zone with the two buttons under the hand's fingertip positions
     box(60, 22, 140, 52, P("panel1"))
-    for (bx, lab, col) in ((88, "X", P("skyblue")), (114, "A", P("red"))):
+    for (bx, col) in ((88, P("skyblue")), (114, P("red"))):
         for y in range(40, 51):
             for x in range(bx - 7, bx + 8):
                 d = ((x - bx) / 7.5) ** 2 + ((y - 45.5) / 5.5) ** 2
                 if d <= 1:
                     img[y][x] = col if d < 0.55 else P("steel1")
-        tiny_text(img, bx - 1, 24, lab, P("cream11"), P("steel0"))
+    # the labels sit on the outer sides of the buttons, below the fingers: the hand covers the space above
+    # both buttons in one of its two positions
+    tiny_text(img, 73, 45, "X", P("cream11"), P("steel0"))
+    tiny_text(img, 125, 45, "A", P("cream11"), P("steel0"))
     # above the box, left of the arm of the hand drawn for fire_flag 0, which covers the box's top left
     tiny_text(img, 60, 16, "FIRE", P("cream11"), P("steel0"))
     # radar screen
@@ -238,7 +248,8 @@ def control():
     tiny_text(img, 148, 16, "RADAR", P("cream11"), P("steel0"))
     # move zone
     box(188, 24, 256, 54, P("panel1"))
-    tiny_text(img, 192, 16, "MOVE", P("cream11"), P("steel0"))
+    # on the raised tab: below it one of the two move hands always covers the row the other labels use
+    tiny_text(img, 190, 6, "MOVE", P("cream11"), P("steel0"))
     # bars: ammo at screen 271..299 x 204..207 (local 19..22), energy at 275..303 x 224..227 (local 39..42)
     box(269, 17, 301, 24, P("black"))
     box(273, 37, 305, 44, P("black"))
