@@ -142,7 +142,7 @@ def ice():
     """Level 3: a wall of ice crystals, facets lit from the top left."""
     vo, pts = voronoi(31, 16)
     n = fbm(32)
-    R = ramp("ice", range(1, 9))
+    R = ramp("ice", range(1, 8))
     img = canvas(N, N)
     for y in range(N):
         for x in range(N):
@@ -151,9 +151,10 @@ def ice():
             dx = (x + 0.5 - px + N / 2) % N - N / 2
             dy = (y + 0.5 - py + N / 2) % N - N / 2
             facet = 0.5 - 0.35 * (dx + dy) / (abs(dx) + abs(dy) + 1)
-            v = 0.15 + 0.5 * facet + 0.25 * n[y][x] + (cid % 4) * 0.04
+            # kept dark enough for the light text of the head-up display drawn over it
+            v = 0.06 + 0.42 * facet + 0.22 * n[y][x] + (cid % 4) * 0.035
             if d2 - d1 < 1.3:
-                v = 0.95
+                v = 0.8
             img[y][x] = quant(R, v, x, y)
     rnd = random.Random(3)
     for _ in range(10):
@@ -185,7 +186,7 @@ def lava():
 def temple():
     """Level 5: sandstone bricks of an old temple with carved rings."""
     n = fbm(51)
-    R = ramp("sand", range(1, 8))
+    R = ramp("sand", range(1, 7))
     img = canvas(N, N)
     bh, bw = 16, 32
     for y in range(N):
@@ -197,9 +198,10 @@ def temple():
             if yb == 0 or xb == 0:
                 img[y][x] = P("sand1")
                 continue
-            v = 0.35 + 0.4 * n[y][x] + ((row * 7 + (x + off) // bw * 3) % 5) * 0.03
+            # shaded sandstone: the cream head-up display text stays readable on every brick
+            v = 0.2 + 0.38 * n[y][x] + ((row * 7 + (x + off) // bw * 3) % 5) * 0.03
             if yb == 1 or xb == 1:
-                v += 0.3
+                v += 0.25
             if yb == bh - 1 or xb == bw - 1:
                 v -= 0.25
             img[y][x] = quant(R, v, x, y)
@@ -248,7 +250,8 @@ def machine():
     for y in range(N):
         for x in range(N):
             xb, yb = x % 64, y % 64
-            v = 0.3 + 0.25 * n[y][x]
+            # darker than the stone of the platforms, which would otherwise melt into the panels
+            v = 0.2 + 0.22 * n[y][x]
             if xb in (0, 63) or yb in (0, 63):
                 v = 0.0
             elif xb == 1 or yb == 1:
@@ -269,15 +272,17 @@ def machine():
         if y % 32 == 8:
             for k in range(-1, 11):
                 img[y][(40 + k) % N] = P("rust2")
+    # the horizontal pipe runs midway between two platform rows (map rows 42 and 106 of every tile): right behind
+    # a row it read as a part of the platforms
     for x in range(N):
         for k in range(8):
-            y = 100 + k
+            y = 70 + k
             prof = math.sin(k / 7.0 * math.pi)
-            img[y][x] = quant(ramp("teal", range(2, 11)), 0.15 + 0.75 * prof - 0.2 * (k > 5), x, y)
-    # warning stripes strip
+            img[y][x] = quant(ramp("teal", range(1, 8)), 0.15 + 0.75 * prof - 0.2 * (k > 5), x, y)
+    # warning stripes strip, in a dull amber: bright yellow fought with the text of the head-up display
     for y in range(20, 26):
         for x in range(80, 120):
-            img[y][x] = P("yellow") if ((x + y) // 4) % 2 else P("grey0")
+            img[y][x] = P("sand6") if ((x + y) // 4) % 2 else P("grey0")
     return img
 
 
