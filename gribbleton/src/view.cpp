@@ -110,12 +110,16 @@ ViewPlan plan_level_view(int16_t px, int16_t py) {
 ViewPlan plan_objects_view(int16_t px, int16_t py) {
     ViewPlan plan{};
     int y = py - 102;
+    int h = kViewHeight;
     int32_t target_y = 0;
     if (y < 0) {
         target_y = 92 - py;  // no absolute value and no lower bound here
         y = 0;
+    } else if (y + kViewHeight > map_height) {
+        // The view ends at the map's bottom, as for the level, but no band is filled.
+        h = map_height - y < 0 ? 0 : map_height - y;
     }
-    split_horizontally(plan, px - 160, y, kViewHeight, target_y, false, true);
+    split_horizontally(plan, px - 160, y, h, target_y, false, true);
     return plan;
 }
 

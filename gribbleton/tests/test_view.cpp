@@ -72,8 +72,8 @@ TEST_F(ViewPlanTest, BandBelowTheMapBottom) {
         EXPECT_EQ(plan.sky_band.y, c.band_y);
         EXPECT_EQ(plan.sky_band.h, c.band_h);
         EXPECT_EQ(plan.pieces[0].view.h, c.rows_left);
-        // The nine objects' view keeps its full height.
-        EXPECT_EQ(plan_objects_view(1000, c.py).pieces[0].view.h, 205);
+        // The nine objects' view ends at the map's bottom too, without a band.
+        EXPECT_EQ(plan_objects_view(1000, c.py).pieces[0].view.h, c.rows_left);
     }
     EXPECT_FALSE(plan_level_view(1000, 1800).has_sky_band);
 }
