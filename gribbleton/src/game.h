@@ -11,6 +11,10 @@ int game_main();
 // form so that tinting changes only the displayed colours. nullptr when it fails.
 SDL_Surface* open_game_screen();
 
+// What start-up loads after the second picture, in this order: the frog table, the font and
+// message log, the sprite set, the level, the panel, the dead-frog overlay and the top-ten pictures.
+void load_play_state();
+
 // Frames until level 8 is won or the player quits. `wait` sleeps the milliseconds that
 // frame_pace asks for.
 void run_frame_loop(void (*wait)(uint32_t milliseconds));

@@ -31,6 +31,16 @@ SDL_Surface* open_game_screen() {
     return display_set_video_mode(320, 240, 8, SDL_SWSURFACE | SDL_HWPALETTE | SDL_FULLSCREEN);
 }
 
+void load_play_state() {
+    frog_init_all();
+    hud_init();
+    sprites_init();
+    level_reset();
+    panel_load();
+    dead_overlay_init();
+    topten_pictures_init();
+}
+
 int game_main() {
     print_banner();
     install_signal_handlers();
@@ -61,13 +71,7 @@ int game_main() {
 
     sound_play(kSecondPictureSlot, 0);
     show_bmp(screen, "bmp/vup.bmp", 1);
-    frog_init_all();
-    hud_init();
-    sprites_init();
-    level_reset();
-    panel_load();
-    dead_overlay_init();
-    topten_pictures_init();
+    load_play_state();
     frog_scatter_all();
 
     wait_button();

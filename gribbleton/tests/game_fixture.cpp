@@ -156,13 +156,7 @@ void GameTest::TearDown() {
 
 void GameTest::load_game() {
     fixture::write_game_data();
-    frog_init_all();
-    hud_init();
-    sprites_init();
-    level_reset();
-    panel_load();
-    dead_overlay_init();
-    topten_pictures_init();
+    load_play_state();
 }
 
 SDL_Surface* GameTest::surface() {
