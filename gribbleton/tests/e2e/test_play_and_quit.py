@@ -5,11 +5,10 @@ the closing picture, and the end through the console's menu program, which this 
 import os
 import shutil
 import tempfile
-import time
 from pathlib import Path
 
 from game_screens import Data
-from harness import GameSession, check, run
+from harness import E2EFailure, GameSession, check, run
 
 
 def fresh_rundir():
@@ -20,21 +19,78 @@ def fresh_rundir():
     return target
 
 
-def check_play_screen(game, data, image):
-    check(not image.is_mostly_black(0.5), "the play screen is mostly black")
+def play_screen_problem(data, image):
+    """What keeps `image` from being the play screen, or None when it is one."""
+    if image.is_mostly_black(0.5):
+        return "the play screen is mostly black"
     x, y, index = data.panel_point()
     variant = data.variant_in_use(image, x, y, index)
-    check(variant is not None, f"the control panel is not at ({x}, {y}): {image.pixel(x, y)}")
+    if variant is None:
+        return f"the control panel is not at ({x}, {y}): {image.pixel(x, y)}"
     x, y, index = data.level_text_point()
-    check(data.variant_in_use(image, x, y, index) == variant,
-          f"no LEVEL text at ({x}, {y}): {image.pixel(x, y)}")
+    if data.variant_in_use(image, x, y, index) != variant:
+        return f"no LEVEL text at ({x}, {y}): {image.pixel(x, y)}"
     # The player's frog stands at the centre of the play area: its box is not plain background.
     frog_box = image.crop(144, 90, 32, 24)
     colours = {frog_box.pixel(px, py) for py in range(24) for px in range(32)}
-    check(len(colours) > 6, f"the centre of the play area shows only {len(colours)} colours")
+    if len(colours) <= 6:
+        return f"the centre of the play area shows only {len(colours)} colours"
     # The map fills the play area with many colours.
     map_colours = {image.pixel(px, py) for py in range(30, 180, 10) for px in range(0, 320, 10)}
-    check(len(map_colours) > 12, f"the play area shows only {len(map_colours)} colours")
+    if len(map_colours) <= 12:
+        return f"the play area shows only {len(map_colours)} colours"
+    return None
+
+
+def wait_play_screen(game, data, differs_from=None, timeout=10):
+    """Waits for a play screen (one that differs from `differs_from` when given) and returns it."""
+    problems = []
+
+    def ready(image):
+        problem = play_screen_problem(data, image)
+        if problem is None and differs_from is not None and image.data == differs_from.data:
+            problem = "the play screen does not change"
+        problems.append(problem)
+        return problem is None
+
+    try:
+        return game.wait_screen(ready, timeout=timeout)
+    except E2EFailure:
+        raise E2EFailure(problems[-1] if problems else "no picture of the play screen") from None
+
+
+def table_shown(data, image):
+    """The top-ten table: its picture, and the default entry KORVALDEN drawn over it (the text
+    comes after the picture, so the picture alone is not yet the table)."""
+    x, y, colour = data.table_text_point()
+    return data.shown(image, "frame") and image.pixel(x, y) == colour
+
+
+def back_to_play(game, data):
+    """From the help's buttons page: the play page, then play."""
+    game.press("a")
+    game.wait_screen(lambda image: data.shown(image, "play"), timeout=10,
+                     message="bmp/play.bmp is not shown after the buttons page")
+    game.press("a")
+    wait_play_screen(game, data)
+
+
+def quit_with_l_and_r(game, data, attempts=5):
+    """L and R together end the game only when both presses reach one frame's input. The chord's
+    presses come a few milliseconds apart, so a frame may fall between them: then R alone opens
+    the help (the table, then the buttons page), and the chord is tried again from play."""
+    for _ in range(attempts):
+        game.chord(["l", "r"])
+        game.wait_screen(lambda image: table_shown(data, image), timeout=10,
+                         message="the top-ten table is not shown after L and R")
+        game.press("a")
+        image = game.wait_screen(lambda image: data.shown(image, "grimfrog") or data.shown(image, "buttons"),
+                                 timeout=10, message="neither the closing picture nor the help follows the table")
+        if data.shown(image, "grimfrog"):
+            return
+        print("L and R reached the game in two frames; trying again", flush=True)
+        back_to_play(game, data)
+    check(False, f"L and R never reached the game in one frame in {attempts} tries")
 
 
 def test():
@@ -44,31 +100,22 @@ def test():
             data = Data(game.workdir)
             game.wait_window()
             for name in ("brand", "vup", "frame", "buttons", "play"):
-                game.wait_screen(lambda image: data.shown(image, name), timeout=15,
-                                 message=f"bmp/{name}.bmp is not shown")
                 if name == "frame":
-                    x, y, colour = data.table_text_point()
-                    image = game.pixels()
-                    check(image.pixel(x, y) == colour, "the default entry KORVALDEN is not in the table")
+                    game.wait_screen(lambda image: table_shown(data, image), timeout=15,
+                                     message="the table with the default entry KORVALDEN is not shown")
+                else:
+                    game.wait_screen(lambda image: data.shown(image, name), timeout=15,
+                                     message=f"bmp/{name}.bmp is not shown")
                 game.press("a")
 
-            time.sleep(1.0)
-            first = game.screenshot(game.session_dir / "play-1.png")
-            check_play_screen(game, data, first)
+            first = wait_play_screen(game, data)
+            first.save_png(game.session_dir / "play-1.png")
             game.press("right")
             game.press("a")
-            time.sleep(1.5)
-            second = game.screenshot(game.session_dir / "play-2.png")
-            check_play_screen(game, data, second)
-            check(first.data != second.data, "the play screen does not change")
+            second = wait_play_screen(game, data, differs_from=first)
+            second.save_png(game.session_dir / "play-2.png")
 
-            # L and R pressed together: both key-downs reach the game in one frame.
-            game._keys(("down", "q"), ("down", "w"), ("sleep", 120), ("up", "w"), ("up", "q"), ("sleep", 60))
-            game.wait_screen(lambda image: data.shown(image, "frame"), timeout=10,
-                             message="the top-ten table is not shown after L and R")
-            game.press("a")
-            game.wait_screen(lambda image: data.shown(image, "grimfrog"), timeout=10,
-                             message="the closing picture is not shown (R alone would open the help)")
+            quit_with_l_and_r(game, data)
             game.press("a")
 
             status, stderr = game.wait_exit(timeout=15)
