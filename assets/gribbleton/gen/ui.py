@@ -291,9 +291,10 @@ def toptend():
     xs_b = [0, 28, 57, 85, 114]
     for k, x in enumerate(xs_b):
         blit(img, star(1.5 + k * 1.6), x, 0)
-    # set A: the frog bouncing on the podium, frame 0 highest ... frame 3 sitting; frame 4 only sparkles
+    # set A: the frog bouncing on the podium, frame 0 highest ... frame 3 sitting; frame 4 only sparkles.
+    # The crouch (frame 2) is the squat on the podium before the leap, so its feet are on the podium too.
     xs_a = [0, 29, 58, 87, 116]
-    poses = [("leap", 2), ("spread", 12), ("crouch", 22), ("sit", 29)]
+    poses = [("leap", 2), ("spread", 14), ("crouch", 29), ("sit", 29)]
     for k, (pose, top) in enumerate(poses):
         fr = frogs.frog(pose)
         # turn the frog to face the viewer's right edge of a 28-wide cell: crop the 32-wide drawing
