@@ -119,7 +119,7 @@ def swamp():
 
 def cave():
     """Level 2: a cave wall of rounded rocks with dark gaps."""
-    vo, _ = voronoi(21, 22)
+    vo, pts = voronoi(21, 22)
     n = fbm(22)
     R = ramp("brown", range(1, 8))
     img = canvas(N, N)
@@ -130,10 +130,16 @@ def cave():
             if edge < 1.6:
                 img[y][x] = P("brown1")
                 continue
-            # light from the top left of every rock: estimate by sampling the neighbour distance
-            dl = vo[(y - 2) % N][(x - 2) % N]
-            lit = 0.0 if dl[2] != cid else 0.2
-            v = 0.2 + 0.45 * n[y][x] + lit + 0.15 * min(1.0, edge / 10.0) + (cid % 3) * 0.05
+            # rounded rocks: near its rim a rock is lit on the top left side and shaded on the bottom right,
+            # so the stones bulge instead of lying flat like paving
+            px, py = pts[cid]
+            dx = (x + 0.5 - px + N / 2) % N - N / 2
+            dy = (y + 0.5 - py + N / 2) % N - N / 2
+            # a smooth slope across the rock (no crease through its centre): the rock's radius here is about
+            # d1 + edge / 2
+            towards_light = max(-1.0, min(1.0, -(dx + dy) / (1.2 * (d1 + edge / 2) + 1)))
+            rim = 1.0 - min(1.0, (edge - 1.6) / 9.0)
+            v = 0.3 + 0.35 * n[y][x] + 0.3 * towards_light * (0.4 + 0.6 * rim) - 0.08 * rim + (cid % 3) * 0.05
             img[y][x] = quant(R, v, x, y)
     return img
 
