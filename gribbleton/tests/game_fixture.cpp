@@ -170,3 +170,8 @@ SDL_Surface* GameTest::surface() {
     }
     return surface_;
 }
+
+void DefaultMapSizeTest::SetUp() {
+    map_width = 2560;
+    map_height = 1920;
+}

@@ -68,3 +68,9 @@ protected:
     fixture::TempWorkDir dir_;
     SDL_Surface* surface_ = nullptr;
 };
+
+// A map of the default size (2560 x 1920) for tests that only plan views and drawing passes.
+class DefaultMapSizeTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+};

@@ -27,13 +27,8 @@ void expect_pass(const DrawPass& pass, int x, int y, int w, int h, int dx, int d
     EXPECT_EQ(pass.dy, dy);
 }
 
-class SpritePassTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        map_width = 2560;
-        map_height = 1920;
-    }
-};
+// The plans only read the map's size.
+using SpritePassTest = DefaultMapSizeTest;
 
 TEST_F(SpritePassTest, ThreePassesNearTheLeftEnd) {
     const DrawPassPlan plan = plan_sprite_passes(100, 500);

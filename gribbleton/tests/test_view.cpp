@@ -33,13 +33,8 @@ void expect_piece(const ViewPiece& piece, int target_x, int target_y, int x, int
     EXPECT_EQ(piece.view.h, h);
 }
 
-class ViewPlanTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        map_width = 2560;
-        map_height = 1920;
-    }
-};
+// The plans only read the map's size.
+using ViewPlanTest = DefaultMapSizeTest;
 
 TEST_F(ViewPlanTest, SkyBandAboveTheMapTop) {
     const ViewPlan plan = plan_level_view(1000, 50);
