@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "picture.h"
 #include "system.h"
 
 namespace {
@@ -29,17 +30,7 @@ void draw_text(BitmapFont* font, int x, int y, int align, const char* text) {
     // nothing but keeps its place.
     const int source_left = (static_cast<unsigned char>(text[i]) - kFirstGlyph) * h;
     if (source_left < 0 || source_left >= font->w) continue;
-    SDL_Rect source;
-    source.x = static_cast<Sint16>(source_left);
-    source.y = 0;
-    source.w = static_cast<Uint16>(h);
-    source.h = static_cast<Uint16>(h);
-    SDL_Rect destination;
-    destination.x = static_cast<Sint16>(left);
-    destination.y = static_cast<Sint16>(top);
-    destination.w = 0;
-    destination.h = 0;
-    SDL_BlitSurface(font, &source, screen, &destination);
+    blit_part(font, source_left, 0, screen, left, top, h, h);
   }
 }
 

@@ -12,12 +12,7 @@ void set_black_transparent(SDL_Surface* surface) {
 
 // The whole picture with its top left corner at (x, y) of the target; SDL clips it.
 void blit_whole(SDL_Surface* picture, SDL_Surface* target, int x, int y) {
-  SDL_Rect destination;
-  destination.x = static_cast<Sint16>(x);
-  destination.y = static_cast<Sint16>(y);
-  destination.w = 0;
-  destination.h = 0;
-  SDL_BlitSurface(picture, nullptr, target, &destination);
+  blit_part(picture, 0, 0, target, x, y, picture->w, picture->h);
 }
 
 // Culls pictures that cannot reach the 320 x 240 target, then draws the rest centred.

@@ -20,12 +20,15 @@ void draw_centered(SDL_Surface* picture, int x, int y);
 int picture_width(const SDL_Surface* picture);
 int picture_height(const SDL_Surface* picture);
 
+// Blits the source rectangle (sx, sy, w, h) to (tx, ty) of the target; SDL clips it. Every
+// picture, glyph and water tile reaches the screen through here.
+void blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty, int w,
+               int h);
+
 // Not used by the game.
 void fill_surface(SDL_Surface* surface, uint8_t red, uint8_t green, uint8_t blue);
 void draw_centered_to_overlay(SDL_Surface* picture, int x, int y);
 void draw_centered_to(SDL_Surface* picture, SDL_Surface* target, int x, int y);
-void blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty, int w,
-               int h);
 void blit_part_to_screen(SDL_Surface* source, SDL_Rect source_rect, int tx, int ty);
 uint16_t get_pixel16(SDL_Surface* surface, int x, int y);
 void put_pixel16(SDL_Surface* surface, int x, int y, uint16_t value);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bitmap_font.h"
+#include "picture.h"
 #include "system.h"
 
 TTF_Font* open_ttf_font(const char* path, int point_size) { return TTF_OpenFont(path, point_size); }
@@ -20,12 +21,7 @@ void draw_ttf_text(TTF_Font* font, int x, int y, int align, const char* text, ui
   int left = x;
   if (align == align_center) left = x - rendered->w / 2;
   if (align == align_right) left = x - rendered->w;
-  SDL_Rect destination;
-  destination.x = static_cast<Sint16>(left);
-  destination.y = static_cast<Sint16>(y - rendered->h / 2);
-  destination.w = 0;
-  destination.h = 0;
-  SDL_BlitSurface(rendered, nullptr, screen, &destination);
+  blit_part(rendered, 0, 0, screen, left, y - rendered->h / 2, rendered->w, rendered->h);
   SDL_FreeSurface(rendered);
 }
 

@@ -1,5 +1,6 @@
 #include "water.h"
 
+#include "picture.h"
 #include "system.h"
 
 Water::Water(SDL_Surface* background) : background(background) {
@@ -29,19 +30,9 @@ void water_step(Water* water) {
       // The new heights are written in place, so the right and lower neighbours read here
       // already hold this step's values while the left and upper ones still hold the last
       // step's. That skew is part of how the pond looks and is kept on purpose.
-      SDL_Rect source;
-      source.x = static_cast<Sint16>(size * i + ((before[i - 1][j] + before[i + 1][j]) >> 6));
-      source.y = static_cast<Sint16>(size * j - ((before[i][j - 1] + before[i][j + 1]) >> 6));
-      source.w = static_cast<Uint16>(size);
-      source.h = static_cast<Uint16>(size);
-      SDL_Rect destination;
-      destination.x = static_cast<Sint16>(size * i);
-      destination.y = static_cast<Sint16>(size * j);
-      destination.w = 0;
-      destination.h = 0;
-      if (water->background != nullptr && screen != nullptr) {
-        SDL_BlitSurface(water->background, &source, screen, &destination);
-      }
+      const int source_x = size * i + ((before[i - 1][j] + before[i + 1][j]) >> 6);
+      const int source_y = size * j - ((before[i][j - 1] + before[i][j + 1]) >> 6);
+      blit_part(water->background, source_x, source_y, screen, size * i, size * j, size, size);
     }
   }
   const uint8_t swap = water->current;
