@@ -7,6 +7,7 @@
 #include "game.h"
 #include "game_fixture.h"
 #include "game_globals.h"
+#include "message_log.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
 #include "topten.h"
@@ -59,9 +60,15 @@ TEST_F(FrameLoopTest, PausedFramesAreDrawnButTheWorldStands) {
     paused = 1;
     frog_table[0].x = 700;
     frog_table[0].y = 300;
+    survivor = 1;  // not counted again while paused, although two frogs live
+    message_log_add("paused");
     run_frame_loop(fake_wait);
     EXPECT_EQ(frog_table[0].x, 700);
     EXPECT_EQ(frog_table[0].y, 300);
+    EXPECT_EQ(survivor, 1);
+    // Every paused frame is still drawn: the log line's time runs down in all five frames (the
+    // quit comes in the fifth frame's input, after its drawing).
+    EXPECT_EQ(message_log[kMessageLogLines - 1].timeout, kMessageTimeout - 5);
     EXPECT_EQ(waits.size(), 4u);
 }
 
