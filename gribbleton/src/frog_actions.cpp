@@ -25,8 +25,7 @@ void dust(int i, int16_t dir)
 int ground_below(int i)
 {
     const Frog& frog = frog_table[i];
-    const int32_t x = frog.x > map_width ? frog.x - map_width : frog.x;
-    return ground_at(x, frog.y + sprite_half_height(i));
+    return ground_at(ground_column(frog.x), frog.y + sprite_half_height(i));
 }
 
 // A dead frog is steered instead of walked: towards its facing it speeds up, against it it stops.
@@ -37,6 +36,43 @@ void steer_dead(Frog& frog, int16_t walk_dir, int16_t against_dir)
     else if (frog.dir == walk_dir)
         frog.speed = 8;
     frog.dir = walk_dir;
+}
+
+// A walk in the direction the frog already faces: from a walk at speed 4 it runs (while it has
+// ammunition), from standing still it walks; at any other speed nothing changes. The dust flies
+// against the walk.
+void walk_on(int i, int16_t dust_dir)
+{
+    Frog& frog = frog_table[i];
+    if (frog.speed == 4 && frog.ammo > 9) {
+        frog_set_state(i, STATE_MOVING);
+        frog.speed = 8;
+        frog.delay = 1;
+        dust(i, dust_dir);
+    } else if (frog.speed == 0) {
+        frog_set_state(i, STATE_MOVING);
+        frog.speed = 4;
+        frog.delay = 2;
+        dust(i, dust_dir);
+    }
+}
+
+// A jump or hop turns a frog facing right to up-right and one facing left to up-left, with dust
+// flying the other way. False when the frog faces neither way (its direction stays).
+bool turn_up_with_dust(int i)
+{
+    Frog& frog = frog_table[i];
+    if (frog.dir == dir_right) {
+        frog.dir = 9;
+        dust(i, dir_left);
+        return true;
+    }
+    if (frog.dir == dir_left) {
+        frog.dir = 7;
+        dust(i, dir_right);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -56,22 +92,11 @@ void frog_walk_left(int i)
     if (frog.dir != dir_left && frog.dir != dir_right)
         frog.dir = dir_left;
 
-    const bool with_walk = frog.dir == dir_left;
-    const uint8_t speed = frog.speed;
-    if (with_walk) {
-        if (speed == 4 && frog.ammo > 9) {
-            frog_set_state(i, STATE_MOVING);
-            frog.speed = 8;
-            frog.delay = 1;
-            dust(i, dir_right);
-        } else if (speed == 0) {
-            frog_set_state(i, STATE_MOVING);
-            frog.speed = 4;
-            frog.delay = 2;
-            dust(i, dir_right);
-        }
+    if (frog.dir == dir_left) {
+        walk_on(i, dir_right);
         return;
     }
+    const uint8_t speed = frog.speed;
     if (speed == 0) {
         frog_set_state(i, STATE_TURNING);
         frog.dir = dir_left;
@@ -104,22 +129,13 @@ void frog_walk_right(int i)
     if (frog.dir != dir_left && frog.dir != dir_right)
         frog.dir = dir_right;
 
-    const bool with_walk = frog.dir == dir_right;
-    const uint8_t speed = frog.speed;
-    if (with_walk) {
-        if (speed == 4 && frog.ammo > 9) {
-            frog_set_state(i, STATE_MOVING);
-            frog.speed = 8;
-            frog.delay = 1;
-            dust(i, dir_left);
-        } else if (speed == 0) {
-            frog_set_state(i, STATE_MOVING);
-            frog.speed = 4;
-            frog.delay = 2;
-            dust(i, dir_left);
-        }
+    if (frog.dir == dir_right) {
+        walk_on(i, dir_left);
         return;
     }
+    // Against the walk this is not the mirror of frog_walk_left, as the game has it: stopping
+    // raises no dust, and slowing from a run goes through frog_set_state.
+    const uint8_t speed = frog.speed;
     if (speed == 0) {
         frog.dir = dir_right;
         frog_set_state(i, STATE_TURNING);
@@ -151,13 +167,7 @@ void frog_move_up(int i)
     }
     if (!in_basic_state(frog) || frog.state == STATE_JUMPING || ground_below(i) == 0)
         return;
-    if (frog.dir == dir_right) {
-        frog.dir = 9;
-        dust(i, dir_left);
-    } else if (frog.dir == dir_left) {
-        frog.dir = 7;
-        dust(i, dir_right);
-    }
+    turn_up_with_dust(i);  // any other direction stays, and the frog still jumps
     frog_set_state(i, STATE_JUMPING);
 }
 
@@ -196,15 +206,8 @@ void frog_hop(int i)
     Frog& frog = frog_table[i];
     if (!in_basic_state(frog))
         return;
-    if (frog.dir == dir_right) {
-        frog.dir = 9;
-        dust(i, dir_left);
-    } else if (frog.dir == dir_left) {
-        frog.dir = 7;
-        dust(i, dir_right);
-    } else {
-        return;
-    }
+    if (!turn_up_with_dust(i))
+        return;  // a hop needs a facing to the left or right
     frog_set_state(i, STATE_HOP);
 }
 

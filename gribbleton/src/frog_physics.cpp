@@ -60,10 +60,7 @@ void move(Frog& frog)
 void keep_in_map(int i)
 {
     Frog& frog = frog_table[i];
-    if (frog.x > map_width - 1)
-        frog.x = 0;
-    if (frog.x < 0)
-        frog.x = static_cast<int16_t>(map_width - 1);
+    wrap_map_x(frog.x);
 
     const int16_t hh = sprite_half_height(i);
     const int32_t floor_line = map_height - level_floor_margin;
@@ -71,22 +68,6 @@ void keep_in_map(int i)
         frog.y = static_cast<int16_t>(floor_line - hh);
     if (frog.y <= ceiling_y)
         frog.y = static_cast<int16_t>(frog.y + (frog.speed != 0 ? 2 * frog.speed : 8));
-}
-
-// The shared animation rule: a frame lasts delay + 2 updates; delay 0 holds it.
-void animate(int i)
-{
-    Frog& frog = frog_table[i];
-    if (frog.delay != 0) {
-        const uint8_t before = frog.tick;
-        frog.tick = static_cast<uint8_t>(frog.tick + 1);
-        if (frog.delay < before) {
-            frog.frame = static_cast<uint8_t>(frog.frame + 1);
-            frog.tick = 0;
-        }
-    }
-    if (frog.frame >= sprite_type_of(frog.state).frame_count)
-        frog.frame = 0;
 }
 
 void die(int i)
@@ -146,12 +127,12 @@ void frog_physics()
 {
     for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
         Frog& frog = frog_table[i];
-        const int32_t ground_x = frog.x > map_width ? frog.x - map_width : frog.x;
+        const int32_t ground_x = ground_column(frog.x);
         if (frog.state != STATE_JUMPING && frog.state != STATE_DEAD && frog.state != STATE_HOP)
             fall(i, ground_x);
         move(frog);
         keep_in_map(i);
-        animate(i);
+        animation_step(frog.frame, frog.tick, frog.delay, sprite_type_of(frog.state).frame_count);
         if (frog.ammo > 9 && frog.speed == 8)
             frog.ammo = static_cast<int16_t>(frog.ammo - 4);
         timer_step(i);

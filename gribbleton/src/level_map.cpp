@@ -89,27 +89,10 @@ void each_level_line(const char* text, Handler handle)
 
 // Values each line kind needs; a line with fewer is passed over.
 constexpr int sizes_values = 4;
-constexpr int object_values = 11;
+constexpr int object_values = object_line_values;
 constexpr int frame_values = 4;
 constexpr int copies_values = 3;
 constexpr int platform_values = 3;
-
-void fill_object(LevelObject& object, const long* v)
-{
-    object.x = static_cast<int16_t>(v[0]);
-    object.y = static_cast<int16_t>(v[1]);
-    object.z = static_cast<int16_t>(v[2]);
-    object.o = static_cast<int16_t>(v[3]);
-    object.t = static_cast<int16_t>(v[4]);
-    object.frame_count = static_cast<int16_t>(v[5]);
-    object.r = static_cast<int16_t>(v[6]);
-    object.speed = static_cast<int16_t>(v[7]);
-    object.delay = static_cast<int16_t>(v[8]);
-    object.time = static_cast<int16_t>(v[9]);
-    object.sound = static_cast<int16_t>(v[10]);
-    object.frame = 0;
-    object_alloc_frames(&object);
-}
 
 // A silent copy of `from`, moved by (dx, dy), with frames of its own.
 void copy_object(LevelObject& copy, const LevelObject& from, int16_t dx, int16_t dy)
@@ -144,6 +127,19 @@ void add_pickups_of(const LevelObject* objects, int32_t count, int32_t& made)
                                       static_cast<Uint16>(object.h)};
         pickup_kinds[made] = object.t;
         ++made;
+    }
+}
+
+// One list of level objects for level_debug_print: a line per object, then a line per frame.
+void print_objects(const LevelObject* objects, int32_t count, const char* object_label, const char* frame_label)
+{
+    for (int32_t k = 0; k < count; ++k) {
+        const LevelObject& o = objects[k];
+        std::printf("%sX: %d Y: %d Z: %d W: %d H: %d T: %d F: %d\n", object_label, o.x, o.y, o.z, o.w, o.h, o.t,
+                    o.frame_count);
+        for (int f = 0; f < o.frame_count && o.frames != nullptr; ++f)
+            std::printf("%sX: %d Y: %d W: %d H: %d\n", frame_label, o.frames[f].x, o.frames[f].y, o.frames[f].w,
+                        o.frames[f].h);
     }
 }
 
@@ -277,7 +273,7 @@ int level_load(const char* path)
                 ++skipped;
                 break;
             }
-            fill_object(objects[index], v);
+            object_fill(&objects[index], v);
             frame_target = &objects[index];
             ++index;
             break;
@@ -374,6 +370,19 @@ int ground_at(int32_t x, int32_t y)
     return 0;
 }
 
+int32_t ground_column(int32_t x)
+{
+    return x > map_width ? x - map_width : x;
+}
+
+void wrap_map_x(int16_t& x)
+{
+    if (x > map_width - 1)
+        x = 0;
+    if (x < 0)
+        x = static_cast<int16_t>(map_width - 1);
+}
+
 void level_load_background(const char* name, int number)
 {
     char path[64];
@@ -397,20 +406,6 @@ void level_debug_print()
 {
     std::printf("max: X: %d Y: %d  name: %s\n", map_width, map_height, decor_picture_path);
     std::printf("sc: %d nc: %d\n", static_cast<int>(decor_count), static_cast<int>(nine_count));
-    for (int32_t k = 0; k < decor_count; ++k) {
-        const LevelObject& o = decor_objects[k];
-        std::printf("decor = X: %d Y: %d Z: %d W: %d H: %d T: %d F: %d\n", o.x, o.y, o.z, o.w, o.h, o.t,
-                    o.frame_count);
-        for (int f = 0; f < o.frame_count && o.frames != nullptr; ++f)
-            std::printf("frame = X: %d Y: %d W: %d H: %d\n", o.frames[f].x, o.frames[f].y, o.frames[f].w,
-                        o.frames[f].h);
-    }
-    for (int32_t k = 0; k < nine_count; ++k) {
-        const LevelObject& o = nine_objects[k];
-        std::printf("nine = X: %d Y: %d Z: %d W: %d H: %d T: %d F: %d\n", o.x, o.y, o.z, o.w, o.h, o.t,
-                    o.frame_count);
-        for (int f = 0; f < o.frame_count && o.frames != nullptr; ++f)
-            std::printf("X: %d Y: %d W: %d H: %d\n", o.frames[f].x, o.frames[f].y, o.frames[f].w,
-                        o.frames[f].h);
-    }
+    print_objects(decor_objects, decor_count, "decor = ", "frame = ");
+    print_objects(nine_objects, nine_count, "nine = ", "");
 }

@@ -54,6 +54,12 @@ int level_key_line_scan(const char** position, char* token, bool* too_long = nul
 void platform_set(int32_t index, int32_t x, int32_t y, int32_t w);
 // -1 at or below the floor line, 1 on a platform line, 0 elsewhere.
 int ground_at(int32_t x, int32_t y);
+// The column that the platform test takes for a frog at x: x less map_width when x exceeds
+// map_width (only one map width is taken off; the wrap of the next physics step does the rest).
+int32_t ground_column(int32_t x);
+// The map's horizontal wrap, the same for frogs and shots: x above map_width - 1 becomes 0; then
+// x below 0 becomes map_width - 1.
+void wrap_map_x(int16_t& x);
 // Applies the pickups to the frogs in play; always 0.
 int pickups_update();
 void level_load_background(const char* name, int number);

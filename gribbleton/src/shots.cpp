@@ -35,25 +35,7 @@ void move(Shot& shot, int16_t speed)
     case 3: case 6: case 9: shot.x = static_cast<int16_t>(shot.x + speed); break;
     default: break;
     }
-    if (shot.x > map_width - 1)
-        shot.x = 0;
-    if (shot.x < 0)
-        shot.x = static_cast<int16_t>(map_width - 1);
-}
-
-// The shared animation rule: a frame lasts delay + 2 updates; delay 0 holds it.
-void animate(Shot& shot, const SpriteType& type)
-{
-    if (type.delay != 0) {
-        const int16_t before = shot.tick;
-        shot.tick = static_cast<int16_t>(shot.tick + 1);
-        if (type.delay < before) {
-            shot.frame = static_cast<int16_t>(shot.frame + 1);
-            shot.tick = 0;
-        }
-    }
-    if (shot.frame >= type.frame_count)
-        shot.frame = 0;
+    wrap_map_x(shot.x);  // no vertical limit
 }
 
 } // namespace
@@ -114,6 +96,6 @@ void shots_update()
             continue;
         }
         move(shot, type.speed);
-        animate(shot, type);
+        animation_step(shot.frame, shot.tick, type.delay, type.frame_count);
     }
 }

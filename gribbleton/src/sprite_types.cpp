@@ -68,25 +68,13 @@ struct SpriteFileReader {
     {
         const int32_t index = next_type++;
         last_type = -1;
-        if (n < 12 || sprite_types == nullptr || index >= sprite_type_count) {
+        if (n < object_line_values + 1 || sprite_types == nullptr || index >= sprite_type_count) {
             ++skipped;
             return;
         }
         SpriteType& type = sprite_types[index];
-        type.x = static_cast<int16_t>(v[0]);
-        type.y = static_cast<int16_t>(v[1]);
-        type.z = static_cast<int16_t>(v[2]);
-        type.o = static_cast<int16_t>(v[3]);
-        type.t = static_cast<int16_t>(v[4]);
-        type.frame_count = static_cast<int16_t>(v[5]);
-        type.r = static_cast<int16_t>(v[6]);
-        type.speed = static_cast<int16_t>(v[7]);
-        type.delay = static_cast<int16_t>(v[8]);
-        type.time = static_cast<int16_t>(v[9]);
-        type.sound = static_cast<int16_t>(v[10]);
-        type.palette = static_cast<int16_t>(v[11]);
-        type.frame = 0;
-        object_alloc_frames(&type);
+        object_fill(&type, v);
+        type.palette = static_cast<int16_t>(v[object_line_values]);  // the sprite file's twelfth value
         last_type = index;
     }
 
@@ -202,6 +190,23 @@ int16_t sprite_width(int i) { return sprite_type_of(frog_table[i].state).w; }
 int16_t sprite_height(int i) { return sprite_type_of(frog_table[i].state).h; }
 int16_t sprite_half_width(int i) { return static_cast<int16_t>(sprite_width(i) / 2); }
 int16_t sprite_half_height(int i) { return static_cast<int16_t>(sprite_height(i) / 2); }
+
+void object_fill(SpriteType* record, const long* values)
+{
+    record->x = static_cast<int16_t>(values[0]);
+    record->y = static_cast<int16_t>(values[1]);
+    record->z = static_cast<int16_t>(values[2]);
+    record->o = static_cast<int16_t>(values[3]);
+    record->t = static_cast<int16_t>(values[4]);
+    record->frame_count = static_cast<int16_t>(values[5]);
+    record->r = static_cast<int16_t>(values[6]);
+    record->speed = static_cast<int16_t>(values[7]);
+    record->delay = static_cast<int16_t>(values[8]);
+    record->time = static_cast<int16_t>(values[9]);
+    record->sound = static_cast<int16_t>(values[10]);
+    record->frame = 0;
+    object_alloc_frames(record);
+}
 
 void object_alloc_frames(SpriteType* record)
 {

@@ -89,12 +89,37 @@ int16_t sprite_half_height(int i);
 // Sprite type `number`, or a zeroed record without frames when the set has no such type.
 const SpriteType& sprite_type_of(int number);
 
+// The values that an "e" line of the sprite-type file and of the level file have in common, in
+// the order of the line: x, y, z, o, t, frame_count, r, speed, delay, time, sound (each kept in
+// 16 bits). Sets frame to 0 and makes the record's frame array.
+constexpr int object_line_values = 11;
+void object_fill(SpriteType* record, const long* values);
 void object_alloc_frames(SpriteType* record);
 void object_set_frame(SpriteType* record, int i, int16_t a, int16_t b, int16_t c, int16_t d);
 void object_clear(SpriteType* record);
 // Frame `frame` of a record, or nullptr when the record has no such frame
 // (a state set directly can leave a frog's frame number from its previous state).
 const FrameRect* sprite_frame_rect(const SpriteType* record, int frame);
+
+// The animation rule that frogs, shots and level objects share. With a delay other than 0 the
+// tick grows by 1, and when the delay was below the tick before that step the frame advances and
+// the tick returns to 0, so a frame lasts delay + 2 updates; a delay of 0 holds the frame. Then a
+// frame at or beyond frame_count returns to 0. Frame and tick keep their own width (8 bits in a
+// frog, 16 in a shot).
+template <typename Counter>
+void animation_step(Counter& frame, Counter& tick, int32_t delay, int32_t frame_count)
+{
+    if (delay != 0) {
+        const int32_t before = tick;
+        tick = static_cast<Counter>(tick + 1);
+        if (delay < before) {
+            frame = static_cast<Counter>(frame + 1);
+            tick = 0;
+        }
+    }
+    if (frame >= frame_count)
+        frame = 0;
+}
 
 void sprites_debug_print(const SpriteType* records, int count);
 void sprites_set_name(const char* name);
