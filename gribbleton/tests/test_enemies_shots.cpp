@@ -573,3 +573,17 @@ TEST_F(AiTest, HoppingEnemiesAreLeftAlone)
     EXPECT_EQ(3, e.ammo);
     EXPECT_EQ(STATE_HOP, e.state);
 }
+
+TEST_F(HitTest, BumpPlaysSampleSixteen)
+{
+    SilentSoundBank bank;
+    put(1, 500, 300, STATE_KNOCKED, 6, 4);
+    put(2, 505, 300, STATE_KNOCKED, 4, 4);
+    frog_collisions();
+    EXPECT_EQ(std::vector<int>{16}, SilentSoundBank::playing());
+
+    Mix_HaltChannel(-1);
+    put(2, 700, 300, STATE_KNOCKED, 4, 4);  // apart: no bump, no sound
+    frog_collisions();
+    EXPECT_TRUE(SilentSoundBank::playing().empty());
+}

@@ -317,3 +317,22 @@ TEST_F(PickupTest, FrogsOutOfPlayAreLeftAlone)
     pickups_update();
     EXPECT_EQ(3, frog_table[2].ammo);
 }
+
+// Each frame on a pickup starts its sample again: 18 for energy, 19 for ammunition, none for others.
+TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame)
+{
+    SilentSoundBank bank;
+    struct Case {
+        int16_t kind;
+        std::vector<int> sounds;
+    } cases[] = {{1, {18}}, {2, {19}}, {3, {}}};
+    for (const Case& c : cases) {
+        pickup_kinds[0] = c.kind;
+        place(0, 100, 200);
+        for (int frame = 0; frame < 2; ++frame) {
+            Mix_HaltChannel(-1);
+            pickups_update();
+            EXPECT_EQ(c.sounds, SilentSoundBank::playing()) << "kind " << c.kind << ", frame " << frame;
+        }
+    }
+}
