@@ -63,28 +63,11 @@ void free_surface(SDL_Surface*& surface)
     surface = nullptr;
 }
 
-// The values of one level-file line: its key and as many numbers as the longest line kind needs.
-struct LevelLine {
-    char key = '\0';
-    long v[11] = {};
-    int n = 0;
-};
-
-// Both passes read the text line by line. A token too long for the buffer is handed on without
-// values, so it is passed over as a line of its kind that lacks them.
+// Both passes read the text line by line with the level form of the scanner.
 template <typename Handler>
 void each_level_line(const char* text, Handler handle)
 {
-    const char* position = text;
-    char token[level_token_size];
-    bool too_long = false;
-    while (level_key_line_scan(&position, token, &too_long) == 1) {
-        KeyLineToken split(token);
-        LevelLine line;
-        line.key = split.key();
-        line.n = too_long ? 0 : token_numbers(split, line.v, 11);
-        handle(line);
-    }
+    for_each_key_line<level_token_size>(text, level_key_line_scan, handle);
 }
 
 // Values each line kind needs; a line with fewer is passed over.
@@ -190,7 +173,7 @@ int level_load(const char* path)
     nine_count = 0;
     int32_t pickups_counted = 0;
     long last_t = 0;
-    each_level_line(text.data(), [&](const LevelLine& line) {
+    each_level_line(text.data(), [&](const KeyLineValues& line) {
         switch (line.key) {
         case '#': {
             const int32_t objects = static_cast<int32_t>(line.v[0]);
@@ -255,7 +238,7 @@ int level_load(const char* path)
     int32_t platform_index = 0;
     bool last_was_nine = false;
     LevelObject* frame_target = nullptr;  // the object that q lines extend
-    each_level_line(text.data(), [&](const LevelLine& line) {
+    each_level_line(text.data(), [&](const KeyLineValues& line) {
         const long* v = line.v;
         switch (line.key) {
         case 'e': {

@@ -114,21 +114,14 @@ int sprites_load(const char* path)
     int result = 2;
     SpriteFileReader reader;
     if (read == TextReadResult::ok) {
-        const char* position = text.data();
-        char token[sprite_token_size];
-        bool too_long = false;
-        while (sprite_key_line_scan(&position, token, &too_long) == 1) {
-            KeyLineToken line(token);
-            long v[12] = {};
-            // A line cut short is read as one without values, so it is passed over as its kind.
-            const int n = too_long ? 0 : token_numbers(line, v, 12);
-                switch (line.key()) {
-            case '#': reader.declare(v, n); break;
-            case 'e': reader.type_line(v, n); break;
-            case 'q': reader.frame_line(v, n); break;
+        for_each_key_line<sprite_token_size>(text.data(), sprite_key_line_scan, [&](const KeyLineValues& line) {
+            switch (line.key) {
+            case '#': reader.declare(line.v, line.n); break;
+            case 'e': reader.type_line(line.v, line.n); break;
+            case 'q': reader.frame_line(line.v, line.n); break;
             default: break;
             }
-        }
+        });
         result = 0;
     }
     text.release();
