@@ -336,3 +336,21 @@ TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame)
         }
     }
 }
+
+TEST_F(LevelFileTest, DebugPrintListsDecorThenNineObjectsWithTheirFrames)
+{
+    ScratchDir dir;
+    write_file("level.elf", "#:2,1024,768,0\ne:200,40,0,0,0,1,0,0,0,0,0\nq:0,0,32,16\n"
+                            "e:10,20,9,0,2,1,0,0,0,0,0\nq:64,0,80,8\n");
+    ASSERT_EQ(0, level_load("level.elf"));
+    testing::internal::CaptureStdout();
+    level_debug_print();
+    std::fflush(stdout);
+    EXPECT_EQ("max: X: 1024 Y: 768  name: bmp/mined.bmp\n"
+              "sc: 1 nc: 1\n"
+              "decor = X: 200 Y: 40 Z: 0 W: 32 H: 16 T: 0 F: 1\n"
+              "frame = X: 0 Y: 0 W: 32 H: 16\n"
+              "nine = X: 10 Y: 20 Z: 9 W: 16 H: 8 T: 2 F: 1\n"
+              "X: 64 Y: 0 W: 80 H: 8\n",
+              testing::internal::GetCapturedStdout());
+}
