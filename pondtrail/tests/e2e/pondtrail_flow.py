@@ -66,19 +66,18 @@ class Pondtrail:
 
     # -- waiting for screens ------------------------------------------------------------------
 
-    def wait_main_menu(self, selected=None, timeout=10.0):
+    def _wait_menu(self, read_selected, name, selected, timeout):
         def ready(image):
-            got = self.main_menu_selected(image)
+            got = read_selected(image)
             return got is not None and (selected is None or got == selected)
         return self.game.wait_screen(ready, timeout=timeout,
-                                     message=f"no main menu (selected {selected}) within {timeout} s")
+                                     message=f"no {name} (selected {selected}) within {timeout} s")
+
+    def wait_main_menu(self, selected=None, timeout=10.0):
+        return self._wait_menu(self.main_menu_selected, "main menu", selected, timeout)
 
     def wait_pause(self, selected=None, timeout=10.0):
-        def ready(image):
-            got = self.pause_selected(image)
-            return got is not None and (selected is None or got == selected)
-        return self.game.wait_screen(ready, timeout=timeout,
-                                     message=f"no pause menu (selected {selected}) within {timeout} s")
+        return self._wait_menu(self.pause_selected, "pause menu", selected, timeout)
 
     def wait_play(self, timeout=10.0):
         return self.game.wait_screen(lambda image: self.hud_score(image) is not None,
@@ -90,27 +89,60 @@ class Pondtrail:
 
     # -- moves --------------------------------------------------------------------------------
 
-    def choose_in_main_menu(self, index):
-        """Moves the main menu's selection to `index` and takes it with B."""
-        image = self.wait_main_menu()
-        current = self.main_menu_selected(image)
+    def _choose(self, read_selected, wait_menu, index):
+        """Moves a menu's selection to `index`, one step per shown frame, and takes it with B."""
+        current = read_selected(wait_menu())
         while current != index:
             self.game.press("down" if index > current else "up")
             current += 1 if index > current else -1
-            self.wait_main_menu(selected=current)
+            wait_menu(selected=current)
         self.game.press("b")
+
+    def choose_in_main_menu(self, index):
+        self._choose(self.main_menu_selected, self.wait_main_menu, index)
 
     def choose_in_pause(self, index):
-        image = self.wait_pause()
-        current = self.pause_selected(image)
-        while current != index:
-            self.game.press("down" if index > current else "up")
-            current += 1 if index > current else -1
-            self.wait_pause(selected=current)
-        self.game.press("b")
+        self._choose(self.pause_selected, self.wait_pause, index)
+
+    # -- the name entry -----------------------------------------------------------------------
+
+    @staticmethod
+    def grid_centre(k):
+        """The centre of character k (code 33 + k) in the name-entry grid of 15 per row."""
+        return (k % 15) * 20 + 35, (k // 15) * 10 + 160
+
+    def name_cursor_at(self, image, k):
+        x, y = self.grid_centre(k)
+        return self.data.font2.shows_text(image, x, y, "center", chr(33 + k))
+
+    def _press_until(self, button, shown, what, tries=5):
+        """Presses the button until the screen shows the effect. The game drops a press that
+        comes while the cursor's repeat timer runs or before its B/Y latch is free; one that
+        acts shows in the next frame, so a press is repeated only when nothing changed."""
+        for _ in range(tries):
+            self.game.press(button)
+            try:
+                return self.game.wait_screen(shown, timeout=2.0)
+            except E2EFailure:
+                continue
+        raise E2EFailure(f"{what} not shown after {tries} presses of {button}")
+
+    def move_name_cursor(self, button, k):
+        self._press_until(button, lambda image: self.name_cursor_at(image, k),
+                          f"the cursor on {chr(33 + k)!r}")
+
+    def append_name_letter(self, name_so_far):
+        """B appends the highlighted character; `name_so_far` is the name with it."""
+        self._press_until("b", lambda image: self.data.font1.shows_text(
+            image, 160, 140, "center", name_so_far), f"the name {name_so_far!r}")
 
     def leave_splash(self):
+        """START once the splash loop runs: a press made while the game still loads its data
+        reaches it only with its release in the same frame's poll, and is lost."""
         self.game.wait_window()
+        self.game.wait_screen(
+            lambda image: self.data.font1.shows_text(image, 160, 225, "center", "PRESS START"),
+            message="no PRESS START on the splash screen")
         self.game.press("start")
         self.wait_main_menu(selected=0)
 

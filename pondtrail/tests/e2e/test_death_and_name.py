@@ -41,13 +41,6 @@ def play_until_death_with_points(game, pond):
     raise E2EFailure(f"no death after a kill within {GIVE_UP_SECONDS} s ({games} games)")
 
 
-def enter_name(game, pond, moves_and_letters):
-    """Walks the name-entry grid; each move waits out the cursor's 8-frame repeat timer."""
-    for button in moves_and_letters:
-        game.press(button)
-        time.sleep(0.3)
-
-
 def test():
     with GameSession(exec_trace=True) as game:
         pond = Pondtrail(game)
@@ -60,8 +53,15 @@ def test():
         print(f"died with {score} points in game {games}")
         game.wait_screen(pond.name_entry_shown, message="no name entry after the game over")
 
-        # '!' is at the cursor's start; 'A' is two rows down and two to the right, 'B' next to it.
-        enter_name(game, pond, ["down", "down", "right", "right", "b", "right", "b"])
+        # '!' is at the cursor's start; 'A' (32) is two rows down and two to the right, 'B' next
+        # to it. Each step waits until the grid shows its effect.
+        check(pond.name_cursor_at(game.wait_screen(pond.name_entry_shown), 0),
+              "the cursor does not start on '!'")
+        for button, k in (("down", 15), ("down", 30), ("right", 31), ("right", 32)):
+            pond.move_name_cursor(button, k)
+        pond.append_name_letter("A")
+        pond.move_name_cursor("right", 33)
+        pond.append_name_letter("AB")
         entry = game.wait_screen(
             lambda image: data.font1.shows_text(image, 160, 140, "center", "AB"),
             message="the name AB is not shown in the name entry")
