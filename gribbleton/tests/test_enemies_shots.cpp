@@ -470,33 +470,32 @@ TEST_F(AiTest, OneShotPerFrogNotPassedOver)
     EXPECT_EQ(3, shots_of(1, SHOT_KIND1_FLIGHT));
 }
 
+// Only frogs facing 3 or 2 that stand between the enemy and the player are passed over, and the
+// enemy itself when it faces 3 or 2: an odd rule, kept as the game has it. The player is at x 1000.
 TEST_F(AiTest, FrogsFacingTwoOrThreeBetweenArePassedOver)
 {
+    struct Case {
+        int16_t enemy_x, enemy_dir, other_x, other_dir;
+        int shots;
+        const char* what;
+    } cases[] = {
+        {800, 6, 900, 3, 1, "between, facing 3"},
+        {800, 6, 1200, 3, 2, "facing 3 but not between"},
+        {800, 6, 900, 6, 2, "between, facing 6"},
+        {1200, 4, 1100, 2, 1, "between the player and the enemy, facing 2"},
+        {1200, 4, 1300, 2, 2, "facing 2 but not between"},
+        {1200, 4, 900, 3, 2, "facing 3 on the far side of the player"},
+        {800, 3, 300, 6, 1, "the enemy itself faces 3 (it still fires right for the other)"},
+    };
     frog_count = 3;
-    // Enemy 1 runs at speed 8 left of the player, level with it: not walked, fires.
-    put(1, 800, 500, STATE_MOVING, 6, 8);
-    put(2, 900, 700, STATE_STANDING, 3, 0);  // between, facing 3
-    run_until_tick(5);
-    EXPECT_EQ(1, shots_of(1, SHOT_KIND1_FLIGHT));
-
-    shot_pool_alloc();
-    put(1, 800, 500, STATE_MOVING, 6, 8);
-    put(2, 1200, 700, STATE_STANDING, 3, 0);  // facing 3 but not between
-    run_until_tick(5);
-    EXPECT_EQ(2, shots_of(1, SHOT_KIND1_FLIGHT));
-
-    shot_pool_alloc();
-    put(1, 1200, 500, STATE_MOVING, 4, 8);
-    put(2, 1100, 700, STATE_STANDING, 2, 0);  // between the player and the enemy, facing 2
-    run_until_tick(5);
-    EXPECT_EQ(1, shots_of(1, SHOT_KIND1_FLIGHT));
-
-    // The enemy itself, facing 3, passes over itself (it still fires right for frog 2).
-    shot_pool_alloc();
-    put(1, 800, 500, STATE_MOVING, 3, 8);
-    put(2, 300, 700, STATE_STANDING, 6, 0);
-    run_until_tick(5);
-    EXPECT_EQ(1, shots_of(1, SHOT_KIND1_FLIGHT));
+    for (const Case& c : cases) {
+        shot_pool_alloc();
+        // Enemy 1 runs at speed 8, level with the player: it is not walked, and fires.
+        put(1, c.enemy_x, 500, STATE_MOVING, c.enemy_dir, 8);
+        put(2, c.other_x, 700, STATE_STANDING, c.other_dir, 0);
+        run_until_tick(5);
+        EXPECT_EQ(c.shots, shots_of(1, SHOT_KIND1_FLIGHT)) << c.what;
+    }
 }
 
 TEST_F(AiTest, NoFireAtADeadPlayer)
