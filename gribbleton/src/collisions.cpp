@@ -54,6 +54,8 @@ void bump(int i, int j)
     sound_play(bump_sound, 0);
 }
 
+// A frog at 9 or less loses nothing more, while one above 9 pays the whole cost and may go below 0
+// (it dies when its timer runs out): meant so.
 void lose_energy(Frog& frog, int16_t cost)
 {
     if (frog.energy > 9)

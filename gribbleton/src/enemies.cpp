@@ -53,6 +53,8 @@ void frog_ai()
     if (frog_count < 2)
         return;
 
+    // Positions are compared as they are, without regard to the map's wrap, and a level enemy
+    // fires the way it faces, which need not be towards the player: meant so.
     const Frog& player = frog_table[0];
     const int in_play = frog_count < frog_table_size ? frog_count : frog_table_size;
     for (int k = 1; k < in_play; ++k) {
