@@ -20,6 +20,18 @@ constexpr double kPi = 3.14159;
 
 bool held_any(int a, int b, int c) { return button_held[a] || button_held[b] || button_held[c]; }
 
+// Holds a position within [low, high]; the velocity on that axis stops whenever the clamp acts.
+void clamp_axis(int32_t& position, float& velocity, int low, int high) {
+  if (position < low) {
+    position = low;
+    velocity = 0;
+  }
+  if (position > high) {
+    position = high;
+    velocity = 0;
+  }
+}
+
 void trail_update(Trail* trail, int32_t head_x, int32_t head_y, bool moving) {
   trail->cursor = trail->first;
   while (trail->cursor->next != nullptr) trail->cursor = trail->cursor->next;
@@ -89,22 +101,8 @@ void player_update() {
 
   const int half_w = picture_width(player_pic) / 2;
   const int half_h = picture_height(player_pic) / 2;
-  if (p->x < half_w) {
-    p->x = half_w;
-    p->vx = 0;
-  }
-  if (p->x > kScreenWidth - half_w) {
-    p->x = kScreenWidth - half_w;
-    p->vx = 0;
-  }
-  if (p->y < half_h) {
-    p->y = half_h;
-    p->vy = 0;
-  }
-  if (p->y > kScreenHeight - half_h) {
-    p->y = kScreenHeight - half_h;
-    p->vy = 0;
-  }
+  clamp_axis(p->x, p->vx, half_w, kScreenWidth - half_w);
+  clamp_axis(p->y, p->vy, half_h, kScreenHeight - half_h);
 
   const bool moving = static_cast<int>(p->vx) != 0 || static_cast<int>(p->vy) != 0;
   trail_update(p->trail, p->x, p->y, moving);
