@@ -214,9 +214,16 @@ def main(preview=None):
             cand = [s for s in spots if band <= s[0] < band + 3 and s[1] // 640 == region]
             if cand:
                 chosen.append(cand[rnd.randrange(len(cand))])
+    # The floor and the two lowest rows are where the enemies gather and jump most: a fly there would refill
+    # them again and again, so the lowest band holds ammunition only and the flies hang higher up.
     energy = ammo = 0
-    for i, (k, cx, y) in enumerate(chosen):
-        kind = 1 if i % 2 == 0 else 2
+    upper = 0
+    for (k, cx, y) in chosen:
+        if k < 3:
+            kind = 2
+        else:
+            kind = 1 if upper % 2 == 0 else 2
+            upper += 1
         if kind == 1:
             obj(objs, "energy pickup (a fly)", cx - 8, y - 42, "fly", delay=1, t=1)
             energy += 1
