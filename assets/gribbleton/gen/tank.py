@@ -12,7 +12,11 @@ S_JUMP, S_HOP, S_SPIT, S_BUBBLE, S_ZAP, S_SPLAT, S_OUCH, S_DEATH, S_STEP, S_DIZZ
 
 def types():
     """(comment, drawings, frame order, fields) per sprite type 0..27.
-    fields: x, y, z, o, t, r, speed, delay, time, sound, palette"""
+    fields: x, y, z, o, t, r, speed, delay, time, sound, palette
+
+    Play-tuned: a hit holds a frog 5 frames, shorter than the 6 or 7 frames between an enemy's volleys, so a
+    hit frog gets a frame to hop, turn or fire back; and the shots reach about 135 / 115 / 190 px, so that
+    enemies far along a row cannot snipe the player's frog."""
     F = frogs.frog
     sit, puff, blink = F("sit"), F("puff"), F("blink")
     crouch, push, leap, land, spread = F("crouch"), F("push"), F("leap"), F("land"), F("spread")
@@ -31,17 +35,17 @@ def types():
     add("3 bubble (weapon 1) leaving the mouth, harmless", [fx.bubble(3), fx.bubble(3.6)], [0, 1],
         speed=6, delay=1, time=4, sound=S_BUBBLE)
     add("4 bubble, live: knocks the frog back", [fx.bubble(6), fx.bubble(6, 0.09), fx.bubble(6, -0.09)],
-        [0, 1, 2], speed=6, delay=2, time=16)
+        [0, 1, 2], speed=6, delay=2, time=10)
     add("5 standing: breathing and blinking", [sit, puff, blink], [0, 0, 1, 0, 0, 2], delay=6)
     add("6 just placed: sparkles", [fx.sparkle_frog(0), fx.sparkle_frog(1)], [0, 1], delay=1)
     add("7 dust puff behind the feet", [fx.puff(i) for i in range(4)], [0, 1, 2, 3],
         x=10, y=2, speed=1, delay=1, time=10, sound=S_STEP)
     add("8 spit glob (weapon 0), live", [fx.goo(4, [(5, 2), (9, 1.3)], 0.1), fx.goo(4, [(5, 2), (9, 1.3)], -0.1)],
-        [0, 1], speed=9, delay=1, time=12)
-    add("9 knocked by a bubble (blue screen)", [hurt, hurt2], [0, 1], delay=3, time=8, sound=S_OUCH, pal=3)
+        [0, 1], speed=9, delay=1, time=8)
+    add("9 knocked by a bubble (blue screen)", [hurt, hurt2], [0, 1], delay=1, time=5, sound=S_OUCH, pal=3)
     add("10 dizzy stars after a knock", [fx.dizzy(i) for i in range(4)], [0, 1, 2, 3], delay=1, time=11,
         sound=S_DIZZY)
-    add("11 hit by a spit glob (green screen)", [hurt, hurt2], [0, 1], delay=3, time=8, sound=S_OUCH, pal=2)
+    add("11 hit by a spit glob (green screen)", [hurt, hurt2], [0, 1], delay=1, time=5, sound=S_OUCH, pal=2)
     add("12 goo splat at the hit frog", [fx.splat(i) for i in range(3)], [0, 1, 2], speed=1, delay=1, time=8,
         sound=S_SPLAT)
     add("13 fragment: eyeball (death sound)", eyes, [0, 1, 2, 3, 0, 1, 2, 3], speed=4, delay=1, time=14,
@@ -54,11 +58,11 @@ def types():
         sound=S_FIZZLE)
     add("18 fragment: belly chunk", [fx.chunk(i, "b") for i in range(4)], [0, 1, 2, 3], speed=6, delay=1, time=10)
     add("19 fragment: goo drop", [fx.drop(0), fx.drop(1)], [0, 1], speed=4, delay=1, time=12)
-    add("20 hit by lightning (red screen)", [hurt2, hurt], [0, 1], delay=3, time=8, sound=S_OUCH, pal=1)
+    add("20 hit by lightning (red screen)", [hurt2, hurt], [0, 1], delay=1, time=5, sound=S_OUCH, pal=1)
     add("21 no role of its own: a copy of standing", [sit, puff, blink], [0, 0, 1, 0, 0, 2], delay=6)
     add("22 dead: a floating frog ghost (red screen)", [ghost, ghost2], [0, 1], delay=4, pal=1)
     add("23 lightning (weapon 2): fast, long, costs ammo", [fx.zap(s) for s in (1, 2, 3, 4)],
-        [0, 1, 2, 3, 0, 1, 2, 3], speed=14, delay=1, time=16, sound=S_ZAP)
+        [0, 1, 2, 3, 0, 1, 2, 3], speed=14, delay=1, time=10, sound=S_ZAP)
     add("24 dropping through a platform", [drop], [0, 0], delay=1, time=5)
     add("25 hop: 7 frames up", [leap, spread, spread], [0, 1, 2], delay=2, time=7, sound=S_HOP)
     add("26 two frogs bump", [fx.burst(i) for i in range(3)], [0, 1, 2], delay=1, time=7)
