@@ -97,6 +97,24 @@ def P(name):
     return INDEX[name]
 
 
+BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+def quant(ramp_entries, v, x, y):
+    """Map v in 0..1 to a ramp entry with ordered (4 x 4 Bayer) dithering."""
+    v = max(0.0, min(0.9999, v))
+    f = v * (len(ramp_entries) - 1)
+    k = int(f)
+    if f - k > (BAYER[y % 4][x % 4] + 0.5) / 16 and k + 1 < len(ramp_entries):
+        k += 1
+    return ramp_entries[k]
+
+
+def ramp(name, idx):
+    """The palette entries name<i> for i in idx."""
+    return [P("%s%d" % (name, i)) for i in idx]
+
+
 def write_pal(path):
     with open(path, "w") as f:
         f.write("# gribbleton master palette: every picture of the game uses these 256 colours.\n")

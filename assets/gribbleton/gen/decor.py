@@ -2,22 +2,8 @@
 import math
 import random
 from shade import Part, limb, render
-from common import P, canvas, blit
+from common import P, canvas, blit, quant as q, ramp as R
 
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def q(ramp, v, x, y):
-    v = max(0.0, min(0.9999, v))
-    f = v * (len(ramp) - 1)
-    k = int(f)
-    if f - k > (BAYER[y % 4][x % 4] + 0.5) / 16 and k + 1 < len(ramp):
-        k += 1
-    return ramp[k]
-
-
-def R(name, idx):
-    return [P("%s%d" % (name, i)) for i in idx]
 
 
 STONE = R("slate", range(1, 11))

@@ -3,10 +3,9 @@ No pixel uses the key index 185."""
 import math
 import os
 import random
-from common import ART, P, write_pix, write_png, canvas
+from common import ART, P, write_pix, write_png, canvas, quant, ramp
 
 N = 128
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
 
 
 def vnoise(seed, cells):
@@ -67,19 +66,6 @@ def voronoi(seed, count):
             res[y][x] = (d1, d2, cid)
     return res, pts
 
-
-def quant(ramp, v, x, y):
-    """Map v in 0..1 to a ramp entry with ordered dithering."""
-    v = max(0.0, min(0.9999, v))
-    f = v * (len(ramp) - 1)
-    k = int(f)
-    if f - k > (BAYER[y % 4][x % 4] + 0.5) / 16 and k + 1 < len(ramp):
-        k += 1
-    return ramp[k]
-
-
-def ramp(name, idx):
-    return [P("%s%d" % (name, i)) for i in idx]
 
 
 def swamp():
