@@ -6,16 +6,14 @@ uint32_t frame_ticks = 0;
 uint32_t next_frame_ticks = 0;
 
 namespace {
-uint32_t sdl_clock()
-{
+uint32_t sdl_clock() {
     return SDL_GetTicks();
 }
-} // namespace
+}  // namespace
 
 FrameClock frame_clock = sdl_clock;
 
-uint32_t frame_pace(int32_t period)
-{
+uint32_t frame_pace(int32_t period) {
     const uint32_t now = frame_clock();
     frame_ticks = now;
     if (now < next_frame_ticks)

@@ -1,29 +1,26 @@
 #include "framework/key_line.h"
 
-#include <cstring>
 #include <fcntl.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <cstring>
 
 namespace {
 
-bool ends_token(char c)
-{
+bool ends_token(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\\' || c == '\0';
 }
 
 // The end of the line that `p` stands on: its LF, or the text's terminating NUL.
-const char* line_end(const char* p)
-{
+const char* line_end(const char* p) {
     while (*p != '\n' && *p != '\0')
         ++p;
     return p;
 }
 
-} // namespace
+}  // namespace
 
-int key_line_scan(const char*& position, const char* key_set, char* key_token, size_t token_size)
-{
+int key_line_scan(const char*& position, const char* key_set, char* key_token, size_t token_size) {
     const char* p = position;
 
     // A text whose first line begins with ":" has no key candidate on that line: skip the line.
@@ -60,28 +57,24 @@ int key_line_scan(const char*& position, const char* key_set, char* key_token, s
     return 0;
 }
 
-int key_line_scan(const char** position, const char* key_set, char* key_token, size_t token_size)
-{
+int key_line_scan(const char** position, const char* key_set, char* key_token, size_t token_size) {
     return key_line_scan(*position, key_set, key_token, token_size);
 }
 
-int key_line_scan(char*& position, const char* key_set, char* key_token, size_t token_size)
-{
+int key_line_scan(char*& position, const char* key_set, char* key_token, size_t token_size) {
     const char* p = position;
     const int found = key_line_scan(p, key_set, key_token, token_size);
     position += p - position;
     return found;
 }
 
-int key_line_scan(char** position, const char* key_set, char* key_token, size_t token_size)
-{
+int key_line_scan(char** position, const char* key_set, char* key_token, size_t token_size) {
     return key_line_scan(*position, key_set, key_token, token_size);
 }
 
 TextAllocator key_line_text_allocator = std::calloc;
 
-TextReadResult KeyLineText::read(const char* path, int lowest_descriptor)
-{
+TextReadResult KeyLineText::read(const char* path, int lowest_descriptor) {
     release();
     const int fd = ::open(path, O_RDONLY);
     if (fd < 0)
@@ -115,15 +108,13 @@ TextReadResult KeyLineText::read(const char* path, int lowest_descriptor)
     return TextReadResult::ok;
 }
 
-void KeyLineText::release()
-{
+void KeyLineText::release() {
     std::free(text_);
     text_ = nullptr;
     size_ = 0;
 }
 
-KeyLineToken::KeyLineToken(const char* token)
-{
+KeyLineToken::KeyLineToken(const char* token) {
     const char* colon = std::strchr(token, ':');
     if (colon == nullptr)
         return;
@@ -133,8 +124,7 @@ KeyLineToken::KeyLineToken(const char* token)
     cursor_ = values_;
 }
 
-bool KeyLineToken::next_number(long& value)
-{
+bool KeyLineToken::next_number(long& value) {
     while (*cursor_ == ',')
         ++cursor_;
     if (*cursor_ == '\0')

@@ -33,8 +33,8 @@ enum class TextReadResult {
     short_read,   // the one read returned fewer bytes than the file holds
 };
 
-// The whole content of a text file, read in one piece into a zero-filled buffer of its size plus one
-// byte, so it is always NUL-terminated. The buffer is freed by release() or by the destructor.
+// The whole content of a text file, read in one piece into a zero-filled buffer of its size plus
+// one byte, so it is always NUL-terminated. The buffer is freed by release() or by the destructor.
 class KeyLineText {
 public:
     KeyLineText() = default;

@@ -8,8 +8,7 @@ SDL_Color palette_variants[4][256];
 
 namespace {
 
-void build_palette_variants(const SDL_Palette& palette)
-{
+void build_palette_variants(const SDL_Palette& palette) {
     // A picture with fewer than 256 colours leaves the rest of each variant black instead of
     // reading past its palette.
     const int colours = std::min(palette.ncolors, 256);
@@ -30,10 +29,9 @@ void build_palette_variants(const SDL_Palette& palette)
     }
 }
 
-} // namespace
+}  // namespace
 
-void show_bmp(SDL_Surface* target, const char* path, int build_variants)
-{
+void show_bmp(SDL_Surface* target, const char* path, int build_variants) {
     SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
     if (picture == nullptr) {
         std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
@@ -53,8 +51,7 @@ void show_bmp(SDL_Surface* target, const char* path, int build_variants)
     SDL_FreeSurface(picture);
 }
 
-void select_palette(SDL_Surface* target, int16_t variant)
-{
+void select_palette(SDL_Surface* target, int16_t variant) {
     if (variant < 0 || variant > 3)
         return;
     SDL_LockSurface(target);
@@ -64,16 +61,14 @@ void select_palette(SDL_Surface* target, int16_t variant)
     SDL_UnlockSurface(target);
 }
 
-void paint_screen(SDL_Surface* surface, int16_t colour)
-{
+void paint_screen(SDL_Surface* surface, int16_t colour) {
     // The colour is widened as the fill takes it: a negative value sign-extends.
     SDL_FillRect(surface, nullptr, static_cast<Uint32>(static_cast<int32_t>(colour)));
     SDL_UpdateRect(surface, 0, 0, 0, 0);
 }
 
 void blit_mirrored(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
-                   const SDL_Rect* target_rect)
-{
+                   const SDL_Rect* target_rect) {
     const int width = source_rect->w;
     for (int k = 0; k < width; ++k) {
         SDL_Rect column;
@@ -91,8 +86,7 @@ void blit_mirrored(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface
     }
 }
 
-int clip_top(SDL_Rect* target_rect, SDL_Rect* source_rect)
-{
+int clip_top(SDL_Rect* target_rect, SDL_Rect* source_rect) {
     if (target_rect->y >= 0)
         return 0;
     const int cut = -target_rect->y;

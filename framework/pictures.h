@@ -10,8 +10,8 @@ extern SDL_Color palette_variants[4][256];
 
 // Shows the BMP picture at `path` at the top left corner of `target` and gives the target the
 // picture's colours (when both have a palette), building palette_variants first when
-// `build_variants` is set. A picture that cannot be loaded ends the program ("Error loading %s: %s",
-// exit status 0).
+// `build_variants` is set. A picture that cannot be loaded ends the program ("Error loading %s:
+// %s", exit status 0).
 void show_bmp(SDL_Surface* target, const char* path, int build_variants);
 
 // Puts palette variant `variant` (0-3) on the display of `target`. Only the physical palette

@@ -3,26 +3,31 @@
 namespace {
 
 // The corners of a CornerRect, each widened with its own signedness.
-int32_t x1_of(const CornerRect& r) { return static_cast<int16_t>(r.x); }
-int32_t y1_of(const CornerRect& r) { return static_cast<int16_t>(r.y); }
-int32_t x2_of(const CornerRect& r) { return static_cast<uint16_t>(r.w); }
-int32_t y2_of(const CornerRect& r) { return static_cast<uint16_t>(r.h); }
+int32_t x1_of(const CornerRect& r) {
+    return static_cast<int16_t>(r.x);
+}
+int32_t y1_of(const CornerRect& r) {
+    return static_cast<int16_t>(r.y);
+}
+int32_t x2_of(const CornerRect& r) {
+    return static_cast<uint16_t>(r.w);
+}
+int32_t y2_of(const CornerRect& r) {
+    return static_cast<uint16_t>(r.h);
+}
 
-bool corner_inside(int32_t x, int32_t y, const CornerRect& r)
-{
+bool corner_inside(int32_t x, int32_t y, const CornerRect& r) {
     return x1_of(r) <= x && x <= x2_of(r) && y1_of(r) <= y && y <= y2_of(r);
 }
 
-} // namespace
+}  // namespace
 
-int point_in_rect(int32_t x, int32_t y, const CornerRect& rect)
-{
+int point_in_rect(int32_t x, int32_t y, const CornerRect& rect) {
     return (x1_of(rect) < x && x < x2_of(rect) && y1_of(rect) < y && y < y2_of(rect)) ? 1 : 0;
 }
 
 // One-sided on purpose: the games rely on it, e.g. a b wholly inside a gives 0.
-int rects_overlap(const CornerRect& a, const CornerRect& b)
-{
+int rects_overlap(const CornerRect& a, const CornerRect& b) {
     const bool hit = corner_inside(x1_of(a), y1_of(a), b) || corner_inside(x2_of(a), y1_of(a), b) ||
                      corner_inside(x1_of(a), y2_of(a), b) || corner_inside(x2_of(a), y2_of(a), b);
     return hit ? 1 : 0;

@@ -18,15 +18,13 @@ const int32_t start_volume = 16;
 // Slots are played by signed 16-bit numbers, so a larger bank could not be addressed.
 const long largest_sample_count = INT16_MAX;
 
-void ignore_line(const char* token, const char* reason)
-{
+void ignore_line(const char* token, const char* reason) {
     std::fprintf(stderr, "%s: %s ignored (%s)\n", sample_list_path, token, reason);
 }
 
 // Reads the key lines of the list into the bank. `next_slot` is the slot the next "w" line fills;
 // a sample that fails to load leaves it where it is, so the following samples move down a slot.
-void read_sample_list(const char* text)
-{
+void read_sample_list(const char* text) {
     const char* position = text;
     char key_token[256];
     int32_t next_slot = 0;
@@ -84,15 +82,13 @@ void read_sample_list(const char* text)
     }
 }
 
-bool bank_holds(int32_t slot)
-{
+bool bank_holds(int32_t slot) {
     return sound_slots != nullptr && slot >= 0 && slot <= sound_count;
 }
 
-} // namespace
+}  // namespace
 
-void sound_init()
-{
+void sound_init() {
     if (Mix_OpenAudio(22050, AUDIO_U8, 2, 128) < 0) {
         std::fprintf(stderr, "error initialize audio: %s\n", SDL_GetError());
         std::exit(1);
@@ -105,12 +101,9 @@ void sound_init()
         read_sample_list(list.data());
         list.release();
         break;
-    case TextReadResult::no_memory:
-        sound_enabled = -1;
-        return;
+    case TextReadResult::no_memory: sound_enabled = -1; return;
     case TextReadResult::open_failed:
-    case TextReadResult::short_read:
-        break;
+    case TextReadResult::short_read: break;
     }
 
     Mix_AllocateChannels(sound_count + 1);
@@ -118,8 +111,7 @@ void sound_init()
     sound_set_volume(start_volume);
 }
 
-void sound_play(int16_t slot, int16_t loops)
-{
+void sound_play(int16_t slot, int16_t loops) {
     if (sound_enabled <= 0 || !bank_holds(slot))
         return;
     if (Mix_Playing(slot))
@@ -128,8 +120,7 @@ void sound_play(int16_t slot, int16_t loops)
         std::fprintf(stderr, "Mix_PlayChannel: %s\n", Mix_GetError());
 }
 
-void sound_volume_step(int32_t step)
-{
+void sound_volume_step(int32_t step) {
     // Summed in 64 bits so that no step can overflow before the clamp.
     int64_t volume = static_cast<int64_t>(sound_volume) + step;
     if (volume > MIX_MAX_VOLUME)
@@ -141,8 +132,7 @@ void sound_volume_step(int32_t step)
 }
 
 // Slot sound_count, the last one, is left out on purpose: its sample keeps the mixer's full volume.
-void sound_set_volume(int32_t volume)
-{
+void sound_set_volume(int32_t volume) {
     if (sound_slots == nullptr)
         return;
     for (int32_t i = 0; i < sound_count; ++i) {
@@ -151,22 +141,19 @@ void sound_set_volume(int32_t volume)
     }
 }
 
-void sound_disable()
-{
+void sound_disable() {
     if (sound_enabled == 1)
         sound_enabled = 0;
     for (int32_t i = 0; i < sound_count; ++i)
         Mix_HaltChannel(i);
 }
 
-void sound_enable()
-{
+void sound_enable() {
     if (sound_enabled == 0)
         sound_enabled = 1;
 }
 
-void sound_close()
-{
+void sound_close() {
     if (sound_enabled < 0)
         return;
     // The samples stay allocated; only the array goes. Clearing the pointer and the count keeps a

@@ -1,5 +1,6 @@
 // The sample bank (SoundTable): every sound effect of a game in a numbered slot, loaded from the
-// sample list "wav/racket.elf"; slot n always plays on mixer channel n, at one volume for all slots.
+// sample list "wav/racket.elf"; slot n always plays on mixer channel n, at one volume for all
+// slots.
 #pragma once
 
 #include <SDL_mixer.h>

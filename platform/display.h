@@ -1,7 +1,7 @@
 #pragma once
 // The handheld's display on a desktop: a 320x240 window, refreshed at most 60 times a second.
 
-#include <SDL/SDL.h>
+#include <SDL.h>
 
 #include <cstdint>
 
@@ -15,8 +15,8 @@ int display_flip(SDL_Surface* screen);
 
 // The clock behind the refresh wait; tests give their own.
 struct DisplayClock {
-  uint32_t (*ticks)();        // milliseconds
-  void (*delay)(uint32_t ms);
+    uint32_t (*ticks)();  // milliseconds
+    void (*delay)(uint32_t ms);
 };
 // Puts `clock` behind display_flip (SDL's tick count and SDL_Delay by default) and starts the
 // refresh count afresh.

@@ -3,7 +3,7 @@
 // presses and releases into pad button presses and releases. Nothing here talks to SDL at run
 // time; only SDL's key codes are used.
 
-#include <SDL/SDL_keysym.h>
+#include <SDL_keysym.h>
 
 #include <array>
 #include <cstddef>
@@ -16,9 +16,9 @@
 enum class KeyRoute : uint8_t { direct, arrow };
 
 struct PadKey {
-  SDLKey key;
-  uint8_t button;  // for an arrow: the straight direction it stands for (up, left, down, right)
-  KeyRoute route;
+    SDLKey key;
+    uint8_t button;  // for an arrow: the straight direction it stands for (up, left, down, right)
+    KeyRoute route;
 };
 
 // The whole map. Keys not listed (among them "f" and "r", which gribbleton reads itself) stay
@@ -53,48 +53,48 @@ inline constexpr std::array pad_key_map{
 const PadKey* pad_key_lookup(SDLKey key);
 
 struct PadButtonEvent {
-  uint8_t button;
-  bool pressed;
-  bool operator==(const PadButtonEvent& other) const {
-    return button == other.button && pressed == other.pressed;
-  }
+    uint8_t button;
+    bool pressed;
+    bool operator==(const PadButtonEvent& other) const {
+        return button == other.button && pressed == other.pressed;
+    }
 };
 
 // At most two button events come from one key event: the release of the old direction and the
 // press of the new one.
 struct PadButtonEvents {
-  std::array<PadButtonEvent, 2> events{};
-  std::size_t count = 0;
-  void add(uint8_t button, bool pressed) { events[count++] = PadButtonEvent{button, pressed}; }
-  const PadButtonEvent* begin() const { return events.data(); }
-  const PadButtonEvent* end() const { return events.data() + count; }
+    std::array<PadButtonEvent, 2> events{};
+    std::size_t count = 0;
+    void add(uint8_t button, bool pressed) { events[count++] = PadButtonEvent{button, pressed}; }
+    const PadButtonEvent* begin() const { return events.data(); }
+    const PadButtonEvent* end() const { return events.data() + count; }
 };
 
 // The eight-way stick made of the four arrow keys. Two arrows of different axes give the
 // diagonal between them. Of two opposite arrows held together the one pressed later wins; when
 // it is released the earlier one, still held, counts again.
 class StickChord {
- public:
-  // `arrow` is the straight direction button of the arrow: pad_up, pad_left, pad_down or
-  // pad_right. Returns the release of the old direction button (if any) followed by the press
-  // of the new one (if any); nothing when the resulting direction does not change.
-  PadButtonEvents press(uint8_t arrow);
-  PadButtonEvents release(uint8_t arrow);
+public:
+    // `arrow` is the straight direction button of the arrow: pad_up, pad_left, pad_down or
+    // pad_right. Returns the release of the old direction button (if any) followed by the press
+    // of the new one (if any); nothing when the resulting direction does not change.
+    PadButtonEvents press(uint8_t arrow);
+    PadButtonEvents release(uint8_t arrow);
 
-  // The direction button now down, or -1 when the stick is centred.
-  int direction() const;
+    // The direction button now down, or -1 when the stick is centred.
+    int direction() const;
 
- private:
-  struct Axis {
-    bool low_held = false;   // up or left
-    bool high_held = false;  // down or right
-    bool high_later = false; // with both held: the high one was pressed later
-    int value() const;       // -1 low, 0 centred, 1 high
-  };
-  PadButtonEvents change(int old_direction);
+private:
+    struct Axis {
+        bool low_held = false;    // up or left
+        bool high_held = false;   // down or right
+        bool high_later = false;  // with both held: the high one was pressed later
+        int value() const;        // -1 low, 0 centred, 1 high
+    };
+    PadButtonEvents change(int old_direction);
 
-  Axis vertical_;
-  Axis horizontal_;
+    Axis vertical_;
+    Axis horizontal_;
 };
 
 // The keyboard stand-in's state: which mapped keys are held, the stick, and which buttons are
@@ -102,17 +102,17 @@ class StickChord {
 // released when the last of them is released, as a real button would be. A press of a key that
 // is already held (key repeat) gives nothing.
 class PadKeyTranslator {
- public:
-  // Puts the button events of the key event into `out` (replacing what it held). Returns false
-  // when the key is not part of the map (the key stays a keyboard key).
-  bool key_event(SDLKey key, bool pressed, PadButtonEvents& out);
-  bool button_held(int button) const;
-  void reset();
+public:
+    // Puts the button events of the key event into `out` (replacing what it held). Returns false
+    // when the key is not part of the map (the key stays a keyboard key).
+    bool key_event(SDLKey key, bool pressed, PadButtonEvents& out);
+    bool button_held(int button) const;
+    void reset();
 
- private:
-  void button_event(uint8_t button, bool pressed, PadButtonEvents& out);
+private:
+    void button_event(uint8_t button, bool pressed, PadButtonEvents& out);
 
-  std::array<bool, pad_key_map.size()> key_held_{};
-  std::array<uint8_t, pad_button_count> button_holders_{};
-  StickChord stick_;
+    std::array<bool, pad_key_map.size()> key_held_{};
+    std::array<uint8_t, pad_button_count> button_holders_{};
+    StickChord stick_;
 };

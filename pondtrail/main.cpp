@@ -5,22 +5,22 @@
 #include "system.h"
 
 int main(int, char**) {
-  // Without SDL, the screen, the mixer or its pictures the game cannot run: after the one line
-  // on standard error it hands back to the console's menu, as at every end.
-  if (!init_system() || !load_assets()) {
-    quit_to_menu();
-    return 1;
-  }
-  run_splash();
-  main_menu.setup(160, 120, "PLAY", "SCORES", "OPTIONS", "EXIT");
-  water = new Water(back_pic);
-  play_music(music, -1);
+    // Without SDL, the screen, the mixer or its pictures the game cannot run: after the one line
+    // on standard error it hands back to the console's menu, as at every end.
+    if (!init_system() || !load_assets()) {
+        quit_to_menu();
+        return 1;
+    }
+    run_splash();
+    main_menu.setup(160, 120, "PLAY", "SCORES", "OPTIONS", "EXIT");
+    water = new Water(back_pic);
+    play_music(music, -1);
 
-  FrameLoop loop;
-  while (!loop.quit) {
-    loop.run_pass();
-    end_frame();
-  }
-  quit_to_menu();
-  return 1;  // only when the console's menu program could not be started
+    FrameLoop loop;
+    while (!loop.quit) {
+        loop.run_pass();
+        end_frame();
+    }
+    quit_to_menu();
+    return 1;  // only when the console's menu program could not be started
 }

@@ -10,15 +10,13 @@
 namespace {
 
 uint32_t fake_now = 0;
-uint32_t fake_clock()
-{
+uint32_t fake_clock() {
     return fake_now;
 }
 
 class FramePacer : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         saved_clock = frame_clock;
         frame_clock = fake_clock;
         frame_ticks = 0;
@@ -29,11 +27,10 @@ protected:
     FrameClock saved_clock = nullptr;
 };
 
-TEST_F(FramePacer, FramesOf20MsWithAPeriodOf55WaitEverySecondFrame)
-{
+TEST_F(FramePacer, FramesOf20MsWithAPeriodOf55WaitEverySecondFrame) {
     // Each frame works 20 ms and then waits what the pacer returned.
-    const std::vector<std::pair<uint32_t, uint32_t>> calls = {
-        {20, 0}, {40, 35}, {95, 0}, {115, 35}, {170, 0}, {190, 35}};
+    const std::vector<std::pair<uint32_t, uint32_t>> calls = {{20, 0},   {40, 35}, {95, 0},
+                                                              {115, 35}, {170, 0}, {190, 35}};
     for (const auto& [now, wait] : calls) {
         fake_now = now;
         EXPECT_EQ(frame_pace(55), wait) << "call at " << now;
@@ -42,24 +39,21 @@ TEST_F(FramePacer, FramesOf20MsWithAPeriodOf55WaitEverySecondFrame)
     EXPECT_EQ(next_frame_ticks, 225u);
 }
 
-TEST_F(FramePacer, TheFirstCallNeverWaitsAndSetsTheDeadlineOnePeriodAhead)
-{
+TEST_F(FramePacer, TheFirstCallNeverWaitsAndSetsTheDeadlineOnePeriodAhead) {
     fake_now = 1000;
     EXPECT_EQ(frame_pace(83), 0u);
     EXPECT_EQ(next_frame_ticks, 1083u);
     EXPECT_EQ(frame_ticks, 1000u);
 }
 
-TEST_F(FramePacer, ACallExactlyAtTheDeadlineSetsTheNextOne)
-{
+TEST_F(FramePacer, ACallExactlyAtTheDeadlineSetsTheNextOne) {
     next_frame_ticks = 500;
     fake_now = 500;
     EXPECT_EQ(frame_pace(55), 0u);
     EXPECT_EQ(next_frame_ticks, 555u);
 }
 
-TEST_F(FramePacer, SlowFramesNeverWait)
-{
+TEST_F(FramePacer, SlowFramesNeverWait) {
     for (uint32_t now = 60; now <= 600; now += 60) {
         fake_now = now;
         EXPECT_EQ(frame_pace(55), 0u) << "call at " << now;
@@ -67,8 +61,7 @@ TEST_F(FramePacer, SlowFramesNeverWait)
     }
 }
 
-TEST_F(FramePacer, TheDeadlineStaysWhileCallsComeBeforeIt)
-{
+TEST_F(FramePacer, TheDeadlineStaysWhileCallsComeBeforeIt) {
     next_frame_ticks = 300;
     fake_now = 100;
     EXPECT_EQ(frame_pace(55), 200u);
@@ -77,8 +70,7 @@ TEST_F(FramePacer, TheDeadlineStaysWhileCallsComeBeforeIt)
     EXPECT_EQ(next_frame_ticks, 300u);
 }
 
-TEST_F(FramePacer, ComparesTheClockUnsigned)
-{
+TEST_F(FramePacer, ComparesTheClockUnsigned) {
     // A deadline that wrapped past 2^32 lies "before" a clock near the top: no wait, new deadline.
     next_frame_ticks = 20;
     fake_now = 0xfffffff0u;
@@ -86,8 +78,7 @@ TEST_F(FramePacer, ComparesTheClockUnsigned)
     EXPECT_EQ(next_frame_ticks, 0xfffffff0u + 55u);
 }
 
-TEST(FramePacerClock, ReadsSdlsClockByDefault)
-{
+TEST(FramePacerClock, ReadsSdlsClockByDefault) {
     ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
     SDL_Delay(20);
     const uint32_t before = SDL_GetTicks();
@@ -101,4 +92,4 @@ TEST(FramePacerClock, ReadsSdlsClockByDefault)
     SDL_Quit();
 }
 
-} // namespace
+}  // namespace

@@ -13,9 +13,10 @@
 namespace {
 
 // Runs the reading loop over `text` and returns the tokens in order. Also checks what every call
-// that finds a line must leave behind: the position on the LF or the NUL that ends the token's line.
-std::vector<std::string> scan_all(const std::string& text, const char* key_set, size_t token_size = 256)
-{
+// that finds a line must leave behind: the position on the LF or the NUL that ends the token's
+// line.
+std::vector<std::string> scan_all(const std::string& text, const char* key_set,
+                                  size_t token_size = 256) {
     std::vector<std::string> tokens;
     const char* position = text.c_str();
     std::vector<char> token(token_size + 1, '\0');
@@ -37,15 +38,13 @@ struct ScanCase {
     std::vector<std::string> tokens;
 };
 
-void PrintTo(const ScanCase& c, std::ostream* os)
-{
+void PrintTo(const ScanCase& c, std::ostream* os) {
     *os << c.what;
 }
 
 class KeyLineScan : public testing::TestWithParam<ScanCase> {};
 
-TEST_P(KeyLineScan, YieldsTheKeyLinesInOrder)
-{
+TEST_P(KeyLineScan, YieldsTheKeyLinesInOrder) {
     const ScanCase& c = GetParam();
     EXPECT_EQ(scan_all(c.text, c.key_set), c.tokens) << c.what;
 }
@@ -77,8 +76,7 @@ const ScanCase scan_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyLineScan, testing::ValuesIn(scan_cases));
 
-TEST(KeyLineScanPosition, MovesToTheEndOfTheTokensLine)
-{
+TEST(KeyLineScanPosition, MovesToTheEndOfTheTokensLine) {
     const std::string text = "w:a tail\nw:c";
     const char* position = text.c_str();
     char token[256];
@@ -90,8 +88,7 @@ TEST(KeyLineScanPosition, MovesToTheEndOfTheTokensLine)
     EXPECT_EQ(key_line_scan(position, "#w", token, sizeof token), 0);
 }
 
-TEST(KeyLineScanPosition, LeavesTheTokenAloneWhenNothingIsFound)
-{
+TEST(KeyLineScanPosition, LeavesTheTokenAloneWhenNothingIsFound) {
     const std::string text = "comment\nx:1";
     const char* position = text.c_str();
     char token[256] = "untouched";
@@ -99,8 +96,7 @@ TEST(KeyLineScanPosition, LeavesTheTokenAloneWhenNothingIsFound)
     EXPECT_STREQ(token, "untouched");
 }
 
-TEST(KeyLineScanPosition, WorksOnMutableCursors)
-{
+TEST(KeyLineScanPosition, WorksOnMutableCursors) {
     char text[] = "#:2\nw:a\n";
     char token[16];
     char* cursor = text;
@@ -115,8 +111,7 @@ TEST(KeyLineScanPosition, WorksOnMutableCursors)
     EXPECT_STREQ(token, "#:2");
 }
 
-TEST(KeyLineScanLongToken, IsCutAtTheBufferAndTheNextLineIsStillRead)
-{
+TEST(KeyLineScanLongToken, IsCutAtTheBufferAndTheNextLineIsStillRead) {
     const std::string text = "w:abcdefgh\nw:x\n";
     char buffer[8];
     std::memset(buffer, '!', sizeof buffer);
@@ -129,8 +124,7 @@ TEST(KeyLineScanLongToken, IsCutAtTheBufferAndTheNextLineIsStillRead)
     EXPECT_STREQ(buffer, "w:x");
 }
 
-TEST(KeyLineScanLongToken, ATokenOfExactlyTheBufferLessOneFits)
-{
+TEST(KeyLineScanLongToken, ATokenOfExactlyTheBufferLessOneFits) {
     const std::string name(253, 'n');
     const std::string text = "w:" + name + "\n";
     EXPECT_EQ(scan_all(text, "#w"), std::vector<std::string>{"w:" + name});
@@ -138,8 +132,7 @@ TEST(KeyLineScanLongToken, ATokenOfExactlyTheBufferLessOneFits)
     EXPECT_EQ(scan_all(longer, "#w"), std::vector<std::string>{"w:" + name});
 }
 
-TEST(KeyLineScanLongToken, OneByteBufferGetsOnlyTheTerminator)
-{
+TEST(KeyLineScanLongToken, OneByteBufferGetsOnlyTheTerminator) {
     const std::string text = "w:abc";
     const char* position = text.c_str();
     char buffer[2] = {'!', '!'};
@@ -155,15 +148,13 @@ struct SplitCase {
     const char* name;
 };
 
-void PrintTo(const SplitCase& c, std::ostream* os)
-{
+void PrintTo(const SplitCase& c, std::ostream* os) {
     *os << '"' << c.token << '"';
 }
 
 class KeyLineSplit : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(KeyLineSplit, GivesKeyNumbersAndName)
-{
+TEST_P(KeyLineSplit, GivesKeyNumbersAndName) {
     const SplitCase& c = GetParam();
     KeyLineToken token(c.token);
     EXPECT_EQ(token.key(), c.key) << c.token;
@@ -194,8 +185,7 @@ const SplitCase split_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyLineSplit, testing::ValuesIn(split_cases));
 
-TEST(KeyLineSplitValues, ALineWithTooFewValuesGivesNoFurtherValue)
-{
+TEST(KeyLineSplitValues, ALineWithTooFewValuesGivesNoFurtherValue) {
     KeyLineToken token("f:10,20");
     long x = -1, y = -1, w = 12345;
     EXPECT_TRUE(token.next_number(x));
@@ -206,8 +196,7 @@ TEST(KeyLineSplitValues, ALineWithTooFewValuesGivesNoFurtherValue)
     EXPECT_EQ(w, 12345);
 }
 
-TEST(KeyLineTextRead, ReadsTheWholeFileNulTerminated)
-{
+TEST(KeyLineTextRead, ReadsTheWholeFileNulTerminated) {
     ScratchDir dir;
     const std::string content = "#:2\nw:a\r\nw:b";
     ScratchDir::write_file("list.elf", content);
@@ -221,8 +210,7 @@ TEST(KeyLineTextRead, ReadsTheWholeFileNulTerminated)
     EXPECT_EQ(text.data(), nullptr);
 }
 
-TEST(KeyLineTextRead, EmptyFileIsAnEmptyText)
-{
+TEST(KeyLineTextRead, EmptyFileIsAnEmptyText) {
     ScratchDir dir;
     ScratchDir::write_file("empty.elf", "");
     KeyLineText text;
@@ -230,16 +218,14 @@ TEST(KeyLineTextRead, EmptyFileIsAnEmptyText)
     EXPECT_STREQ(text.data(), "");
 }
 
-TEST(KeyLineTextRead, MissingFileFailsToOpen)
-{
+TEST(KeyLineTextRead, MissingFileFailsToOpen) {
     ScratchDir dir;
     KeyLineText text;
     EXPECT_EQ(text.read("missing.elf"), TextReadResult::open_failed);
     EXPECT_EQ(text.data(), nullptr);
 }
 
-TEST(KeyLineTextRead, DescriptorBelowTheLowestCountsAsFailedOpen)
-{
+TEST(KeyLineTextRead, DescriptorBelowTheLowestCountsAsFailedOpen) {
     ScratchDir dir;
     ScratchDir::write_file("list.elf", "#:1\n");
     KeyLineText text;
@@ -247,8 +233,7 @@ TEST(KeyLineTextRead, DescriptorBelowTheLowestCountsAsFailedOpen)
     EXPECT_EQ(text.data(), nullptr);
 }
 
-TEST(KeyLineTextRead, ReportsNoMemory)
-{
+TEST(KeyLineTextRead, ReportsNoMemory) {
     ScratchDir dir;
     ScratchDir::write_file("list.elf", "#:1\n");
     const TextAllocator saved = key_line_text_allocator;
@@ -260,8 +245,7 @@ TEST(KeyLineTextRead, ReportsNoMemory)
     EXPECT_EQ(text.data(), nullptr);
 }
 
-TEST(KeyLineTextRead, ShortReadIsAFailure)
-{
+TEST(KeyLineTextRead, ShortReadIsAFailure) {
     // Attribute files of the kernel report a size larger than what one read gives.
     const char* path = "/sys/kernel/mm/transparent_hugepage/enabled";
     std::ifstream probe(path);
@@ -272,4 +256,4 @@ TEST(KeyLineTextRead, ShortReadIsAFailure)
     EXPECT_EQ(text.data(), nullptr);
 }
 
-} // namespace
+}  // namespace

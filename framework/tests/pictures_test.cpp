@@ -11,7 +11,8 @@
 
 // The test is linked with --wrap=SDL_SetPalette: every palette change that the framework makes
 // passes through here and is recorded, then goes on to SDL.
-extern "C" int __real_SDL_SetPalette(SDL_Surface* surface, int flags, SDL_Color* colors, int first, int count);
+extern "C" int __real_SDL_SetPalette(SDL_Surface* surface, int flags, SDL_Color* colors, int first,
+                                     int count);
 
 namespace {
 struct PaletteCall {
@@ -21,61 +22,53 @@ struct PaletteCall {
     std::vector<SDL_Color> colours;
 };
 std::vector<PaletteCall> palette_calls;
-} // namespace
+}  // namespace
 
-extern "C" int __wrap_SDL_SetPalette(SDL_Surface* surface, int flags, SDL_Color* colors, int first, int count)
-{
-    palette_calls.push_back({surface, flags, first, std::vector<SDL_Color>(colors, colors + count)});
+extern "C" int __wrap_SDL_SetPalette(SDL_Surface* surface, int flags, SDL_Color* colors, int first,
+                                     int count) {
+    palette_calls.push_back(
+        {surface, flags, first, std::vector<SDL_Color>(colors, colors + count)});
     return __real_SDL_SetPalette(surface, flags, colors, first, count);
 }
 
 namespace {
 
-bool same_colour(const SDL_Color& a, const SDL_Color& b)
-{
+bool same_colour(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
 // The picture's colours: every component differs between entries, and many are not multiples of 4.
-SDL_Color picture_colour(int i)
-{
+SDL_Color picture_colour(int i) {
     return SDL_Color{Uint8(i), Uint8(255 - i), Uint8((i * 7) & 0xff), 0};
 }
 
-std::vector<SDL_Color> picture_palette(int count = 256)
-{
+std::vector<SDL_Color> picture_palette(int count = 256) {
     std::vector<SDL_Color> colours;
     for (int i = 0; i < count; ++i)
         colours.push_back(picture_colour(i));
     return colours;
 }
 
-Uint32 pixel_at(SDL_Surface* s, int x, int y)
-{
+Uint32 pixel_at(SDL_Surface* s, int x, int y) {
     const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
     switch (s->format->BytesPerPixel) {
-    case 1:
-        return row[x];
+    case 1: return row[x];
     case 4: {
         Uint32 v;
         std::memcpy(&v, row + 4 * x, 4);
         return v;
     }
-    default:
-        ADD_FAILURE() << "unexpected pixel size";
-        return 0;
+    default: ADD_FAILURE() << "unexpected pixel size"; return 0;
     }
 }
 
-void set_pixel8(SDL_Surface* s, int x, int y, Uint8 value)
-{
+void set_pixel8(SDL_Surface* s, int x, int y, Uint8 value) {
     static_cast<Uint8*>(s->pixels)[y * s->pitch + x] = value;
 }
 
 // An 8-bit surface of w x h with the picture palette (its first `colours` entries) and pixel
 // (x, y) = (x + 3y) mod 256.
-SDL_Surface* make_8bit_surface(int w, int h, int colours = 256)
-{
+SDL_Surface* make_8bit_surface(int w, int h, int colours = 256) {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 8, 0, 0, 0, 0);
     std::vector<SDL_Color> palette = picture_palette();
     SDL_SetColors(s, palette.data(), 0, 256);
@@ -86,8 +79,7 @@ SDL_Surface* make_8bit_surface(int w, int h, int colours = 256)
     return s;
 }
 
-void write_8bit_bmp(const char* path, int w, int h, int colours = 256)
-{
+void write_8bit_bmp(const char* path, int w, int h, int colours = 256) {
     SDL_Surface* s = make_8bit_surface(w, h, colours);
     ASSERT_EQ(SDL_SaveBMP(s, path), 0) << SDL_GetError();
     SDL_FreeSurface(s);
@@ -95,8 +87,7 @@ void write_8bit_bmp(const char* path, int w, int h, int colours = 256)
 
 class Pictures : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         use_headless_sdl_drivers();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         // The game asks for a hardware palette, which keeps the physical palette apart from the
@@ -114,14 +105,12 @@ protected:
 
     void TearDown() override { SDL_Quit(); }
 
-    std::vector<SDL_Color> logical_palette() const
-    {
+    std::vector<SDL_Color> logical_palette() const {
         const SDL_Palette* p = screen->format->palette;
         return std::vector<SDL_Color>(p->colors, p->colors + p->ncolors);
     }
 
-    static bool variants_untouched()
-    {
+    static bool variants_untouched() {
         const Uint8* bytes = reinterpret_cast<const Uint8*>(palette_variants);
         for (size_t i = 0; i < sizeof palette_variants; ++i)
             if (bytes[i] != 0x5a)
@@ -133,8 +122,7 @@ protected:
     SDL_Surface* screen = nullptr;
 };
 
-TEST_F(Pictures, ShowBmpDrawsThePictureTopLeftAndTakesItsPalette)
-{
+TEST_F(Pictures, ShowBmpDrawsThePictureTopLeftAndTakesItsPalette) {
     write_8bit_bmp("pic.bmp", 16, 8);
     SDL_FillRect(screen, nullptr, 250);
     show_bmp(screen, "pic.bmp", 0);
@@ -152,13 +140,13 @@ TEST_F(Pictures, ShowBmpDrawsThePictureTopLeftAndTakesItsPalette)
     EXPECT_TRUE(variants_untouched()) << "variants built although not asked for";
 }
 
-TEST_F(Pictures, ShowBmpBuildsTheFourTintedVariants)
-{
+TEST_F(Pictures, ShowBmpBuildsTheFourTintedVariants) {
     write_8bit_bmp("pic.bmp", 4, 4);
     show_bmp(screen, "pic.bmp", 1);
 
     // Colour 7 is (7, 248, 49): the tints divide the other two components by 4, dropping the rest.
-    const SDL_Color expected[4] = {{7, 248, 49, 0}, {7, 62, 12, 0}, {1, 248, 12, 0}, {1, 62, 49, 0}};
+    const SDL_Color expected[4] = {
+        {7, 248, 49, 0}, {7, 62, 12, 0}, {1, 248, 12, 0}, {1, 62, 49, 0}};
     for (int v = 0; v < 4; ++v) {
         EXPECT_TRUE(same_colour(palette_variants[v][7], expected[v])) << "variant " << v;
         EXPECT_EQ(palette_variants[v][7].unused, 0) << "variant " << v;
@@ -166,29 +154,35 @@ TEST_F(Pictures, ShowBmpBuildsTheFourTintedVariants)
     for (int i = 0; i < 256; ++i) {
         const SDL_Color c = picture_colour(i);
         ASSERT_TRUE(same_colour(palette_variants[0][i], c)) << i;
-        ASSERT_TRUE(same_colour(palette_variants[1][i], SDL_Color{c.r, Uint8(c.g / 4), Uint8(c.b / 4), 0})) << i;
-        ASSERT_TRUE(same_colour(palette_variants[2][i], SDL_Color{Uint8(c.r / 4), c.g, Uint8(c.b / 4), 0})) << i;
-        ASSERT_TRUE(same_colour(palette_variants[3][i], SDL_Color{Uint8(c.r / 4), Uint8(c.g / 4), c.b, 0})) << i;
+        ASSERT_TRUE(
+            same_colour(palette_variants[1][i], SDL_Color{c.r, Uint8(c.g / 4), Uint8(c.b / 4), 0}))
+            << i;
+        ASSERT_TRUE(
+            same_colour(palette_variants[2][i], SDL_Color{Uint8(c.r / 4), c.g, Uint8(c.b / 4), 0}))
+            << i;
+        ASSERT_TRUE(
+            same_colour(palette_variants[3][i], SDL_Color{Uint8(c.r / 4), Uint8(c.g / 4), c.b, 0}))
+            << i;
         for (int v = 0; v < 4; ++v)
             ASSERT_EQ(palette_variants[v][i].unused, 0);
     }
 }
 
-TEST_F(Pictures, APictureWithFewerColoursSetsOnlyThoseAndLeavesTheRestOfTheVariantsBlack)
-{
+TEST_F(Pictures, APictureWithFewerColoursSetsOnlyThoseAndLeavesTheRestOfTheVariantsBlack) {
     write_8bit_bmp("small.bmp", 4, 4, 16);
     show_bmp(screen, "small.bmp", 1);
     const std::vector<SDL_Color> logical = logical_palette();
     EXPECT_TRUE(same_colour(logical[15], picture_colour(15)));
-    EXPECT_TRUE(same_colour(logical[16], SDL_Color{16, 16, 16, 0})) << "colour beyond the picture changed";
+    EXPECT_TRUE(same_colour(logical[16], SDL_Color{16, 16, 16, 0}))
+        << "colour beyond the picture changed";
     EXPECT_TRUE(same_colour(palette_variants[0][15], picture_colour(15)));
     for (int v = 0; v < 4; ++v)
         EXPECT_TRUE(same_colour(palette_variants[v][16], SDL_Color{0, 0, 0, 0})) << "variant " << v;
 }
 
-TEST_F(Pictures, APictureWithoutPaletteChangesNoPalette)
-{
-    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 24, 0xff0000, 0x00ff00, 0x0000ff, 0);
+TEST_F(Pictures, APictureWithoutPaletteChangesNoPalette) {
+    SDL_Surface* rgb =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 24, 0xff0000, 0x00ff00, 0x0000ff, 0);
     // Pure red, which the screen's grey ramp lacks; entry 200 is made pure red below.
     SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 255, 0, 0));
     ASSERT_EQ(SDL_SaveBMP(rgb, "rgb.bmp"), 0);
@@ -208,10 +202,10 @@ TEST_F(Pictures, APictureWithoutPaletteChangesNoPalette)
     SDL_UnlockSurface(screen);
 }
 
-TEST_F(Pictures, ATargetWithoutPaletteBuildsNoVariants)
-{
+TEST_F(Pictures, ATargetWithoutPaletteBuildsNoVariants) {
     write_8bit_bmp("pic.bmp", 4, 4);
-    SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0xff0000, 0x00ff00, 0x0000ff, 0);
+    SDL_Surface* target =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0xff0000, 0x00ff00, 0x0000ff, 0);
     show_bmp(target, "pic.bmp", 1);
     EXPECT_TRUE(variants_untouched());
     const SDL_Color c = picture_colour(1 + 3 * 2);
@@ -219,17 +213,16 @@ TEST_F(Pictures, ATargetWithoutPaletteBuildsNoVariants)
     SDL_FreeSurface(target);
 }
 
-TEST_F(Pictures, AMissingPictureEndsTheProgramWithStatus0)
-{
+TEST_F(Pictures, AMissingPictureEndsTheProgramWithStatus0) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(show_bmp(screen, "bmp/missing.bmp", 1), testing::ExitedWithCode(0),
                 "Error loading bmp/missing.bmp: ");
 }
 
 // Blits an 8-bit strip with the picture's palette onto the screen and tells whether every pixel
-// kept its index. SDL remaps a blit only when the screen's logical palette differs from the strip's.
-bool blit_keeps_indices(SDL_Surface* screen)
-{
+// kept its index. SDL remaps a blit only when the screen's logical palette differs from the
+// strip's.
+bool blit_keeps_indices(SDL_Surface* screen) {
     SDL_Surface* strip = make_8bit_surface(256, 1);
     SDL_Rect at{0, 100, 0, 0};
     const bool blitted = SDL_BlitSurface(strip, nullptr, screen, &at) == 0;
@@ -243,8 +236,7 @@ bool blit_keeps_indices(SDL_Surface* screen)
     return same;
 }
 
-TEST_F(Pictures, SelectPaletteTintsThePhysicalPaletteOnly)
-{
+TEST_F(Pictures, SelectPaletteTintsThePhysicalPaletteOnly) {
     write_8bit_bmp("pic.bmp", 4, 4);
     show_bmp(screen, "pic.bmp", 1);
     palette_calls.clear();
@@ -262,13 +254,13 @@ TEST_F(Pictures, SelectPaletteTintsThePhysicalPaletteOnly)
 
     const std::vector<SDL_Color> logical = logical_palette();
     for (int i = 0; i < 256; ++i)
-        ASSERT_TRUE(same_colour(logical[i], picture_colour(i))) << "logical colour " << i << " changed";
+        ASSERT_TRUE(same_colour(logical[i], picture_colour(i)))
+            << "logical colour " << i << " changed";
     // Later blits are not remapped to the tint (and the screen was unlocked again).
     EXPECT_TRUE(blit_keeps_indices(screen));
 }
 
-TEST_F(Pictures, TheBlitCheckSeesALogicalPaletteChange)
-{
+TEST_F(Pictures, TheBlitCheckSeesALogicalPaletteChange) {
     // Control for the test above: had the logical palette been tinted, the blit would be remapped.
     write_8bit_bmp("pic.bmp", 4, 4);
     show_bmp(screen, "pic.bmp", 1);
@@ -277,8 +269,7 @@ TEST_F(Pictures, TheBlitCheckSeesALogicalPaletteChange)
     EXPECT_FALSE(blit_keeps_indices(screen));
 }
 
-TEST_F(Pictures, SelectPaletteIgnoresAVariantOutside0To3)
-{
+TEST_F(Pictures, SelectPaletteIgnoresAVariantOutside0To3) {
     write_8bit_bmp("pic.bmp", 4, 4);
     show_bmp(screen, "pic.bmp", 1);
     palette_calls.clear();
@@ -288,8 +279,7 @@ TEST_F(Pictures, SelectPaletteIgnoresAVariantOutside0To3)
     EXPECT_TRUE(blit_keeps_indices(screen));
 }
 
-TEST_F(Pictures, PaintScreenFillsTheWholeSurface)
-{
+TEST_F(Pictures, PaintScreenFillsTheWholeSurface) {
     paint_screen(screen, 252);
     ASSERT_EQ(SDL_LockSurface(screen), 0);
     for (int y = 0; y < 240; y += 7)
@@ -298,7 +288,8 @@ TEST_F(Pictures, PaintScreenFillsTheWholeSurface)
     EXPECT_EQ(pixel_at(screen, 319, 239), 252u);
     SDL_UnlockSurface(screen);
 
-    SDL_Surface* deep = SDL_CreateRGBSurface(SDL_SWSURFACE, 5, 5, 32, 0xff0000, 0x00ff00, 0x0000ff, 0);
+    SDL_Surface* deep =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 5, 5, 32, 0xff0000, 0x00ff00, 0x0000ff, 0);
     paint_screen(deep, 0x1234);
     EXPECT_EQ(pixel_at(deep, 0, 0), 0x1234u);
     EXPECT_EQ(pixel_at(deep, 4, 4), 0x1234u);
@@ -307,8 +298,7 @@ TEST_F(Pictures, PaintScreenFillsTheWholeSurface)
 
 class MirroredBlit : public Pictures {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Pictures::SetUp();
         source = make_8bit_surface(6, 3);
         for (int y = 0; y < 3; ++y)
@@ -317,8 +307,7 @@ protected:
         target = make_8bit_surface(20, 10);
         SDL_FillRect(target, nullptr, 0);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SDL_FreeSurface(source);
         SDL_FreeSurface(target);
         Pictures::TearDown();
@@ -327,8 +316,7 @@ protected:
     SDL_Surface* target = nullptr;
 };
 
-TEST_F(MirroredBlit, PutsTheLeftmostColumnAtTheRightEdge)
-{
+TEST_F(MirroredBlit, PutsTheLeftmostColumnAtTheRightEdge) {
     const SDL_Rect from{1, 0, 4, 3};
     const SDL_Rect to{5, 2, 99, 99};  // width and height are not used
     blit_mirrored(source, &from, target, &to);
@@ -344,8 +332,7 @@ TEST_F(MirroredBlit, PutsTheLeftmostColumnAtTheRightEdge)
     }
 }
 
-TEST_F(MirroredBlit, TakesOnlyTheRowsOfTheSourceRectangle)
-{
+TEST_F(MirroredBlit, TakesOnlyTheRowsOfTheSourceRectangle) {
     const SDL_Rect from{0, 1, 2, 1};
     const SDL_Rect to{0, 0, 0, 0};
     blit_mirrored(source, &from, target, &to);
@@ -355,8 +342,7 @@ TEST_F(MirroredBlit, TakesOnlyTheRowsOfTheSourceRectangle)
     EXPECT_EQ(pixel_at(target, 0, 1), 0u);
 }
 
-TEST_F(MirroredBlit, AWidthOf0DrawsNothing)
-{
+TEST_F(MirroredBlit, AWidthOf0DrawsNothing) {
     const SDL_Rect from{0, 0, 0, 3};
     const SDL_Rect to{0, 0, 0, 0};
     blit_mirrored(source, &from, target, &to);
@@ -375,15 +361,13 @@ struct ClipCase {
     Uint16 new_source_h;
 };
 
-void PrintTo(const ClipCase& c, std::ostream* os)
-{
+void PrintTo(const ClipCase& c, std::ostream* os) {
     *os << "target y " << c.target_y << ", source y " << c.source_y << " h " << c.source_h;
 }
 
 class ClipTop : public testing::TestWithParam<ClipCase> {};
 
-TEST_P(ClipTop, CutsWhatLiesAboveTheTopEdge)
-{
+TEST_P(ClipTop, CutsWhatLiesAboveTheTopEdge) {
     const ClipCase& c = GetParam();
     SDL_Rect target{7, c.target_y, 30, 40};
     SDL_Rect source{3, c.source_y, 16, c.source_h};
@@ -399,12 +383,13 @@ TEST_P(ClipTop, CutsWhatLiesAboveTheTopEdge)
     EXPECT_EQ(source.w, 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClipTop,
-                         testing::Values(ClipCase{0, 10, 20, 0, 0, 10, 20},      // on the edge: unchanged
-                                         ClipCase{12, 10, 20, 0, 12, 10, 20},    // below it: unchanged
-                                         ClipCase{-5, 10, 20, 0, 0, 15, 15},     // five rows cut
-                                         ClipCase{-19, 0, 20, 0, 0, 19, 1},      // one row left
-                                         ClipCase{-20, 0, 20, -1, 0, 20, 20},    // nothing left
-                                         ClipCase{-30, 4, 20, -1, 0, 34, 20}));  // far above
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipTop,
+    testing::Values(ClipCase{0, 10, 20, 0, 0, 10, 20},      // on the edge: unchanged
+                    ClipCase{12, 10, 20, 0, 12, 10, 20},    // below it: unchanged
+                    ClipCase{-5, 10, 20, 0, 0, 15, 15},     // five rows cut
+                    ClipCase{-19, 0, 20, 0, 0, 19, 1},      // one row left
+                    ClipCase{-20, 0, 20, -1, 0, 20, 20},    // nothing left
+                    ClipCase{-30, 4, 20, -1, 0, 34, 20}));  // far above
 
-} // namespace
+}  // namespace

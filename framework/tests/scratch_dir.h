@@ -2,25 +2,24 @@
 // removed on destruction.
 #pragma once
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 class ScratchDir {
 public:
-    ScratchDir()
-    {
+    ScratchDir() {
         previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "framework-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "framework-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
         path_ = pattern;
         std::filesystem::current_path(path_);
     }
-    ~ScratchDir()
-    {
+    ~ScratchDir() {
         std::filesystem::current_path(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
@@ -31,8 +30,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Writes `content` to `name` (relative to the directory), making parent directories.
-    static void write_file(const std::string& name, const std::string& content)
-    {
+    static void write_file(const std::string& name, const std::string& content) {
         const std::filesystem::path file(name);
         if (file.has_parent_path())
             std::filesystem::create_directories(file.parent_path());

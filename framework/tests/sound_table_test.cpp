@@ -15,10 +15,10 @@
 namespace {
 
 // A minimal PCM WAV file: mono, unsigned 8-bit, 22050 Hz, `samples` samples of a square wave.
-std::string make_wav(uint32_t samples)
-{
+std::string make_wav(uint32_t samples) {
     auto le32 = [](uint32_t v) {
-        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char(v >> 24)};
+        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
+                           char(v >> 24)};
     };
     auto le16 = [](uint16_t v) { return std::string{char(v & 0xff), char(v >> 8)}; };
     std::string data;
@@ -34,22 +34,19 @@ std::string make_wav(uint32_t samples)
 // Loaded into the mixer's unsigned 8-bit stereo, a sample of n frames takes 2n bytes.
 const uint32_t frames_a = 100, frames_b = 200, frames_c = 300;
 
-uint32_t loaded_length(uint32_t frames)
-{
+uint32_t loaded_length(uint32_t frames) {
     return 2 * frames;
 }
 
 int finished_on_channel_0 = 0;
-void count_finished(int channel)
-{
+void count_finished(int channel) {
     if (channel == 0)
         ++finished_on_channel_0;
 }
 
 class SoundBank : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         use_headless_sdl_drivers();
         sound_slots = nullptr;
         sound_count = 0;
@@ -60,8 +57,7 @@ protected:
         ScratchDir::write_file("wav/c.wav", make_wav(frames_c));
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         // The bank never frees its samples; the test does, so that only real leaks are reported.
         int frequency = 0, channels = 0;
         Uint16 format = 0;
@@ -87,29 +83,23 @@ protected:
     }
 
     // Starts the bank on `list` and returns what it wrote to standard error.
-    static std::string init_with(const std::string& list)
-    {
+    static std::string init_with(const std::string& list) {
         ScratchDir::write_file("wav/racket.elf", list);
         testing::internal::CaptureStderr();
         sound_init();
         return testing::internal::GetCapturedStderr();
     }
 
-    static uint32_t slot_length(int32_t slot)
-    {
+    static uint32_t slot_length(int32_t slot) {
         return sound_slots[slot] == nullptr ? 0 : sound_slots[slot]->alen;
     }
 
-    static int slot_volume(int32_t slot)
-    {
-        return Mix_VolumeChunk(sound_slots[slot], -1);
-    }
+    static int slot_volume(int32_t slot) { return Mix_VolumeChunk(sound_slots[slot], -1); }
 
     ScratchDir dir;
 };
 
-TEST_F(SoundBank, FillsTheDeclaredSlotsAndReservesTheirChannels)
-{
+TEST_F(SoundBank, FillsTheDeclaredSlotsAndReservesTheirChannels) {
     const std::string errors = init_with("#:3\nw:a\nw:b\nw:c\n");
     EXPECT_EQ(errors, "");
     ASSERT_EQ(sound_count, 3);
@@ -126,8 +116,7 @@ TEST_F(SoundBank, FillsTheDeclaredSlotsAndReservesTheirChannels)
     EXPECT_EQ(sound_volume, 16);
 }
 
-TEST_F(SoundBank, TheExtraLastSlotKeepsFullVolume)
-{
+TEST_F(SoundBank, TheExtraLastSlotKeepsFullVolume) {
     init_with("#:1\nw:a\nw:b\n");
     ASSERT_EQ(sound_count, 1);
     EXPECT_EQ(slot_length(1), loaded_length(frames_b));
@@ -138,8 +127,7 @@ TEST_F(SoundBank, TheExtraLastSlotKeepsFullVolume)
     EXPECT_EQ(slot_volume(1), MIX_MAX_VOLUME);
 }
 
-TEST_F(SoundBank, AMissingSampleMovesTheLaterOnesDownASlot)
-{
+TEST_F(SoundBank, AMissingSampleMovesTheLaterOnesDownASlot) {
     const std::string errors = init_with("#:3\nw:a\nw:missing\nw:c\n");
     EXPECT_NE(errors.find("error load wav/missing.wav: "), std::string::npos) << errors;
     ASSERT_EQ(sound_count, 3);
@@ -149,8 +137,7 @@ TEST_F(SoundBank, AMissingSampleMovesTheLaterOnesDownASlot)
     EXPECT_EQ(sound_slots[3], nullptr);
 }
 
-TEST_F(SoundBank, AnUnreadableListLeavesTheBankEmpty)
-{
+TEST_F(SoundBank, AnUnreadableListLeavesTheBankEmpty) {
     sound_enabled = 0;
     testing::internal::CaptureStderr();
     sound_init();
@@ -168,8 +155,7 @@ TEST_F(SoundBank, AnUnreadableListLeavesTheBankEmpty)
     EXPECT_FALSE(Mix_Playing(0));
 }
 
-TEST_F(SoundBank, NoMemoryForTheListMakesSoundUnavailableAndCloseLeavesTheMixerOpen)
-{
+TEST_F(SoundBank, NoMemoryForTheListMakesSoundUnavailableAndCloseLeavesTheMixerOpen) {
     ScratchDir::write_file("wav/racket.elf", "#:1\nw:a\n");
     const TextAllocator saved = key_line_text_allocator;
     key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
@@ -194,15 +180,13 @@ struct LimitCase {
     std::vector<std::string> messages;
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os)
-{
+void PrintTo(const LimitCase& c, std::ostream* os) {
     *os << c.what;
 }
 
 class SoundBankLimits : public SoundBank, public testing::WithParamInterface<LimitCase> {};
 
-TEST_P(SoundBankLimits, AreReadSafely)
-{
+TEST_P(SoundBankLimits, AreReadSafely) {
     const LimitCase& c = GetParam();
     const std::string errors = init_with(c.list);
     EXPECT_EQ(sound_count, c.count) << c.what;
@@ -217,7 +201,9 @@ TEST_P(SoundBankLimits, AreReadSafely)
     EXPECT_EQ(Mix_AllocateChannels(-1), sound_count + 1) << c.what;
     size_t lines = 0;
     for (const std::string& message : c.messages) {
-        EXPECT_NE(errors.find(message), std::string::npos) << c.what << ": no \"" << message << "\" in\n" << errors;
+        EXPECT_NE(errors.find(message), std::string::npos)
+            << c.what << ": no \"" << message << "\" in\n"
+            << errors;
     }
     for (char ch : errors)
         lines += (ch == '\n');
@@ -227,24 +213,51 @@ TEST_P(SoundBankLimits, AreReadSafely)
 const uint32_t A = 2 * frames_a, B = 2 * frames_b, C = 2 * frames_c;
 
 const LimitCase limit_cases[] = {
-    {"sample before the # line", "w:a\n#:2\nw:b\n", 2, {B, 0, 0},
+    {"sample before the # line",
+     "w:a\n#:2\nw:b\n",
+     2,
+     {B, 0, 0},
      {"wav/racket.elf: w:a ignored (no # line before it)"}},
-    {"more samples than declared", "#:1\nw:a\nw:b\nw:c\n", 1, {A, B},
+    {"more samples than declared",
+     "#:1\nw:a\nw:b\nw:c\n",
+     1,
+     {A, B},
      {"wav/racket.elf: w:c ignored (more samples than the # line declares)"}},
-    {"second # line", "#:1\nw:a\n#:5\nw:b\nw:c\n", 1, {A, B},
+    {"second # line",
+     "#:1\nw:a\n#:5\nw:b\nw:c\n",
+     1,
+     {A, B},
      {"#:5 ignored (second # line)", "w:c ignored (more samples"}},
-    {"negative count", "#:-3\nw:a\n", 0, {},
+    {"negative count",
+     "#:-3\nw:a\n",
+     0,
+     {},
      {"#:-3 ignored (count out of range)", "w:a ignored (no # line before it)"}},
-    {"count beyond the 16-bit slot numbers", "#:40000\n#:1\nw:a\n", 1, {A, 0},
+    {"count beyond the 16-bit slot numbers",
+     "#:40000\n#:1\nw:a\n",
+     1,
+     {A, 0},
      {"#:40000 ignored (count out of range)"}},
-    {"lines without a value", "#:\n#:2\nw:\nw:a\n", 2, {A, 0, 0},
+    {"lines without a value",
+     "#:\n#:2\nw:\nw:a\n",
+     2,
+     {A, 0, 0},
      {"#: ignored (no value)", "w: ignored (no value)"}},
     {"count without digits reads 0", "#:x\nw:a\n", 0, {A}, {}},
-    {"path longer than 255 characters", "#:2\nw:" + std::string(248, 'n') + "\nw:a\n", 2, {A, 0, 0},
+    {"path longer than 255 characters",
+     "#:2\nw:" + std::string(248, 'n') + "\nw:a\n",
+     2,
+     {A, 0, 0},
      {"ignored (sample path too long)"}},
-    {"path of exactly 255 characters is tried", "#:2\nw:" + std::string(247, 'n') + "\nw:a\n", 2, {A, 0, 0},
+    {"path of exactly 255 characters is tried",
+     "#:2\nw:" + std::string(247, 'n') + "\nw:a\n",
+     2,
+     {A, 0, 0},
      {"error load wav/" + std::string(247, 'n') + ".wav: "}},
-    {"token longer than the buffer", "#:1\nw:" + std::string(300, 'n') + "\nw:c\n", 1, {C, 0},
+    {"token longer than the buffer",
+     "#:1\nw:" + std::string(300, 'n') + "\nw:c\n",
+     1,
+     {C, 0},
      {"ignored (sample path too long)"}},
 };
 
@@ -256,15 +269,13 @@ struct StepCase {
     int32_t result;
 };
 
-void PrintTo(const StepCase& c, std::ostream* os)
-{
+void PrintTo(const StepCase& c, std::ostream* os) {
     *os << c.start << " stepped by " << c.step;
 }
 
 class SoundBankVolume : public SoundBank, public testing::WithParamInterface<StepCase> {};
 
-TEST_P(SoundBankVolume, StepsWithin0To128AndAppliesToEveryDeclaredSlot)
-{
+TEST_P(SoundBankVolume, StepsWithin0To128AndAppliesToEveryDeclaredSlot) {
     const StepCase& c = GetParam();
     init_with("#:2\nw:a\nw:b\n");
     ASSERT_EQ(sound_count, 2);
@@ -276,12 +287,12 @@ TEST_P(SoundBankVolume, StepsWithin0To128AndAppliesToEveryDeclaredSlot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundBankVolume,
-                         testing::Values(StepCase{120, 8, 128}, StepCase{128, 8, 128}, StepCase{8, -16, 0},
-                                         StepCase{0, -8, 0}, StepCase{16, 8, 24}, StepCase{64, INT32_MAX, 128},
+                         testing::Values(StepCase{120, 8, 128}, StepCase{128, 8, 128},
+                                         StepCase{8, -16, 0}, StepCase{0, -8, 0},
+                                         StepCase{16, 8, 24}, StepCase{64, INT32_MAX, 128},
                                          StepCase{64, INT32_MIN, 0}));
 
-TEST_F(SoundBank, AStepOf0ReappliesTheCurrentVolume)
-{
+TEST_F(SoundBank, AStepOf0ReappliesTheCurrentVolume) {
     init_with("#:2\nw:a\nw:b\n");
     sound_volume = 40;
     Mix_VolumeChunk(sound_slots[0], 100);
@@ -291,8 +302,7 @@ TEST_F(SoundBank, AStepOf0ReappliesTheCurrentVolume)
     EXPECT_EQ(slot_volume(1), 40);
 }
 
-TEST_F(SoundBank, SetVolumeLeavesTheBankVolumeAlone)
-{
+TEST_F(SoundBank, SetVolumeLeavesTheBankVolumeAlone) {
     init_with("#:2\nw:a\nw:b\n");
     sound_volume = 24;
     sound_set_volume(77);
@@ -301,8 +311,7 @@ TEST_F(SoundBank, SetVolumeLeavesTheBankVolumeAlone)
     EXPECT_EQ(sound_volume, 24);
 }
 
-TEST_F(SoundBank, PlaysASlotOnItsOwnChannelAndRestartsIt)
-{
+TEST_F(SoundBank, PlaysASlotOnItsOwnChannelAndRestartsIt) {
     init_with("#:2\nw:a\nw:b\n");
     testing::internal::CaptureStderr();
     sound_play(1, -1);
@@ -323,8 +332,7 @@ TEST_F(SoundBank, PlaysASlotOnItsOwnChannelAndRestartsIt)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(SoundBank, PlayingAnEmptySlotReportsTheMixersRefusal)
-{
+TEST_F(SoundBank, PlayingAnEmptySlotReportsTheMixersRefusal) {
     init_with("#:2\nw:a\n");
     testing::internal::CaptureStderr();
     sound_play(2, 0);
@@ -333,8 +341,7 @@ TEST_F(SoundBank, PlayingAnEmptySlotReportsTheMixersRefusal)
     EXPECT_FALSE(Mix_Playing(2));
 }
 
-TEST_F(SoundBank, PlaysNothingWhenOffUnavailableOrOutsideTheBank)
-{
+TEST_F(SoundBank, PlaysNothingWhenOffUnavailableOrOutsideTheBank) {
     init_with("#:1\nw:a\n");
     testing::internal::CaptureStderr();
     for (int16_t enabled : {0, -1}) {
@@ -350,8 +357,7 @@ TEST_F(SoundBank, PlaysNothingWhenOffUnavailableOrOutsideTheBank)
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
-TEST_F(SoundBank, DisableHaltsTheDeclaredChannelsAndEnableSwitchesBackOn)
-{
+TEST_F(SoundBank, DisableHaltsTheDeclaredChannelsAndEnableSwitchesBackOn) {
     init_with("#:1\nw:a\nw:b\n");
     sound_play(0, -1);
     sound_play(1, -1);
@@ -371,8 +377,7 @@ TEST_F(SoundBank, DisableHaltsTheDeclaredChannelsAndEnableSwitchesBackOn)
     sound_enabled = 1;
 }
 
-TEST_F(SoundBank, CloseFreesTheSlotArray)
-{
+TEST_F(SoundBank, CloseFreesTheSlotArray) {
     init_with("#:1\nw:a\n");
     Mix_FreeChunk(sound_slots[0]);
     sound_slots[0] = nullptr;
@@ -387,8 +392,7 @@ TEST_F(SoundBank, CloseFreesTheSlotArray)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST(SoundBankDeath, AMixerThatCannotOpenEndsTheProgram)
-{
+TEST(SoundBankDeath, AMixerThatCannotOpenEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -398,4 +402,4 @@ TEST(SoundBankDeath, AMixerThatCannotOpenEndsTheProgram)
         testing::ExitedWithCode(1), "error initialize audio: ");
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@ namespace {
 constexpr int16_t bump_sound = 16;
 constexpr int16_t friendly_fire_free_level = 8;
 
-CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
+CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     CornerRect r;
     r.x = static_cast<Sint16>(x1);
     r.y = static_cast<Sint16>(y1);
@@ -23,11 +22,12 @@ CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     return r;
 }
 
-bool stands_or_moves(const Frog& frog) { return frog.state == STATE_STANDING || frog.state == STATE_MOVING; }
+bool stands_or_moves(const Frog& frog) {
+    return frog.state == STATE_STANDING || frog.state == STATE_MOVING;
+}
 
 // The bounce of a frog that is bumped: it turns up (7 or 9) and hops.
-void bounce(int index, Frog& bumped, const Frog& bumper, uint8_t speed)
-{
+void bounce(int index, Frog& bumped, const Frog& bumper, uint8_t speed) {
     if (bumper.dir == 6 || bumped.dir == 5)
         bumped.dir = 7;
     if (bumper.dir == 4)
@@ -36,8 +36,7 @@ void bounce(int index, Frog& bumped, const Frog& bumper, uint8_t speed)
     frog_set_state(index, STATE_HOP);
 }
 
-void bump(int i, int j)
-{
+void bump(int i, int j) {
     Frog& a = frog_table[i];
     Frog& b = frog_table[j];
     if (stands_or_moves(b))
@@ -56,14 +55,12 @@ void bump(int i, int j)
 
 // A frog at 9 or less loses nothing more, while one above 9 pays the whole cost and may go below 0
 // (it dies when its timer runs out): meant so.
-void lose_energy(Frog& frog, int16_t cost)
-{
+void lose_energy(Frog& frog, int16_t cost) {
     if (frog.energy > 9)
         frog.energy = static_cast<int16_t>(frog.energy - cost);
 }
 
-void hit(int i, Shot& shot)
-{
+void hit(int i, Shot& shot) {
     Frog& frog = frog_table[i];
     switch (shot.type) {
     case SHOT_KIND0_LIVE:
@@ -86,15 +83,13 @@ void hit(int i, Shot& shot)
         frog.speed = 4;
         lose_energy(frog, 200);
         break;
-    default:
-        break;  // flights and effects pass through
+    default: break;  // flights and effects pass through
     }
 }
 
-} // namespace
+}  // namespace
 
-void frog_collisions()
-{
+void frog_collisions() {
     const int in_play = frog_count < frog_table_size ? frog_count : frog_table_size;
     for (int i = 0; i < in_play; ++i) {
         Frog& a = frog_table[i];

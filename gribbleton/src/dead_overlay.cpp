@@ -30,7 +30,8 @@ void dead_overlay_load(const char* name) {
 }
 
 void dead_overlay_free() {
-    if (dead_overlay_picture != nullptr) SDL_FreeSurface(dead_overlay_picture);
+    if (dead_overlay_picture != nullptr)
+        SDL_FreeSurface(dead_overlay_picture);
     dead_overlay_picture = nullptr;
 }
 
@@ -40,12 +41,16 @@ void dead_overlay_reload() {
 }
 
 void dead_overlay_draw(SDL_Surface* target) {
-    if (frog_table[player_frog].state != 22) return;
+    if (frog_table[player_frog].state != 22)
+        return;
     // Hidden for 90 drawn frames, shown for 91; the counter carries over to the next death.
     ++dead_overlay_counter;
-    if (dead_overlay_counter <= dead_overlay_period) return;
+    if (dead_overlay_counter <= dead_overlay_period)
+        return;
     SDL_Rect source = overlay_source;
     SDL_Rect place = overlay_place;
-    if (SDL_BlitSurface(dead_overlay_picture, &source, target, &place) == -2) dead_overlay_reload();
-    if (dead_overlay_counter > 2 * dead_overlay_period) dead_overlay_counter = 0;
+    if (SDL_BlitSurface(dead_overlay_picture, &source, target, &place) == -2)
+        dead_overlay_reload();
+    if (dead_overlay_counter > 2 * dead_overlay_period)
+        dead_overlay_counter = 0;
 }

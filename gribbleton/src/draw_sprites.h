@@ -8,7 +8,8 @@
 
 extern int16_t current_palette;  // the palette variant frog_draw_all last selected
 
-// A window of map pixels for one pass; its width may be "unbounded" (every x passes its right edge).
+// A window of map pixels for one pass; its width may be "unbounded" (every x passes its right
+// edge).
 struct DrawWindow {
     int32_t x;
     int32_t y;

@@ -16,12 +16,13 @@ namespace {
 constexpr int16_t ai_cycle_last = 18;
 constexpr int16_t enemy_ammo = 500;
 
-bool fire_tick(int16_t tick) { return tick == 5 || tick == 11 || tick == 17; }
+bool fire_tick(int16_t tick) {
+    return tick == 5 || tick == 11 || tick == 17;
+}
 
 // Whether frog m keeps enemy k from firing: only frogs facing 3 or 2 that stand between them,
 // and the enemy itself when it faces 3 or 2. (Kept as the game has it.)
-bool passed_over(int m, int k, const Frog& enemy, const Frog& player)
-{
+bool passed_over(int m, int k, const Frog& enemy, const Frog& player) {
     const Frog& other = frog_table[m];
     if (other.dir == 3)
         return m == k || (enemy.x < other.x && other.x < player.x);
@@ -30,8 +31,7 @@ bool passed_over(int m, int k, const Frog& enemy, const Frog& player)
     return false;
 }
 
-void enemy_fires(int k)
-{
+void enemy_fires(int k) {
     const Frog& player = frog_table[0];
     const Frog& enemy = frog_table[k];
     const int in_play = frog_count < frog_table_size ? frog_count : frog_table_size;
@@ -43,10 +43,9 @@ void enemy_fires(int k)
     }
 }
 
-} // namespace
+}  // namespace
 
-void frog_ai()
-{
+void frog_ai() {
     ai_tick = static_cast<int16_t>(ai_tick + 1);
     if (ai_tick > ai_cycle_last)
         ai_tick = 0;
@@ -86,8 +85,7 @@ void frog_ai()
     }
 }
 
-void world_update()
-{
+void world_update() {
     frog_physics();
     frog_ai();
     frog_collisions();

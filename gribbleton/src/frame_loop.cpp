@@ -7,11 +7,14 @@
 #include "level_map.h"
 #include "level_table.h"
 
-void sleep_milliseconds(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void sleep_milliseconds(uint32_t milliseconds) {
+    SDL_Delay(milliseconds);
+}
 
 void run_frame_loop(void (*wait)(uint32_t milliseconds)) {
     for (;;) {
-        if (level_step() == 0) break;  // level 8 won
+        if (level_step() == 0)
+            break;  // level 8 won
         // While paused the frame is drawn but not shown, and the survivor is not counted again.
         if (paused == 0) {
             frog_count_alive();
@@ -19,7 +22,8 @@ void run_frame_loop(void (*wait)(uint32_t milliseconds)) {
             pickups_update();
             SDL_Flip(screen);
         }
-        if (game_input() == 1) break;
+        if (game_input() == 1)
+            break;
         wait(frame_pace(frame_delay));
     }
 }

@@ -11,26 +11,27 @@ namespace {
 constexpr int16_t dir_left = 4;
 constexpr int16_t dir_right = 6;
 
-bool is_dead(const Frog& frog) { return frog.state == STATE_DEAD; }
+bool is_dead(const Frog& frog) {
+    return frog.state == STATE_DEAD;
+}
 
 // States 0 to 8: moving, turning, jumping, standing, just reset (and the shot numbers between).
-bool in_basic_state(const Frog& frog) { return frog.state >= 0 && frog.state <= 8; }
+bool in_basic_state(const Frog& frog) {
+    return frog.state >= 0 && frog.state <= 8;
+}
 
-void dust(int i, int16_t dir)
-{
+void dust(int i, int16_t dir) {
     shot_spawn(EFFECT_DUST, frog_table[i].x, frog_table[i].y, dir, static_cast<int16_t>(i));
 }
 
 // The point under the frog that the platform test takes.
-int ground_below(int i)
-{
+int ground_below(int i) {
     const Frog& frog = frog_table[i];
     return ground_at(ground_column(frog.x), frog.y + sprite_half_height(i));
 }
 
 // A dead frog is steered instead of walked: towards its facing it speeds up, against it it stops.
-void steer_dead(Frog& frog, int16_t walk_dir, int16_t against_dir)
-{
+void steer_dead(Frog& frog, int16_t walk_dir, int16_t against_dir) {
     if (frog.dir == against_dir)
         frog.speed = 0;
     else if (frog.dir == walk_dir)
@@ -41,8 +42,7 @@ void steer_dead(Frog& frog, int16_t walk_dir, int16_t against_dir)
 // A walk in the direction the frog already faces: from a walk at speed 4 it runs (while it has
 // ammunition), from standing still it walks; at any other speed nothing changes. The dust flies
 // against the walk.
-void walk_on(int i, int16_t dust_dir)
-{
+void walk_on(int i, int16_t dust_dir) {
     Frog& frog = frog_table[i];
     if (frog.speed == 4 && frog.ammo > 9) {
         frog_set_state(i, STATE_MOVING);
@@ -59,8 +59,7 @@ void walk_on(int i, int16_t dust_dir)
 
 // A jump or hop turns a frog facing right to up-right and one facing left to up-left, with dust
 // flying the other way. False when the frog faces neither way (its direction stays).
-bool turn_up_with_dust(int i)
-{
+bool turn_up_with_dust(int i) {
     Frog& frog = frog_table[i];
     if (frog.dir == dir_right) {
         frog.dir = 9;
@@ -75,10 +74,9 @@ bool turn_up_with_dust(int i)
     return false;
 }
 
-} // namespace
+}  // namespace
 
-void frog_walk_left(int i)
-{
+void frog_walk_left(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog)) {
         steer_dead(frog, dir_left, dir_right);
@@ -115,8 +113,7 @@ void frog_walk_left(int i)
     }
 }
 
-void frog_walk_right(int i)
-{
+void frog_walk_right(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog)) {
         steer_dead(frog, dir_right, dir_left);
@@ -153,13 +150,14 @@ void frog_walk_right(int i)
     }
 }
 
-void frog_move_up(int i)
-{
+void frog_move_up(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog)) {
         switch (frog.dir) {
-        case 1: case 4: frog.dir = 7; break;
-        case 3: case 6: frog.dir = 9; break;
+        case 1:
+        case 4: frog.dir = 7; break;
+        case 3:
+        case 6: frog.dir = 9; break;
         case 2: frog.dir = 8; break;
         default: break;
         }
@@ -171,13 +169,14 @@ void frog_move_up(int i)
     frog_set_state(i, STATE_JUMPING);
 }
 
-void frog_move_down(int i)
-{
+void frog_move_down(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog)) {
         switch (frog.dir) {
-        case 7: case 4: frog.dir = 1; break;
-        case 9: case 6: frog.dir = 3; break;
+        case 7:
+        case 4: frog.dir = 1; break;
+        case 9:
+        case 6: frog.dir = 3; break;
         case 8: frog.dir = 2; break;
         default: break;
         }
@@ -191,8 +190,7 @@ void frog_move_down(int i)
     frog_set_state(i, STATE_DROPPING);
 }
 
-void frog_down(int i)
-{
+void frog_down(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog))
         return;
@@ -201,8 +199,7 @@ void frog_down(int i)
     frog.delay = 0;  // holds the first frame of standing
 }
 
-void frog_hop(int i)
-{
+void frog_hop(int i) {
     Frog& frog = frog_table[i];
     if (!in_basic_state(frog))
         return;
@@ -211,34 +208,41 @@ void frog_hop(int i)
     frog_set_state(i, STATE_HOP);
 }
 
-void frog_face_up_left(int i)
-{
+void frog_face_up_left(int i) {
     if (frog_table[i].dir == 9)
         frog_table[i].dir = 7;
 }
 
-void frog_face_up_right(int i)
-{
+void frog_face_up_right(int i) {
     if (frog_table[i].dir == 7)
         frog_table[i].dir = 9;
 }
 
-void frog_fire(int i, int16_t weapon_kind)
-{
+void frog_fire(int i, int16_t weapon_kind) {
     Frog& frog = frog_table[i];
     if (!in_basic_state(frog))
         return;
     int16_t shot_dir;
     switch (frog.dir) {
-    case 7: case 4: case 1: shot_dir = dir_left; break;
-    case 9: case 6: case 3: shot_dir = dir_right; break;
+    case 7:
+    case 4:
+    case 1: shot_dir = dir_left; break;
+    case 9:
+    case 6:
+    case 3: shot_dir = dir_right; break;
     default: return;
     }
     int32_t distance;
     int16_t type;
     switch (weapon_kind) {
-    case 0: type = SHOT_KIND0_FLIGHT; distance = sprite_half_width(i) + 2; break;
-    case 1: type = SHOT_KIND1_FLIGHT; distance = sprite_half_width(i) + 2; break;
+    case 0:
+        type = SHOT_KIND0_FLIGHT;
+        distance = sprite_half_width(i) + 2;
+        break;
+    case 1:
+        type = SHOT_KIND1_FLIGHT;
+        distance = sprite_half_width(i) + 2;
+        break;
     case 2:
         type = SHOT_KIND2;
         distance = sprite_width(i) + 2;

@@ -10,14 +10,22 @@
 
 namespace {
 
-constexpr int max_fall = 8;      // pixels a frog falls per frame, tested one by one
+constexpr int max_fall = 8;  // pixels a frog falls per frame, tested one by one
 constexpr int16_t ceiling_y = 29;
 constexpr int16_t dying_energy = 18;
 
-bool moves_up(int16_t dir) { return dir == 7 || dir == 8 || dir == 9; }
-bool moves_down(int16_t dir) { return dir == 1 || dir == 2 || dir == 3; }
-bool moves_left(int16_t dir) { return dir == 7 || dir == 4 || dir == 1; }
-bool moves_right(int16_t dir) { return dir == 9 || dir == 6 || dir == 3; }
+bool moves_up(int16_t dir) {
+    return dir == 7 || dir == 8 || dir == 9;
+}
+bool moves_down(int16_t dir) {
+    return dir == 1 || dir == 2 || dir == 3;
+}
+bool moves_left(int16_t dir) {
+    return dir == 7 || dir == 4 || dir == 1;
+}
+bool moves_right(int16_t dir) {
+    return dir == 9 || dir == 6 || dir == 3;
+}
 
 // The pieces a dying frog falls apart into: (sprite type, direction).
 struct Fragment {
@@ -29,8 +37,7 @@ constexpr Fragment fragments[] = {
     {15, 8}, {18, 3}, {19, 1}, {19, 4}, {19, 9}, {19, 7},
 };
 
-void fall(int i, int32_t ground_x)
-{
+void fall(int i, int32_t ground_x) {
     Frog& frog = frog_table[i];
     for (int step = 0; step < max_fall; ++step) {
         if (ground_at(ground_x, frog.y + sprite_half_height(i)) != 0) {
@@ -44,8 +51,7 @@ void fall(int i, int32_t ground_x)
     }
 }
 
-void move(Frog& frog)
-{
+void move(Frog& frog) {
     const int16_t vertical = frog.speed != 0 ? frog.speed : 4;
     if (moves_up(frog.dir))
         frog.y = static_cast<int16_t>(frog.y - vertical);
@@ -57,8 +63,7 @@ void move(Frog& frog)
         frog.y = static_cast<int16_t>(frog.y + vertical);
 }
 
-void keep_in_map(int i)
-{
+void keep_in_map(int i) {
     Frog& frog = frog_table[i];
     wrap_map_x(frog.x);
 
@@ -70,8 +75,7 @@ void keep_in_map(int i)
         frog.y = static_cast<int16_t>(frog.y + (frog.speed != 0 ? 2 * frog.speed : 8));
 }
 
-void die(int i)
-{
+void die(int i) {
     Frog& frog = frog_table[i];
     frog_set_state(i, STATE_DEAD);
     frog.frogs_used = static_cast<int16_t>(frog.frogs_used + 1);
@@ -85,13 +89,11 @@ void die(int i)
 }
 
 // A state that ends: the frog moves on, or stands when it has no speed.
-void settle(int i)
-{
+void settle(int i) {
     frog_set_state(i, frog_table[i].speed != 0 ? STATE_MOVING : STATE_STANDING);
 }
 
-void timer_step(int i)
-{
+void timer_step(int i) {
     Frog& frog = frog_table[i];
     if (frog.timer != 0)
         frog.timer = static_cast<int16_t>(frog.timer - 1);
@@ -121,10 +123,9 @@ void timer_step(int i)
         frog.dir = 4;
 }
 
-} // namespace
+}  // namespace
 
-void frog_physics()
-{
+void frog_physics() {
     for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
         Frog& frog = frog_table[i];
         const int32_t ground_x = ground_column(frog.x);

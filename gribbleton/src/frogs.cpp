@@ -16,8 +16,7 @@ constexpr int placed_frogs = 17;
 
 // Places frogs first .. placed_frogs - 1 at running sums of random draws. The sums are not
 // reduced to the map on purpose: the next physics step's wrap and floor bring a frog back.
-void scatter_from(int first)
-{
+void scatter_from(int first) {
     int32_t x_sum = 0;
     int32_t y_sum = 0;
     for (int i = first; i < placed_frogs; ++i) {
@@ -31,10 +30,9 @@ void scatter_from(int first)
     }
 }
 
-} // namespace
+}  // namespace
 
-void frog_set_state(int i, int16_t state)
-{
+void frog_set_state(int i, int16_t state) {
     Frog& frog = frog_table[i];
     const SpriteType& type = sprite_type_of(state);
     frog.state = state;
@@ -44,8 +42,7 @@ void frog_set_state(int i, int16_t state)
     frog.frame = 0;
 }
 
-void frog_reset(int i)
-{
+void frog_reset(int i) {
     Frog& frog = frog_table[i];
     frog.x = 0;
     frog.y = 0;
@@ -60,31 +57,26 @@ void frog_reset(int i)
     frog.frame = 0;
 }
 
-void frog_init(int i)
-{
+void frog_init(int i) {
     frog_table[i].team = team_player;
     frog_table[i].frogs_used = 1;
     frog_reset(i);
 }
 
-void frog_init_all()
-{
+void frog_init_all() {
     for (int i = 0; i < frog_table_size; ++i)
         frog_init(i);
 }
 
-void frog_scatter_all()
-{
+void frog_scatter_all() {
     scatter_from(0);
 }
 
-void enemies_scatter()
-{
+void enemies_scatter() {
     scatter_from(1);
 }
 
-void frog_count_alive()
-{
+void frog_count_alive() {
     survivor = -1;
     int living = 0;
     int16_t last_living = -1;

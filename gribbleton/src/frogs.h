@@ -11,13 +11,13 @@ struct Frog {
     int16_t y;
     int16_t ammo;
     int16_t energy;
-    int16_t timer;       // frames left in the current state
-    int16_t dir;         // keypad direction code
-    int16_t state;       // sprite type shown
-    uint8_t speed;       // pixels per frame along x
-    uint8_t tick;        // animation tick
-    uint8_t delay;       // animation delay
-    uint8_t frame;       // animation frame
+    int16_t timer;  // frames left in the current state
+    int16_t dir;    // keypad direction code
+    int16_t state;  // sprite type shown
+    uint8_t speed;  // pixels per frame along x
+    uint8_t tick;   // animation tick
+    uint8_t delay;  // animation delay
+    uint8_t frame;  // animation frame
 };
 
 constexpr int frog_table_size = 18;

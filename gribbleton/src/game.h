@@ -12,7 +12,8 @@ int game_main();
 SDL_Surface* open_game_screen();
 
 // What start-up loads after the second picture, in this order: the frog table, the font and
-// message log, the sprite set, the level, the panel, the dead-frog overlay and the top-ten pictures.
+// message log, the sprite set, the level, the panel, the dead-frog overlay and the top-ten
+// pictures.
 void load_play_state();
 
 // Frames until level 8 is won or the player quits. `wait` sleeps the milliseconds that

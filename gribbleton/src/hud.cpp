@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/frame_pacer.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "picture_files.h"
-#include "framework/frame_pacer.h"
 
 namespace {
 
@@ -23,14 +23,17 @@ void blit_glyph(SDL_Surface* target, int glyph, int x, int y, ReloadWhen reload)
     SDL_Rect source = glyph_rects[glyph];
     SDL_Rect place{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
     const int result = SDL_BlitSurface(font_picture, &source, target, &place);
-    if (result == -2 || (result != 0 && reload == ReloadWhen::any_failure)) font_reload();
+    if (result == -2 || (result != 0 && reload == ReloadWhen::any_failure))
+        font_reload();
 }
 
 void draw_log_line(SDL_Surface* target, const MessageLine& line, int y, ReloadWhen reload) {
-    if (line.timeout == 0) return;  // the row stays empty
+    if (line.timeout == 0)
+        return;  // the row stays empty
     for (int j = 0; j < kMessageLineSize && line.text[j] != '\0'; ++j) {
         const int glyph = log_glyph(line.text[j]);
-        if (glyph >= 0) blit_glyph(target, glyph, kLogLeft + kGlyphWidth * j, y, reload);
+        if (glyph >= 0)
+            blit_glyph(target, glyph, kLogLeft + kGlyphWidth * j, y, reload);
     }
 }
 
@@ -38,8 +41,11 @@ void draw_log_line(SDL_Surface* target, const MessageLine& line, int y, ReloadWh
 void draw_hud_text(SDL_Surface* target, const char* text, int x, bool with_colon) {
     for (int i = 0; text[i] != '\0'; ++i) {
         const char c = text[i];
-        const bool drawn = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (with_colon && c == ':');
-        if (drawn) blit_glyph(target, text_glyph(c), x + kGlyphWidth * i, kHudTop, ReloadWhen::any_failure);
+        const bool drawn =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (with_colon && c == ':');
+        if (drawn)
+            blit_glyph(target, text_glyph(c), x + kGlyphWidth * i, kHudTop,
+                       ReloadWhen::any_failure);
     }
 }
 
@@ -48,14 +54,17 @@ void draw_hud_text(SDL_Surface* target, const char* text, int x, bool with_colon
 void hud_init() {
     message_log_on = 1;
     message_log_head = kMessageLogLines;
-    if (!font_load()) end_for_missing_picture("bmp/alphabet.bmp");
+    if (!font_load())
+        end_for_missing_picture("bmp/alphabet.bmp");
     message_log_clear();
 }
 
 void format_play_clock(uint32_t ticks, char* out, size_t size) {
     // The play clock counts in steps of 18 ms, 1.08 s, 64.8 s and 64.8 min.
-    std::snprintf(out, size, "%02lu:%02lu:%02lu:%02lu", static_cast<unsigned long>((ticks / 3888000) % 60),
-                  static_cast<unsigned long>((ticks / 64800) % 60), static_cast<unsigned long>((ticks / 1080) % 60),
+    std::snprintf(out, size, "%02lu:%02lu:%02lu:%02lu",
+                  static_cast<unsigned long>((ticks / 3888000) % 60),
+                  static_cast<unsigned long>((ticks / 64800) % 60),
+                  static_cast<unsigned long>((ticks / 1080) % 60),
                   static_cast<unsigned long>((ticks / 18) % 60));
 }
 
@@ -65,15 +74,19 @@ void hud_draw(SDL_Surface* target) {
         // group reloads the font only when video memory was lost, the second after any failure.
         int row = 0;
         for (int i = message_log_head; i < kMessageLogLines; ++i, ++row) {
-            draw_log_line(target, message_log[i], kLogTop + kLogRowHeight * row, ReloadWhen::video_memory_lost);
+            draw_log_line(target, message_log[i], kLogTop + kLogRowHeight * row,
+                          ReloadWhen::video_memory_lost);
         }
         for (int i = 0; i < message_log_head && i < kMessageLogLines; ++i, ++row) {
-            draw_log_line(target, message_log[i], kLogTop + kLogRowHeight * row, ReloadWhen::any_failure);
+            draw_log_line(target, message_log[i], kLogTop + kLogRowHeight * row,
+                          ReloadWhen::any_failure);
         }
     }
     for (MessageLine& line : message_log) {
-        if (line.timeout != 0) --line.timeout;
-        if (line.timeout > kMessageTimeout) line.timeout = 0;
+        if (line.timeout != 0)
+            --line.timeout;
+        if (line.timeout > kMessageTimeout)
+            line.timeout = 0;
     }
 
     char text[32];

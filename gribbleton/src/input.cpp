@@ -16,69 +16,101 @@ namespace {
 bool pad_press(int button, bool& l_down, bool& r_down) {
     const int frog = player_frog;
     switch (button) {
-        case pad_up: move_mode = 2; frog_hop(frog); break;
-        case pad_up_left: move_mode = 2; frog_face_up_left(frog); frog_move_up(frog); break;
-        case pad_left: move_mode = 3; frog_walk_left(frog); break;
-        case pad_down_left: move_mode = 2; frog_walk_left(frog); frog_move_down(frog); break;
-        case pad_down: move_mode = 2; frog_down(frog); break;
-        case pad_down_right: move_mode = 2; frog_walk_right(frog); frog_move_down(frog); break;
-        case pad_right: move_mode = 3; frog_walk_right(frog); break;
-        case pad_up_right: move_mode = 2; frog_face_up_right(frog); frog_move_up(frog); break;
-        case pad_start:
-            panel_visible = 1;
-            // At level 8 the game goes back: the next frame advances from level 2 to level 3.
-            if (level_number > 7) {
-                survivor = player_frog;
-                level_number = 2;
-            }
-            for (int i = 0; i < frog_count; ++i) frog_reset(i);
-            frog_scatter_all();
-            break;
-        case pad_select: paused = paused == 0 ? 1 : 0; break;
-        case pad_l:
-            fire_flag = 0;
-            if (r_down) return true;
-            message_log_clear();
-            music_next_track();
-            l_down = true;
-            break;
-        case pad_r:
-            if (l_down) return true;
-            show_help();
-            r_down = true;
-            break;
-        case pad_a:
-        case pad_stick_pressed:
-            ++fire_latch;
-            fire_flag = 1;
-            frog_fire(frog, weapon);
-            break;
-        case pad_x:
-            fire_flag = 0;
-            if (fire_latch == 0) {
-                fire_latch = 1;
-                --weapon;
-            }
-            break;
-        case pad_volume_up: sound_volume_step(8); break;
-        case pad_volume_down: sound_volume_step(-8); break;
-        default: break;  // B and Y do nothing
+    case pad_up:
+        move_mode = 2;
+        frog_hop(frog);
+        break;
+    case pad_up_left:
+        move_mode = 2;
+        frog_face_up_left(frog);
+        frog_move_up(frog);
+        break;
+    case pad_left:
+        move_mode = 3;
+        frog_walk_left(frog);
+        break;
+    case pad_down_left:
+        move_mode = 2;
+        frog_walk_left(frog);
+        frog_move_down(frog);
+        break;
+    case pad_down:
+        move_mode = 2;
+        frog_down(frog);
+        break;
+    case pad_down_right:
+        move_mode = 2;
+        frog_walk_right(frog);
+        frog_move_down(frog);
+        break;
+    case pad_right:
+        move_mode = 3;
+        frog_walk_right(frog);
+        break;
+    case pad_up_right:
+        move_mode = 2;
+        frog_face_up_right(frog);
+        frog_move_up(frog);
+        break;
+    case pad_start:
+        panel_visible = 1;
+        // At level 8 the game goes back: the next frame advances from level 2 to level 3.
+        if (level_number > 7) {
+            survivor = player_frog;
+            level_number = 2;
+        }
+        for (int i = 0; i < frog_count; ++i)
+            frog_reset(i);
+        frog_scatter_all();
+        break;
+    case pad_select: paused = paused == 0 ? 1 : 0; break;
+    case pad_l:
+        fire_flag = 0;
+        if (r_down)
+            return true;
+        message_log_clear();
+        music_next_track();
+        l_down = true;
+        break;
+    case pad_r:
+        if (l_down)
+            return true;
+        show_help();
+        r_down = true;
+        break;
+    case pad_a:
+    case pad_stick_pressed:
+        ++fire_latch;
+        fire_flag = 1;
+        frog_fire(frog, weapon);
+        break;
+    case pad_x:
+        fire_flag = 0;
+        if (fire_latch == 0) {
+            fire_latch = 1;
+            --weapon;
+        }
+        break;
+    case pad_volume_up: sound_volume_step(8); break;
+    case pad_volume_down: sound_volume_step(-8); break;
+    default: break;  // B and Y do nothing
     }
     return false;
 }
 
 void pad_release(int button, bool& l_down, bool& r_down) {
     switch (button) {
-        case pad_l: l_down = false; break;
-        case pad_r: r_down = false; break;
-        case pad_a:
-        case pad_b:
-        case pad_x:
-        case pad_y:
-            fire_latch = 0;
-            if (paused != 0) paused = 0;  // any release of these four ends a pause
-            break;
-        default: break;
+    case pad_l: l_down = false; break;
+    case pad_r: r_down = false; break;
+    case pad_a:
+    case pad_b:
+    case pad_x:
+    case pad_y:
+        fire_latch = 0;
+        if (paused != 0)
+            paused = 0;  // any release of these four ends a pause
+        break;
+    default: break;
     }
 }
 
@@ -90,12 +122,13 @@ int game_input() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: return 1;
-            case SDL_JOYBUTTONDOWN:
-                if (pad_press(event.jbutton.button, l_down, r_down)) return 1;
-                break;
-            case SDL_JOYBUTTONUP: pad_release(event.jbutton.button, l_down, r_down); break;
-            default: break;  // keys, mouse and the rest are passed over
+        case SDL_QUIT: return 1;
+        case SDL_JOYBUTTONDOWN:
+            if (pad_press(event.jbutton.button, l_down, r_down))
+                return 1;
+            break;
+        case SDL_JOYBUTTONUP: pad_release(event.jbutton.button, l_down, r_down); break;
+        default: break;  // keys, mouse and the rest are passed over
         }
     }
     return 0;
@@ -106,35 +139,36 @@ void wait_button() {
     for (;;) {
         SDL_Event event;
         if (!SDL_PollEvent(&event)) {
-            if (accepted) return;
+            if (accepted)
+                return;
             continue;
         }
         switch (event.type) {
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_f) {
-                    SDL_WM_ToggleFullScreen(screen);
-                } else {
-                    accepted = true;
-                    paused = 0;
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_f) {
+                SDL_WM_ToggleFullScreen(screen);
+            } else {
                 accepted = true;
                 paused = 0;
-                break;
-            case SDL_JOYBUTTONDOWN: {
-                const int button = event.jbutton.button;
-                if ((button >= pad_start && button <= pad_y) || button == pad_stick_pressed) {
-                    accepted = true;
-                    paused = 0;
-                } else if (button == pad_volume_up) {
-                    sound_volume_step(8);
-                } else if (button == pad_volume_down) {
-                    sound_volume_step(-8);
-                }
-                break;
             }
-            default: break;  // directions, releases and quit events
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            accepted = true;
+            paused = 0;
+            break;
+        case SDL_JOYBUTTONDOWN: {
+            const int button = event.jbutton.button;
+            if ((button >= pad_start && button <= pad_y) || button == pad_stick_pressed) {
+                accepted = true;
+                paused = 0;
+            } else if (button == pad_volume_up) {
+                sound_volume_step(8);
+            } else if (button == pad_volume_down) {
+                sound_volume_step(-8);
+            }
+            break;
+        }
+        default: break;  // directions, releases and quit events
         }
     }
 }

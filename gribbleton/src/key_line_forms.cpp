@@ -2,9 +2,8 @@
 
 #include <cstring>
 
-int key_line_scan_with_comma(const char** position, const char* key_set, char* token, size_t token_size,
-                             bool* too_long)
-{
+int key_line_scan_with_comma(const char** position, const char* key_set, char* token,
+                             size_t token_size, bool* too_long) {
     if (too_long != nullptr)
         *too_long = false;
     if (token_size < 2 || token_size > 511)
@@ -27,8 +26,7 @@ int key_line_scan_with_comma(const char** position, const char* key_set, char* t
     return 1;
 }
 
-int token_numbers(KeyLineToken& token, long* values, int count)
-{
+int token_numbers(KeyLineToken& token, long* values, int count) {
     int found = 0;
     while (found < count && token.next_number(values[found]))
         ++found;

@@ -9,8 +9,8 @@
 // Like key_line_scan, with a "," after the copied characters: `token` (token_size characters,
 // at most 511) takes at most token_size - 2 characters of the line. A longer token is cut, and
 // `too_long`, when given, tells so (it is false otherwise).
-int key_line_scan_with_comma(const char** position, const char* key_set, char* token, size_t token_size,
-                             bool* too_long);
+int key_line_scan_with_comma(const char** position, const char* key_set, char* token,
+                             size_t token_size, bool* too_long);
 
 // Reads up to `count` numbers from the values of `token`; returns how many the token had.
 int token_numbers(KeyLineToken& token, long* values, int count);
@@ -20,7 +20,7 @@ constexpr int key_line_max_values = 12;
 struct KeyLineValues {
     char key = '\0';
     long v[key_line_max_values] = {};  // values the line lacks read 0
-    int n = 0;                          // how many values the line has, at most key_line_max_values
+    int n = 0;                         // how many values the line has, at most key_line_max_values
 };
 
 // The reading loop that both readers share: each key line that `scan` finds in `text`, in order,
@@ -28,8 +28,7 @@ struct KeyLineValues {
 // buffer is handed on without values, so it is passed over as a line of its kind that lacks them.
 using KeyLineScanner = int (*)(const char** position, char* token, bool* too_long);
 template <size_t TokenSize, typename Handler>
-void for_each_key_line(const char* text, KeyLineScanner scan, Handler handle)
-{
+void for_each_key_line(const char* text, KeyLineScanner scan, Handler handle) {
     const char* position = text;
     char token[TokenSize];
     bool too_long = false;

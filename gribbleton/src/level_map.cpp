@@ -29,8 +29,7 @@ namespace {
 
 constexpr int16_t nine_z = 9;
 
-void free_objects(LevelObject*& objects, int32_t& count)
-{
+void free_objects(LevelObject*& objects, int32_t& count) {
     if (objects != nullptr) {
         for (int32_t k = 0; k <= count; ++k)
             std::free(objects[k].frames);
@@ -40,8 +39,7 @@ void free_objects(LevelObject*& objects, int32_t& count)
     count = 0;
 }
 
-void free_pickups()
-{
+void free_pickups() {
     std::free(pickup_rects);
     std::free(pickup_kinds);
     pickup_rects = nullptr;
@@ -49,15 +47,13 @@ void free_pickups()
     pickup_count = 0;
 }
 
-void free_platforms()
-{
+void free_platforms() {
     std::free(platforms);
     platforms = nullptr;
     platform_count = 0;
 }
 
-void free_surface(SDL_Surface*& surface)
-{
+void free_surface(SDL_Surface*& surface) {
     if (surface != nullptr)
         SDL_FreeSurface(surface);
     surface = nullptr;
@@ -65,8 +61,7 @@ void free_surface(SDL_Surface*& surface)
 
 // Both passes read the text line by line with the level form of the scanner.
 template <typename Handler>
-void each_level_line(const char* text, Handler handle)
-{
+void each_level_line(const char* text, Handler handle) {
     for_each_key_line<level_token_size>(text, level_key_line_scan, handle);
 }
 
@@ -78,8 +73,7 @@ constexpr int copies_values = 3;
 constexpr int platform_values = 3;
 
 // A silent copy of `from`, moved by (dx, dy), with frames of its own.
-void copy_object(LevelObject& copy, const LevelObject& from, int16_t dx, int16_t dy)
-{
+void copy_object(LevelObject& copy, const LevelObject& from, int16_t dx, int16_t dy) {
     copy.x = static_cast<int16_t>(from.x + dx);
     copy.y = static_cast<int16_t>(from.y + dy);
     copy.z = from.z;
@@ -100,8 +94,7 @@ void copy_object(LevelObject& copy, const LevelObject& from, int16_t dx, int16_t
     copy.h = from.h;
 }
 
-void add_pickups_of(const LevelObject* objects, int32_t count, int32_t& made)
-{
+void add_pickups_of(const LevelObject* objects, int32_t count, int32_t& made) {
     for (int32_t k = 0; k < count && made < pickup_count; ++k) {
         const LevelObject& object = objects[k];
         if (object.t <= 0)
@@ -114,30 +107,28 @@ void add_pickups_of(const LevelObject* objects, int32_t count, int32_t& made)
 }
 
 // One list of level objects for level_debug_print: a line per object, then a line per frame.
-void print_objects(const LevelObject* objects, int32_t count, const char* object_label, const char* frame_label)
-{
+void print_objects(const LevelObject* objects, int32_t count, const char* object_label,
+                   const char* frame_label) {
     for (int32_t k = 0; k < count; ++k) {
         const LevelObject& o = objects[k];
-        std::printf("%sX: %d Y: %d Z: %d W: %d H: %d T: %d F: %d\n", object_label, o.x, o.y, o.z, o.w, o.h, o.t,
-                    o.frame_count);
+        std::printf("%sX: %d Y: %d Z: %d W: %d H: %d T: %d F: %d\n", object_label, o.x, o.y, o.z,
+                    o.w, o.h, o.t, o.frame_count);
         for (int f = 0; f < o.frame_count && o.frames != nullptr; ++f)
-            std::printf("%sX: %d Y: %d W: %d H: %d\n", frame_label, o.frames[f].x, o.frames[f].y, o.frames[f].w,
-                        o.frames[f].h);
+            std::printf("%sX: %d Y: %d W: %d H: %d\n", frame_label, o.frames[f].x, o.frames[f].y,
+                        o.frames[f].w, o.frames[f].h);
     }
 }
 
-} // namespace
+}  // namespace
 
-void level_set_name(const char* name)
-{
+void level_set_name(const char* name) {
     std::snprintf(tile_picture_path, sizeof tile_picture_path, "bmp/%st.bmp", name);
     std::snprintf(decor_picture_path, sizeof decor_picture_path, "bmp/%sd.bmp", name);
     std::snprintf(level_file_path, sizeof level_file_path, "bmp/%s.elf", name);
     level_load_pending = 1;
 }
 
-void level_reset()
-{
+void level_reset() {
     level_free();
     level_load_pending = 1;
     map_width = default_map_width;
@@ -146,18 +137,15 @@ void level_reset()
     level_set_name("mine");
 }
 
-void level_request_reload()
-{
+void level_request_reload() {
     level_load_pending = 1;
 }
 
-int level_key_line_scan(const char** position, char* token, bool* too_long)
-{
+int level_key_line_scan(const char** position, char* token, bool* too_long) {
     return key_line_scan_with_comma(position, "eq#sf", token, level_token_size, too_long);
 }
 
-int level_load(const char* path)
-{
+int level_load(const char* path) {
     KeyLineText text;
     const TextReadResult read = text.read(path, 1);
     if (read == TextReadResult::open_failed)
@@ -181,7 +169,8 @@ int level_load(const char* path)
             const int16_t height = static_cast<int16_t>(line.v[2]);
             const int32_t platform_total = static_cast<int32_t>(line.v[3]);
             // A map without area, or negative counts, cannot be played or allocated.
-            if (line.n < sizes_values || objects < 0 || width <= 0 || height <= 0 || platform_total < 0) {
+            if (line.n < sizes_values || objects < 0 || width <= 0 || height <= 0 ||
+                platform_total < 0) {
                 ++skipped;
                 break;
             }
@@ -189,8 +178,8 @@ int level_load(const char* path)
             map_width = width;
             map_height = height;
             free_platforms();
-            platforms = static_cast<Platform*>(std::calloc(static_cast<size_t>(platform_total) + 1,
-                                                           sizeof(Platform)));
+            platforms = static_cast<Platform*>(
+                std::calloc(static_cast<size_t>(platform_total) + 1, sizeof(Platform)));
             if (platforms != nullptr)
                 platform_count = platform_total;
             break;
@@ -208,8 +197,7 @@ int level_load(const char* path)
             if (line.n >= copies_values && last_t > 0 && static_cast<int16_t>(line.v[0]) > 0)
                 pickups_counted += static_cast<int16_t>(line.v[0]);
             break;
-        default:
-            break;
+        default: break;
         }
     });
 
@@ -222,10 +210,10 @@ int level_load(const char* path)
     const int32_t nine_total = nine_count;
     free_objects(decor_objects, decor_count);
     free_objects(nine_objects, nine_count);
-    decor_objects = static_cast<LevelObject*>(std::calloc(static_cast<size_t>(decor_total) + 1,
-                                                          sizeof(LevelObject)));
-    nine_objects = static_cast<LevelObject*>(std::calloc(static_cast<size_t>(nine_total) + 1,
-                                                         sizeof(LevelObject)));
+    decor_objects = static_cast<LevelObject*>(
+        std::calloc(static_cast<size_t>(decor_total) + 1, sizeof(LevelObject)));
+    nine_objects = static_cast<LevelObject*>(
+        std::calloc(static_cast<size_t>(nine_total) + 1, sizeof(LevelObject)));
     if (decor_objects != nullptr)
         decor_count = decor_total;
     if (nine_objects != nullptr)
@@ -297,7 +285,8 @@ int level_load(const char* path)
             }
             if (!all_made)
                 ++skipped;
-            // q lines after an s line belong to the last decor object, unless a nine object came last.
+            // q lines after an s line belong to the last decor object, unless a nine object came
+            // last.
             if (!last_was_nine)
                 frame_target = all_made ? &decor_objects[decor_index - 1] : nullptr;
             break;
@@ -311,15 +300,16 @@ int level_load(const char* path)
                          static_cast<int32_t>(v[2]));
             ++platform_index;
             break;
-        default:
-            break;
+        default: break;
         }
     });
 
     // Pickups: every object whose t is above 0, decor objects first, as many as pass 1 counted.
     free_pickups();
-    pickup_rects = static_cast<SDL_Rect*>(std::calloc(static_cast<size_t>(pickups_counted) + 1, sizeof(SDL_Rect)));
-    pickup_kinds = static_cast<int16_t*>(std::calloc(static_cast<size_t>(pickups_counted) + 1, sizeof(int16_t)));
+    pickup_rects = static_cast<SDL_Rect*>(
+        std::calloc(static_cast<size_t>(pickups_counted) + 1, sizeof(SDL_Rect)));
+    pickup_kinds = static_cast<int16_t*>(
+        std::calloc(static_cast<size_t>(pickups_counted) + 1, sizeof(int16_t)));
     if (pickup_rects == nullptr || pickup_kinds == nullptr) {
         free_pickups();
     } else {
@@ -334,15 +324,13 @@ int level_load(const char* path)
     return 0;
 }
 
-void platform_set(int32_t index, int32_t x, int32_t y, int32_t w)
-{
+void platform_set(int32_t index, int32_t x, int32_t y, int32_t w) {
     if (platforms == nullptr || index < 0 || index > platform_count)
         return;
     platforms[index] = Platform{x, y, w};
 }
 
-int ground_at(int32_t x, int32_t y)
-{
+int ground_at(int32_t x, int32_t y) {
     if (y >= map_height - level_floor_margin)
         return -1;
     for (int32_t k = 0; k < platform_count && platforms != nullptr; ++k) {
@@ -353,21 +341,18 @@ int ground_at(int32_t x, int32_t y)
     return 0;
 }
 
-int32_t ground_column(int32_t x)
-{
+int32_t ground_column(int32_t x) {
     return x > map_width ? x - map_width : x;
 }
 
-void wrap_map_x(int16_t& x)
-{
+void wrap_map_x(int16_t& x) {
     if (x > map_width - 1)
         x = 0;
     if (x < 0)
         x = static_cast<int16_t>(map_width - 1);
 }
 
-void level_load_background(const char* name, int number)
-{
+void level_load_background(const char* name, int number) {
     char path[64];
     std::snprintf(path, sizeof path, "bmp/%s%d.bmp", name, number);
     free_surface(tile_picture);
@@ -375,8 +360,7 @@ void level_load_background(const char* name, int number)
     tile_picture = stream != nullptr ? SDL_LoadBMP_RW(stream, 1) : nullptr;
 }
 
-void level_free()
-{
+void level_free() {
     free_surface(tile_picture);
     free_surface(decor_picture);
     free_objects(decor_objects, decor_count);
@@ -385,8 +369,7 @@ void level_free()
     free_pickups();
 }
 
-void level_debug_print()
-{
+void level_debug_print() {
     std::printf("max: X: %d Y: %d  name: %s\n", map_width, map_height, decor_picture_path);
     std::printf("sc: %d nc: %d\n", static_cast<int>(decor_count), static_cast<int>(nine_count));
     print_objects(decor_objects, decor_count, "decor = ", "frame = ");

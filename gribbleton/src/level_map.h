@@ -31,14 +31,14 @@ extern char level_file_path[level_path_size];
 extern int16_t level_load_pending;
 extern int16_t map_width;
 extern int16_t map_height;
-extern Platform* platforms;         // platform_count + 1 records
+extern Platform* platforms;  // platform_count + 1 records
 extern int32_t platform_count;
 extern LevelObject* decor_objects;  // decor_count + 1 records, drawn behind the frogs
 extern int32_t decor_count;
-extern LevelObject* nine_objects;   // nine_count + 1 records, drawn in front of the frogs
+extern LevelObject* nine_objects;  // nine_count + 1 records, drawn in front of the frogs
 extern int32_t nine_count;
-extern SDL_Rect* pickup_rects;      // pickup_count + 1 entries
-extern int16_t* pickup_kinds;       // pickup_count + 1 entries: 1 energy, 2 ammunition
+extern SDL_Rect* pickup_rects;  // pickup_count + 1 entries
+extern int16_t* pickup_kinds;   // pickup_count + 1 entries: 1 energy, 2 ammunition
 extern int32_t pickup_count;
 extern uint16_t sky_colour;
 

@@ -17,14 +17,10 @@
 namespace {
 
 const LevelEntry kLevels[kLastLevel] = {
-    {2, 0, {nullptr, nullptr}},
-    {3, 1, {"threes company", nullptr}},
-    {4, 1, {"fours a crowd", nullptr}},
-    {5, 1, {"take the fifth", nullptr}},
-    {7, 1, {"lucky seven", nullptr}},
-    {8, 1, {"octowussy", nullptr}},
-    {10, 1, {"top ten", nullptr}},
-    {6, 2, {"no friendly fire", "six six sixpack"}},
+    {2, 0, {nullptr, nullptr}},         {3, 1, {"threes company", nullptr}},
+    {4, 1, {"fours a crowd", nullptr}}, {5, 1, {"take the fifth", nullptr}},
+    {7, 1, {"lucky seven", nullptr}},   {8, 1, {"octowussy", nullptr}},
+    {10, 1, {"top ten", nullptr}},      {6, 2, {"no friendly fire", "six six sixpack"}},
 };
 
 constexpr int16_t kLevelAdvanceSlot = 15;
@@ -45,7 +41,8 @@ void draw_frame() {
     hud_draw(screen);
     clip_rect = SDL_Rect{0, kPanelTop, 320, kPanelHeight};
     SDL_SetClipRect(screen, &clip_rect);
-    if (panel_visible) panel_draw(screen);
+    if (panel_visible)
+        panel_draw(screen);
 }
 
 void advance_level() {
@@ -55,7 +52,8 @@ void advance_level() {
     ++level_number;
     const LevelEntry* entry = level_entry(level_number);
     frog_count = entry->frog_count;
-    for (int i = 0; i < entry->line_count; ++i) add_log_line(entry->lines[i]);
+    for (int i = 0; i < entry->line_count; ++i)
+        add_log_line(entry->lines[i]);
     add_log_line("advancing to next level");
     level_load_background("level", level_number);
     enemies_scatter();
@@ -64,7 +62,8 @@ void advance_level() {
 }  // namespace
 
 const LevelEntry* level_entry(int level) {
-    if (level < 1 || level > kLastLevel) return nullptr;
+    if (level < 1 || level > kLastLevel)
+        return nullptr;
     return &kLevels[level - 1];
 }
 

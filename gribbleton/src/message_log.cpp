@@ -26,13 +26,15 @@ void message_log_add(const char* text) {
     std::memset(line.text, 0, sizeof line.text);
     std::memcpy(line.text, text, strnlen(text, kMessageLineSize - 1));  // a longer text is cut
     line.timeout = kMessageTimeout;
-    if (message_log_head == 0) message_log_head = kMessageLogLines;
+    if (message_log_head == 0)
+        message_log_head = kMessageLogLines;
 }
 
 int16_t message_log_find(const char* text) {
     const size_t length = std::strlen(text);
     for (const MessageLine& line : message_log) {
-        if (line.timeout != 0 && std::strncmp(line.text, text, length) == 0) return 0;
+        if (line.timeout != 0 && std::strncmp(line.text, text, length) == 0)
+            return 0;
     }
     return 1;
 }
@@ -40,7 +42,8 @@ int16_t message_log_find(const char* text) {
 void message_log_read_file(const char* path) {
     const int fd = open(path, O_RDONLY);
     if (fd <= 1) {
-        if (fd >= 0) close(fd);
+        if (fd >= 0)
+            close(fd);
         return;
     }
     const off_t size = lseek(fd, 0, SEEK_END);
@@ -66,7 +69,8 @@ void message_log_read_file(const char* path) {
                 continue;
             }
             line[length++] = text[i];
-            if (length >= kMessageLineSize) break;  // a line of 26 characters ends the reading
+            if (length >= kMessageLineSize)
+                break;  // a line of 26 characters ends the reading
         }
     }
     std::free(text);

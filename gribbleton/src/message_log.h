@@ -4,8 +4,8 @@
 #include <cstdint>
 
 constexpr int kMessageLogLines = 20;
-constexpr int kMessageLineSize = 26;       // 25 characters and the terminator
-constexpr int16_t kMessageTimeout = 180;   // drawn frames a line stays
+constexpr int kMessageLineSize = 26;      // 25 characters and the terminator
+constexpr int16_t kMessageTimeout = 180;  // drawn frames a line stays
 
 struct MessageLine {
     char text[kMessageLineSize];
@@ -13,8 +13,9 @@ struct MessageLine {
 };
 
 extern MessageLine message_log[kMessageLogLines];
-extern int16_t message_log_head;  // line written last; 20 when empty or when line 0 was written last
-extern int16_t message_log_on;    // while 0 hud_draw draws no log
+extern int16_t
+    message_log_head;           // line written last; 20 when empty or when line 0 was written last
+extern int16_t message_log_on;  // while 0 hud_draw draws no log
 
 void message_log_clear();
 void message_log_add(const char* text);

@@ -16,8 +16,10 @@ constexpr const char* kMusicFolder = "wav/music";
 constexpr size_t kBufferSize = 255;  // the path and the log line share one buffer of this size
 
 int listing_rank(const std::string& name) {
-    if (name == ".") return 0;
-    if (name == "..") return 1;
+    if (name == ".")
+        return 0;
+    if (name == "..")
+        return 1;
     return 2;
 }
 
@@ -26,35 +28,44 @@ int listing_rank(const std::string& name) {
 bool list_music_folder(const char* folder, std::vector<std::string>& entries) {
     entries.clear();
     DIR* directory = opendir(folder);
-    if (directory == nullptr) return false;
-    while (const dirent* entry = readdir(directory)) entries.emplace_back(entry->d_name);
+    if (directory == nullptr)
+        return false;
+    while (const dirent* entry = readdir(directory))
+        entries.emplace_back(entry->d_name);
     closedir(directory);
     // The file system lists entries in no fixed order; the handheld lists "." and ".." first and
     // then the files by name, which music_index (starting at 3) counts on.
     std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
         const int rank_a = listing_rank(a), rank_b = listing_rank(b);
-        if (rank_a != rank_b) return rank_a < rank_b;
+        if (rank_a != rank_b)
+            return rank_a < rank_b;
         return std::strcmp(a.c_str(), b.c_str()) < 0;
     });
     return true;
 }
 
 void music_next_track() {
-    if (sound_slots == nullptr) return;  // the bank holds no slot
-    if (Mix_Playing(0)) Mix_HaltChannel(0);
+    if (sound_slots == nullptr)
+        return;  // the bank holds no slot
+    if (Mix_Playing(0))
+        Mix_HaltChannel(0);
 
     std::vector<std::string> entries;
-    if (!list_music_folder(kMusicFolder, entries)) return;  // the music stays off
+    if (!list_music_folder(kMusicFolder, entries))
+        return;  // the music stays off
 
     char buffer[kBufferSize];
     const bool found = music_index >= 1 && static_cast<size_t>(music_index) <= entries.size();
     if (found) {
         const std::string& name = entries[static_cast<size_t>(music_index) - 1];
-        if (sound_slots[0] != nullptr) Mix_FreeChunk(sound_slots[0]);
+        if (sound_slots[0] != nullptr)
+            Mix_FreeChunk(sound_slots[0]);
         sound_slots[0] = nullptr;
-        const int path_length = std::snprintf(buffer, sizeof buffer, "%s/%s", kMusicFolder, name.c_str());
+        const int path_length =
+            std::snprintf(buffer, sizeof buffer, "%s/%s", kMusicFolder, name.c_str());
         if (path_length < 0 || static_cast<size_t>(path_length) >= sizeof buffer) {
-            // A cut path would name another file: leave the slot empty, as for a file that does not load.
+            // A cut path would name another file: leave the slot empty, as for a file that does not
+            // load.
             std::fprintf(stderr, "music file name too long: %s\n", name.c_str());
         } else {
             sound_slots[0] = Mix_LoadWAV(buffer);

@@ -1,7 +1,7 @@
 #include "panel.h"
 
-#include "frogs.h"
 #include "framework/pictures.h"
+#include "frogs.h"
 #include "game_globals.h"
 #include "picture_files.h"
 #include "shots.h"
@@ -18,11 +18,11 @@ const SDL_Rect kMoveHand3 = {43, 0, 41, 55};
 
 SDL_Rect frog_dot(int16_t state) {
     switch (state) {
-        case 9: return SDL_Rect{104, 18, 2, 2};
-        case 11: return SDL_Rect{104, 20, 2, 2};
-        case 20:
-        case 21: return SDL_Rect{104, 23, 2, 2};
-        default: return SDL_Rect{104, 15, 2, 2};
+    case 9: return SDL_Rect{104, 18, 2, 2};
+    case 11: return SDL_Rect{104, 20, 2, 2};
+    case 20:
+    case 21: return SDL_Rect{104, 23, 2, 2};
+    default: return SDL_Rect{104, 15, 2, 2};
     }
 }
 
@@ -30,7 +30,8 @@ SDL_Rect frog_dot(int16_t state) {
 void panel_blit(const SDL_Rect& part, SDL_Surface* source, SDL_Surface* target, int x, int y) {
     SDL_Rect from = part;
     SDL_Rect to{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    if (SDL_BlitSurface(source, &from, target, &to) == -2) panel_reload();
+    if (SDL_BlitSurface(source, &from, target, &to) == -2)
+        panel_reload();
 }
 
 void fill_bar(SDL_Surface* target, int x, int y, int width, uint32_t colour) {
@@ -60,8 +61,10 @@ void panel_reload() {
 }
 
 void panel_free() {
-    if (panel_picture != nullptr) SDL_FreeSurface(panel_picture);
-    if (hands_picture != nullptr) SDL_FreeSurface(hands_picture);
+    if (panel_picture != nullptr)
+        SDL_FreeSurface(panel_picture);
+    if (hands_picture != nullptr)
+        SDL_FreeSurface(hands_picture);
     panel_picture = nullptr;
     hands_picture = nullptr;
 }
@@ -70,25 +73,38 @@ int radar_column(int x, int player_x) {
     // 51 columns with the player in column 25; the map's wrap is taken as 50 columns.
     const int pr = player_x / 51;
     const int c = x / 51;
-    if (pr > 25) return c > pr - 25 ? c - pr + 25 : c - pr + 75;
-    if (pr == 25) return c;
+    if (pr > 25)
+        return c > pr - 25 ? c - pr + 25 : c - pr + 75;
+    if (pr == 25)
+        return c;
     return c > pr + 25 ? c - pr - 25 : c - pr + 25;
 }
 
-int radar_row(int y, int player_y) { return 213 + (y - player_y) / 36; }
+int radar_row(int y, int player_y) {
+    return 213 + (y - player_y) / 36;
+}
 
-int ammo_bar_width(int16_t ammo) { return ammo / 200; }
-int energy_bar_width(int16_t energy) { return energy / 400; }
+int ammo_bar_width(int16_t ammo) {
+    return ammo / 200;
+}
+int energy_bar_width(int16_t energy) {
+    return energy / 400;
+}
 
 void panel_draw(SDL_Surface* target) {
-    if (!panel_on) return;
+    if (!panel_on)
+        return;
     SDL_Rect panel_place{0, kPanelTop, 0, 0};
-    if (SDL_BlitSurface(panel_picture, nullptr, target, &panel_place) == -2) panel_reload();
+    if (SDL_BlitSurface(panel_picture, nullptr, target, &panel_place) == -2)
+        panel_reload();
 
     // The only place that keeps the weapon in 0..2.
-    if (weapon > 2) weapon = 0;
-    if (weapon < 0) weapon = 2;
-    panel_blit(SDL_Rect{85, static_cast<Sint16>(15 * weapon), 18, 14}, hands_picture, target, 28, 204);
+    if (weapon > 2)
+        weapon = 0;
+    if (weapon < 0)
+        weapon = 2;
+    panel_blit(SDL_Rect{85, static_cast<Sint16>(15 * weapon), 18, 14}, hands_picture, target, 28,
+               204);
 
     if (fire_flag == 0 || fire_flag == 1) {
         panel_blit(kFireHand[fire_flag], hands_picture, target, kFireHandPlace[fire_flag].x,
@@ -106,22 +122,29 @@ void panel_draw(SDL_Surface* target) {
     }
 
     const Frog& player = frog_table[player_frog];
-    if (player.ammo > 0) fill_bar(target, 271, 204, ammo_bar_width(player.ammo), 139);
-    if (player.energy > 0) fill_bar(target, 275, 224, energy_bar_width(player.energy), 228);
+    if (player.ammo > 0)
+        fill_bar(target, 271, 204, ammo_bar_width(player.ammo), 139);
+    if (player.energy > 0)
+        fill_bar(target, 275, 224, energy_bar_width(player.energy), 228);
 
     for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
         const Frog& frog = frog_table[i];
         const int column = radar_column(frog.x, player.x);
         const int row = radar_row(frog.y, player.y);
-        if (row < 210 || row > 262 || column < 0 || column > 50) continue;
-        if (frog.state == 22 && frog.team != player.team) continue;  // dead enemies get no dot
-        panel_blit(frog.state == 22 ? frog_dot(5) : frog_dot(frog.state), hands_picture, target, 134 + column, row);
+        if (row < 210 || row > 262 || column < 0 || column > 50)
+            continue;
+        if (frog.state == 22 && frog.team != player.team)
+            continue;  // dead enemies get no dot
+        panel_blit(frog.state == 22 ? frog_dot(5) : frog_dot(frog.state), hands_picture, target,
+                   134 + column, row);
     }
     for (int k = 0; shots != nullptr && k < shot_pool_slots; ++k) {
         const Shot& shot = shots[k];
-        if (shot.type != 4 && shot.type != 8 && shot.type != 23) continue;
+        if (shot.type != 4 && shot.type != 8 && shot.type != 23)
+            continue;
         const int row = radar_row(shot.y, player.y);
-        if (row < 210 || row > 262) continue;  // the column is not tested
+        if (row < 210 || row > 262)
+            continue;  // the column is not tested
         const SDL_Rect dot = shot.type == 23 ? SDL_Rect{99, 40, 1, 1} : SDL_Rect{101, 8, 1, 1};
         panel_blit(dot, hands_picture, target, 134 + radar_column(shot.x, player.x), row);
     }

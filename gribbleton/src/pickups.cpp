@@ -13,10 +13,9 @@ constexpr int16_t pickup_ammo = 2;
 constexpr int16_t energy_sound = 18;
 constexpr int16_t ammo_sound = 19;
 
-} // namespace
+}  // namespace
 
-int pickups_update()
-{
+int pickups_update() {
     for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
         for (int32_t j = 0; j < pickup_count; ++j) {
             Frog& frog = frog_table[i];

@@ -8,13 +8,15 @@
 
 SDL_Surface* load_picture(const char* path) {
     SDL_RWops* stream = SDL_RWFromFile(path, "rb");
-    if (stream == nullptr) return nullptr;
+    if (stream == nullptr)
+        return nullptr;
     return SDL_LoadBMP_RW(stream, 1);
 }
 
 SDL_Surface* load_keyed_picture(const char* path) {
     SDL_Surface* picture = load_picture(path);
-    if (picture != nullptr) SDL_SetColorKey(picture, SDL_SRCCOLORKEY, kTransparentColour);
+    if (picture != nullptr)
+        SDL_SetColorKey(picture, SDL_SRCCOLORKEY, kTransparentColour);
     return picture;
 }
 
@@ -27,6 +29,7 @@ void end_for_missing_picture(const char* path) {
 
 SDL_Surface* require_keyed_picture(const char* path) {
     SDL_Surface* picture = load_keyed_picture(path);
-    if (picture == nullptr) end_for_missing_picture(path);
+    if (picture == nullptr)
+        end_for_missing_picture(path);
     return picture;
 }

@@ -12,8 +12,7 @@ Shot* shots = nullptr;
 namespace {
 
 // What a shot becomes when it expires; 0: it simply vanishes.
-int16_t successor_of(int16_t type)
-{
+int16_t successor_of(int16_t type) {
     switch (type) {
     case SHOT_KIND1_FLIGHT: return SHOT_KIND1_LIVE;
     case SHOT_KIND1_LIVE: return EFFECT_KIND1_END;
@@ -23,37 +22,41 @@ int16_t successor_of(int16_t type)
     }
 }
 
-void move(Shot& shot, int16_t speed)
-{
+void move(Shot& shot, int16_t speed) {
     switch (shot.dir) {
-    case 7: case 8: case 9: shot.y = static_cast<int16_t>(shot.y - speed); break;
-    case 1: case 2: case 3: shot.y = static_cast<int16_t>(shot.y + speed); break;
+    case 7:
+    case 8:
+    case 9: shot.y = static_cast<int16_t>(shot.y - speed); break;
+    case 1:
+    case 2:
+    case 3: shot.y = static_cast<int16_t>(shot.y + speed); break;
     default: break;
     }
     switch (shot.dir) {
-    case 1: case 4: case 7: shot.x = static_cast<int16_t>(shot.x - speed); break;
-    case 3: case 6: case 9: shot.x = static_cast<int16_t>(shot.x + speed); break;
+    case 1:
+    case 4:
+    case 7: shot.x = static_cast<int16_t>(shot.x - speed); break;
+    case 3:
+    case 6:
+    case 9: shot.x = static_cast<int16_t>(shot.x + speed); break;
     default: break;
     }
     wrap_map_x(shot.x);  // no vertical limit
 }
 
-} // namespace
+}  // namespace
 
-void shot_pool_alloc()
-{
+void shot_pool_alloc() {
     shot_pool_free();
     shots = static_cast<Shot*>(std::calloc(shot_pool_room, sizeof(Shot)));
 }
 
-void shot_pool_free()
-{
+void shot_pool_free() {
     std::free(shots);
     shots = nullptr;
 }
 
-void shot_spawn(int16_t type, int32_t x, int32_t y, int16_t dir, int16_t owner)
-{
+void shot_spawn(int16_t type, int32_t x, int32_t y, int16_t dir, int16_t owner) {
     if (shots == nullptr)
         return;
     for (int k = 0; k < shot_pool_slots; ++k) {
@@ -76,8 +79,7 @@ void shot_spawn(int16_t type, int32_t x, int32_t y, int16_t dir, int16_t owner)
     }
 }
 
-void shots_update()
-{
+void shots_update() {
     if (shots == nullptr)
         return;
     for (int k = 0; k < shot_pool_slots; ++k) {

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 struct Shot {
-    int16_t x;         // map position of the shot's centre
+    int16_t x;  // map position of the shot's centre
     int16_t y;
-    int16_t z;         // copy of the sprite type's z; nothing reads it
-    int16_t owner;     // frog that fired or caused it
-    int16_t type;      // sprite type; 0 marks a free slot
-    int16_t dir;       // keypad direction code; 5 stays in place
+    int16_t z;      // copy of the sprite type's z; nothing reads it
+    int16_t owner;  // frog that fired or caused it
+    int16_t type;   // sprite type; 0 marks a free slot
+    int16_t dir;    // keypad direction code; 5 stays in place
     int16_t frame;
     int16_t tick;
     int16_t lifetime;  // updates left before it expires

@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdio>
 
-void print_banner() { std::fputs("\nGribbleton 2x\n", stderr); }
+void print_banner() {
+    std::fputs("\nGribbleton 2x\n", stderr);
+}
 
 void install_signal_handlers() {
     std::signal(SIGTERM, on_signal);
@@ -19,7 +21,8 @@ size_t format_signal_line(int signal_number, char* out, size_t size) {
     // Widened so that the most negative int has a magnitude too.
     long long value = signal_number;
     const bool negative = value < 0;
-    if (negative) value = -value;
+    if (negative)
+        value = -value;
     do {
         digits[digit_count++] = static_cast<char>('0' + value % 10);
         value /= 10;
@@ -27,13 +30,18 @@ size_t format_signal_line(int signal_number, char* out, size_t size) {
 
     size_t length = 0;
     auto put = [&](char c) {
-        if (length + 1 < size) out[length++] = c;
+        if (length + 1 < size)
+            out[length++] = c;
     };
-    for (size_t i = 0; kPrefix[i] != '\0'; ++i) put(kPrefix[i]);
-    if (negative) put('-');
-    while (digit_count > 0) put(digits[--digit_count]);
+    for (size_t i = 0; kPrefix[i] != '\0'; ++i)
+        put(kPrefix[i]);
+    if (negative)
+        put('-');
+    while (digit_count > 0)
+        put(digits[--digit_count]);
     put('\n');
-    if (size > 0) out[length] = '\0';
+    if (size > 0)
+        out[length] = '\0';
     return length;
 }
 

@@ -22,8 +22,7 @@ namespace {
 // Stands in for a type number that the set does not hold.
 const SpriteType no_sprite_type{};
 
-void free_type_array()
-{
+void free_type_array() {
     if (sprite_types == nullptr)
         return;
     for (int32_t k = 0; k <= sprite_type_count; ++k)
@@ -34,8 +33,7 @@ void free_type_array()
 }
 
 // Ends the game as a missing picture does: the sample bank and SDL are closed, exit status 1.
-[[noreturn]] void end_without_sprite_types(const char* reason)
-{
+[[noreturn]] void end_without_sprite_types(const char* reason) {
     std::fprintf(stderr, "Error reading %s: %s\n", sprite_file_path, reason);
     sound_close();
     SDL_Quit();
@@ -49,8 +47,7 @@ struct SpriteFileReader {
     int32_t last_type = -1;  // record that q lines extend; -1 when there is none
     int skipped = 0;
 
-    void declare(const long* v, int n)
-    {
+    void declare(const long* v, int n) {
         const int16_t count = static_cast<int16_t>(v[0]);
         if (n < 1 || count < 0) {
             ++skipped;
@@ -64,8 +61,7 @@ struct SpriteFileReader {
         last_type = -1;
     }
 
-    void type_line(const long* v, int n)
-    {
+    void type_line(const long* v, int n) {
         const int32_t index = next_type++;
         last_type = -1;
         if (n < object_line_values + 1 || sprite_types == nullptr || index >= sprite_type_count) {
@@ -74,12 +70,12 @@ struct SpriteFileReader {
         }
         SpriteType& type = sprite_types[index];
         object_fill(&type, v);
-        type.palette = static_cast<int16_t>(v[object_line_values]);  // the sprite file's twelfth value
+        type.palette =
+            static_cast<int16_t>(v[object_line_values]);  // the sprite file's twelfth value
         last_type = index;
     }
 
-    void frame_line(const long* v, int n)
-    {
+    void frame_line(const long* v, int n) {
         if (n < 4 || last_type < 0 || sprite_types == nullptr || last_type >= sprite_type_count) {
             ++skipped;
             return;
@@ -97,15 +93,13 @@ struct SpriteFileReader {
     }
 };
 
-} // namespace
+}  // namespace
 
-int sprite_key_line_scan(const char** position, char* token, bool* too_long)
-{
+int sprite_key_line_scan(const char** position, char* token, bool* too_long) {
     return key_line_scan_with_comma(position, "eq#", token, sprite_token_size, too_long);
 }
 
-int sprites_load(const char* path)
-{
+int sprites_load(const char* path) {
     KeyLineText text;
     const TextReadResult read = text.read(path, 1);
     if (read == TextReadResult::open_failed)
@@ -114,14 +108,15 @@ int sprites_load(const char* path)
     int result = 2;
     SpriteFileReader reader;
     if (read == TextReadResult::ok) {
-        for_each_key_line<sprite_token_size>(text.data(), sprite_key_line_scan, [&](const KeyLineValues& line) {
-            switch (line.key) {
-            case '#': reader.declare(line.v, line.n); break;
-            case 'e': reader.type_line(line.v, line.n); break;
-            case 'q': reader.frame_line(line.v, line.n); break;
-            default: break;
-            }
-        });
+        for_each_key_line<sprite_token_size>(text.data(), sprite_key_line_scan,
+                                             [&](const KeyLineValues& line) {
+                                                 switch (line.key) {
+                                                 case '#': reader.declare(line.v, line.n); break;
+                                                 case 'e': reader.type_line(line.v, line.n); break;
+                                                 case 'q': reader.frame_line(line.v, line.n); break;
+                                                 default: break;
+                                                 }
+                                             });
         result = 0;
     }
     text.release();
@@ -136,8 +131,7 @@ int sprites_load(const char* path)
     return result;
 }
 
-void sprites_init()
-{
+void sprites_init() {
     sprites_free();
     std::snprintf(sprite_picture_path, sizeof sprite_picture_path, "%s", "bmp/tank.bmp");
     std::snprintf(sprite_file_path, sizeof sprite_file_path, "%s", "bmp/tank.elf");
@@ -162,8 +156,7 @@ void sprites_init()
     }
 }
 
-void sprites_free()
-{
+void sprites_free() {
     if (sprite_sheet != nullptr) {
         SDL_FreeSurface(sprite_sheet);
         sprite_sheet = nullptr;
@@ -172,20 +165,26 @@ void sprites_free()
     free_type_array();
 }
 
-const SpriteType& sprite_type_of(int number)
-{
+const SpriteType& sprite_type_of(int number) {
     if (sprite_types == nullptr || number < 0 || number > sprite_type_count)
         return no_sprite_type;
     return sprite_types[number];
 }
 
-int16_t sprite_width(int i) { return sprite_type_of(frog_table[i].state).w; }
-int16_t sprite_height(int i) { return sprite_type_of(frog_table[i].state).h; }
-int16_t sprite_half_width(int i) { return static_cast<int16_t>(sprite_width(i) / 2); }
-int16_t sprite_half_height(int i) { return static_cast<int16_t>(sprite_height(i) / 2); }
+int16_t sprite_width(int i) {
+    return sprite_type_of(frog_table[i].state).w;
+}
+int16_t sprite_height(int i) {
+    return sprite_type_of(frog_table[i].state).h;
+}
+int16_t sprite_half_width(int i) {
+    return static_cast<int16_t>(sprite_width(i) / 2);
+}
+int16_t sprite_half_height(int i) {
+    return static_cast<int16_t>(sprite_height(i) / 2);
+}
 
-void object_fill(SpriteType* record, const long* values)
-{
+void object_fill(SpriteType* record, const long* values) {
     record->x = static_cast<int16_t>(values[0]);
     record->y = static_cast<int16_t>(values[1]);
     record->z = static_cast<int16_t>(values[2]);
@@ -201,23 +200,20 @@ void object_fill(SpriteType* record, const long* values)
     object_alloc_frames(record);
 }
 
-void object_alloc_frames(SpriteType* record)
-{
+void object_alloc_frames(SpriteType* record) {
     std::free(record->frames);
     // At least one zeroed frame, so that frame 0 of a type without frames can be read safely.
     const int count = record->frame_count > 0 ? record->frame_count : 1;
     record->frames = static_cast<FrameRect*>(std::calloc(count, sizeof(FrameRect)));
 }
 
-void object_set_frame(SpriteType* record, int i, int16_t a, int16_t b, int16_t c, int16_t d)
-{
+void object_set_frame(SpriteType* record, int i, int16_t a, int16_t b, int16_t c, int16_t d) {
     if (record->frames == nullptr || i < 0 || i >= record->frame_count)
         return;
     record->frames[i] = FrameRect{a, b, c, d};
 }
 
-void object_clear(SpriteType* record)
-{
+void object_clear(SpriteType* record) {
     record->o = 1;
     record->palette = 0;
     std::free(record->frames);  // cleared, not lost
@@ -233,8 +229,7 @@ void object_clear(SpriteType* record)
     record->tick = 2;
 }
 
-const FrameRect* sprite_frame_rect(const SpriteType* record, int frame)
-{
+const FrameRect* sprite_frame_rect(const SpriteType* record, int frame) {
     if (record == nullptr || record->frames == nullptr)
         return nullptr;
     const int count = record->frame_count > 0 ? record->frame_count : 1;
@@ -243,26 +238,24 @@ const FrameRect* sprite_frame_rect(const SpriteType* record, int frame)
     return &record->frames[frame];
 }
 
-void sprites_debug_print(const SpriteType* records, int count)
-{
+void sprites_debug_print(const SpriteType* records, int count) {
     for (int k = 0; k < count; ++k) {
         const SpriteType& s = records[k];
-        std::printf("sprite: %d x:%d y:%d z:%d p:%d w:%d h:%d o:%d t:%d f:%d r:%d s:%d d:%d o:%d c:%d t:%d "
-                    "n:%d p:%d\n",
-                    k, s.x, s.y, s.z, s.sentinel, s.w, s.h, s.o, s.t, s.frame_count, s.r, s.speed, s.delay,
-                    s.tick, s.frame, s.time, s.sound, s.palette);
+        std::printf(
+            "sprite: %d x:%d y:%d z:%d p:%d w:%d h:%d o:%d t:%d f:%d r:%d s:%d d:%d o:%d c:%d t:%d "
+            "n:%d p:%d\n",
+            k, s.x, s.y, s.z, s.sentinel, s.w, s.h, s.o, s.t, s.frame_count, s.r, s.speed, s.delay,
+            s.tick, s.frame, s.time, s.sound, s.palette);
     }
 }
 
-void sprites_set_name(const char* name)
-{
+void sprites_set_name(const char* name) {
     std::snprintf(sprite_picture_path, sizeof sprite_picture_path, "bmp/%s.bmp", name);
     std::snprintf(sprite_file_path, sizeof sprite_file_path, "bmp/%s.elf", name);
     sprites_reload_pending = 1;
 }
 
-void sprites_reload()
-{
+void sprites_reload() {
     if (sprite_sheet != nullptr)
         SDL_FreeSurface(sprite_sheet);  // replaced, not leaked
     sprite_sheet = load_picture(sprite_picture_path);

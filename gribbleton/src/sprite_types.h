@@ -16,16 +16,16 @@ struct FrameRect {
 };
 
 struct SpriteType {
-    int16_t x;            // spawn offset of a shot or effect along x
-    int16_t y;            // spawn offset along y
-    int16_t z;            // copied into shots; nothing reads it
-    int16_t sentinel;     // 0; -1 in the end record after the last type
+    int16_t x;         // spawn offset of a shot or effect along x
+    int16_t y;         // spawn offset along y
+    int16_t z;         // copied into shots; nothing reads it
+    int16_t sentinel;  // 0; -1 in the end record after the last type
     int16_t t;
     int16_t r;
-    int16_t frame;        // while reading: q lines met so far; 0 afterwards
-    int16_t tick;         // starting animation tick of a frog state or a new shot
-    int16_t time;         // frames a frog stays in this state; a shot's lifetime
-    int16_t w;            // size of the last q line
+    int16_t frame;  // while reading: q lines met so far; 0 afterwards
+    int16_t tick;   // starting animation tick of a frog state or a new shot
+    int16_t time;   // frames a frog stays in this state; a shot's lifetime
+    int16_t w;      // size of the last q line
     int16_t h;
     int16_t o;
     int16_t frame_count;  // number of animation frames
@@ -71,7 +71,7 @@ extern SDL_Surface* sprite_sheet;
 extern char sprite_picture_path[sprite_path_size];
 extern char sprite_file_path[sprite_path_size];
 extern int16_t sprites_reload_pending;
-extern SpriteType* sprite_types;      // sprite_type_count + 1 records; the last is the end record
+extern SpriteType* sprite_types;  // sprite_type_count + 1 records; the last is the end record
 extern int32_t sprite_type_count;
 
 // Builds the sprite set at start-up. Without a usable sprite sheet or sprite-type file the game
@@ -81,7 +81,7 @@ void sprites_init();
 int sprites_load(const char* path);
 void sprites_free();
 
-int16_t sprite_width(int i);        // of the type that frog i shows
+int16_t sprite_width(int i);  // of the type that frog i shows
 int16_t sprite_height(int i);
 int16_t sprite_half_width(int i);
 int16_t sprite_half_height(int i);
@@ -107,8 +107,7 @@ const FrameRect* sprite_frame_rect(const SpriteType* record, int frame);
 // frame at or beyond frame_count returns to 0. Frame and tick keep their own width (8 bits in a
 // frog, 16 in a shot).
 template <typename Counter>
-void animation_step(Counter& frame, Counter& tick, int32_t delay, int32_t frame_count)
-{
+void animation_step(Counter& frame, Counter& tick, int32_t delay, int32_t frame_count) {
     if (delay != 0) {
         const int32_t before = tick;
         tick = static_cast<Counter>(tick + 1);

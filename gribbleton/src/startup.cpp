@@ -53,12 +53,14 @@ int game_main() {
         std::exit(1);
     }
     screen = open_game_screen();
-    if (screen == nullptr) return close_and_start_menu();
+    if (screen == nullptr)
+        return close_and_start_menu();
     if (SDL_SetColorKey(screen, SDL_SRCCOLORKEY, kTransparentColour) != 0) {
         std::fprintf(stderr, "Err color key: %s\n", SDL_GetError());
         return 1;
     }
-    if (SDL_JoystickOpen(0) == nullptr) std::fprintf(stderr, "Err joystick: %s\n", SDL_GetError());
+    if (SDL_JoystickOpen(0) == nullptr)
+        std::fprintf(stderr, "Err joystick: %s\n", SDL_GetError());
     pad_standin_start();  // on a desktop without a pad the keyboard stands in for it
 
     SDL_SetClipRect(screen, &clip_rect);

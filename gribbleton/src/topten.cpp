@@ -17,12 +17,15 @@ namespace {
 constexpr const char* kScoreFile = "topten";
 
 uint32_t read_u32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
-uint16_t read_u16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint16_t read_u16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 void write_u32(unsigned char* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 void write_u16(unsigned char* p, uint16_t v) {
     p[0] = static_cast<unsigned char>(v);
@@ -79,24 +82,30 @@ void scores_set_defaults(ScoreEntry table[kScoreEntries]) {
 
 void load_scores() {
     const int fd = open_score_file();
-    if (fd < 0) return;  // the table stays zero: nothing is shown and no time qualifies
+    if (fd < 0)
+        return;  // the table stays zero: nothing is shown and no time qualifies
     unsigned char bytes[kScoreFileSize] = {};
     ssize_t got = 0;
     while (got < kScoreFileSize) {
         const ssize_t n = read(fd, bytes + got, kScoreFileSize - got);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         got += n;
     }
     scores_from_bytes(bytes, score_table);
     // A short file: the defaults, in memory only; the bytes they do not cover stay as read.
-    if (got < kScoreFileSize) scores_set_defaults(score_table);
+    if (got < kScoreFileSize)
+        scores_set_defaults(score_table);
     close(fd);
 }
 
-int score_qualifies() { return current_entry.time < score_table[kScoreEntries - 1].time ? 1 : 0; }
+int score_qualifies() {
+    return current_entry.time < score_table[kScoreEntries - 1].time ? 1 : 0;
+}
 
 int compare_scores(const ScoreEntry& a, const ScoreEntry& b) {
-    if (a.time < b.time) return -1;
+    if (a.time < b.time)
+        return -1;
     return a.time > b.time ? 1 : 0;
 }
 
@@ -105,15 +114,18 @@ void save_scores() {
     // The name up to and with its terminator; the bytes after it stay as they were.
     for (int i = 0; i < kScoreNameSize; ++i) {
         last.name[i] = current_entry.name[i];
-        if (current_entry.name[i] == '\0') break;
+        if (current_entry.name[i] == '\0')
+            break;
     }
     last.time = current_entry.time;
     last.frogs_used = current_entry.frogs_used;
     // Stable: the new entry stays behind older entries of the same time.
-    std::stable_sort(score_table, score_table + kScoreEntries,
-                     [](const ScoreEntry& a, const ScoreEntry& b) { return compare_scores(a, b) < 0; });
+    std::stable_sort(
+        score_table, score_table + kScoreEntries,
+        [](const ScoreEntry& a, const ScoreEntry& b) { return compare_scores(a, b) < 0; });
     const int fd = open_score_file();
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     unsigned char bytes[kScoreFileSize];
     scores_to_bytes(score_table, bytes);
     // Written from the file's start; a longer file keeps its tail. A failed write is not reported:
@@ -136,7 +148,8 @@ void current_entry_reset() {
 
 void format_score_time(uint32_t time, char* out, size_t size) {
     std::snprintf(out, size, "%02lu:%02lu:%02lu", static_cast<unsigned long>((time / 3888000) % 60),
-                  static_cast<unsigned long>((time / 64800) % 60), static_cast<unsigned long>((time / 1080) % 60));
+                  static_cast<unsigned long>((time / 64800) % 60),
+                  static_cast<unsigned long>((time / 1080) % 60));
 }
 
 void format_score_line(const ScoreEntry& entry, char* out, size_t size) {
@@ -146,14 +159,16 @@ void format_score_line(const ScoreEntry& entry, char* out, size_t size) {
     std::snprintf(out, size, "%-10.*s  %02lu:%02lu:%02lu  %d", name_length, entry.name,
                   static_cast<unsigned long>((entry.time / 3888000) % 60),
                   static_cast<unsigned long>((entry.time / 64800) % 60),
-                  static_cast<unsigned long>((entry.time / 1080) % 60), static_cast<int>(entry.frogs_used));
+                  static_cast<unsigned long>((entry.time / 1080) % 60),
+                  static_cast<int>(entry.frogs_used));
 }
 
 void show_scores(SDL_Surface* target) {
     SDL_SetClipRect(target, nullptr);
     show_bmp(target, "bmp/frame.bmp", 1);
     for (int i = 0; i < kScoreEntries; ++i) {
-        if (score_table[i].frogs_used == 0) continue;  // an empty entry leaves its row empty
+        if (score_table[i].frogs_used == 0)
+            continue;  // an empty entry leaves its row empty
         char line[27];
         format_score_line(score_table[i], line, sizeof line);
         draw_text(target, 37, static_cast<int16_t>(32 + 18 * i), line, -1);
@@ -165,18 +180,20 @@ void name_entry_edit(NameEdit edit) {
     char& c = current_entry.name[name_cursor];
     const bool capital = c >= 'A' && c <= 'Z';
     switch (edit) {
-        case NameEdit::letter_up:
-            c = !capital ? 'A' : (c == 'Z' ? ' ' : static_cast<char>(c + 1));
-            break;
-        case NameEdit::letter_down:
-            c = !capital ? 'Z' : (c == 'A' ? ' ' : static_cast<char>(c - 1));
-            break;
-        case NameEdit::cursor_left:
-            if (name_cursor > 0) current_entry.name[--name_cursor] = ' ';
-            break;
-        case NameEdit::cursor_right:
-            if (name_cursor < kNameLength - 1) current_entry.name[++name_cursor] = ' ';
-            break;
+    case NameEdit::letter_up:
+        c = !capital ? 'A' : (c == 'Z' ? ' ' : static_cast<char>(c + 1));
+        break;
+    case NameEdit::letter_down:
+        c = !capital ? 'Z' : (c == 'A' ? ' ' : static_cast<char>(c - 1));
+        break;
+    case NameEdit::cursor_left:
+        if (name_cursor > 0)
+            current_entry.name[--name_cursor] = ' ';
+        break;
+    case NameEdit::cursor_right:
+        if (name_cursor < kNameLength - 1)
+            current_entry.name[++name_cursor] = ' ';
+        break;
     }
 }
 
@@ -186,30 +203,31 @@ int enter_name(SDL_Surface* target) {
     draw_text(target, 31, 210, line, name_cursor);
 
     SDL_Event event;
-    if (!SDL_PollEvent(&event)) return 0;
+    if (!SDL_PollEvent(&event))
+        return 0;
     if (event.type == SDL_JOYBUTTONDOWN) {
         switch (event.jbutton.button) {
-            case 0: name_entry_edit(NameEdit::letter_up); break;
-            case 4: name_entry_edit(NameEdit::letter_down); break;
-            case 2: name_entry_edit(NameEdit::cursor_left); break;
-            case 6: name_entry_edit(NameEdit::cursor_right); break;
-            case 13: save_scores(); return 1;
-            case 10: music_next_track(); break;
-            case 16: sound_volume_step(8); break;
-            case 17: sound_volume_step(-8); break;
-            default: break;
+        case 0: name_entry_edit(NameEdit::letter_up); break;
+        case 4: name_entry_edit(NameEdit::letter_down); break;
+        case 2: name_entry_edit(NameEdit::cursor_left); break;
+        case 6: name_entry_edit(NameEdit::cursor_right); break;
+        case 13: save_scores(); return 1;
+        case 10: music_next_track(); break;
+        case 16: sound_volume_step(8); break;
+        case 17: sound_volume_step(-8); break;
+        default: break;
         }
     } else if (event.type == SDL_KEYDOWN) {
         switch (event.key.keysym.sym) {
-            case SDLK_UP: name_entry_edit(NameEdit::letter_up); break;
-            case SDLK_DOWN: name_entry_edit(NameEdit::letter_down); break;
-            case SDLK_LEFT: name_entry_edit(NameEdit::cursor_left); break;
-            case SDLK_RIGHT: name_entry_edit(NameEdit::cursor_right); break;
-            case SDLK_b: save_scores(); return 1;
-            case SDLK_r: music_next_track(); break;
-            case SDLK_F7: sound_volume_step(8); break;
-            case SDLK_F6: sound_volume_step(-8); break;
-            default: break;
+        case SDLK_UP: name_entry_edit(NameEdit::letter_up); break;
+        case SDLK_DOWN: name_entry_edit(NameEdit::letter_down); break;
+        case SDLK_LEFT: name_entry_edit(NameEdit::cursor_left); break;
+        case SDLK_RIGHT: name_entry_edit(NameEdit::cursor_right); break;
+        case SDLK_b: save_scores(); return 1;
+        case SDLK_r: music_next_track(); break;
+        case SDLK_F7: sound_volume_step(8); break;
+        case SDLK_F6: sound_volume_step(-8); break;
+        default: break;
         }
     }
     return 0;

@@ -9,7 +9,7 @@ constexpr int kScoreEntries = 10;
 constexpr int kScoreNameSize = 12;
 constexpr int kScoreRecordSize = 20;
 constexpr int kScoreFileSize = kScoreEntries * kScoreRecordSize;  // 200 bytes
-constexpr int16_t kNameLength = 10;                                // characters 0..9 of a name
+constexpr int16_t kNameLength = 10;                               // characters 0..9 of a name
 
 struct ScoreEntry {
     char name[kScoreNameSize];  // NUL-terminated when the game wrote it
@@ -38,8 +38,8 @@ void current_entry_reset();
 
 // The table's time text "%02lu:%02lu:%02lu" (the play clock without its last field).
 void format_score_time(uint32_t time, char* out, size_t size);
-// A row of the table or of the name entry: "%-10s  %02lu:%02lu:%02lu  %d", cut to size - 1 characters.
-// The name is read no further than its 12 bytes, terminated or not.
+// A row of the table or of the name entry: "%-10s  %02lu:%02lu:%02lu  %d", cut to size - 1
+// characters. The name is read no further than its 12 bytes, terminated or not.
 void format_score_line(const ScoreEntry& entry, char* out, size_t size);
 
 void show_scores(SDL_Surface* target);

@@ -11,8 +11,10 @@ namespace {
 constexpr int16_t kNothing = 5;
 constexpr int16_t kTickSlot = 17;
 
-const SDL_Rect kFramesB[5] = {{0, 0, 28, 30}, {28, 0, 28, 30}, {57, 0, 28, 30}, {85, 0, 27, 30}, {114, 0, 28, 30}};
-const SDL_Rect kFramesA[5] = {{0, 65, 28, 53}, {29, 65, 28, 53}, {58, 65, 28, 53}, {87, 65, 28, 53}, {116, 65, 28, 17}};
+const SDL_Rect kFramesB[5] = {
+    {0, 0, 28, 30}, {28, 0, 28, 30}, {57, 0, 28, 30}, {85, 0, 27, 30}, {114, 0, 28, 30}};
+const SDL_Rect kFramesA[5] = {
+    {0, 65, 28, 53}, {29, 65, 28, 53}, {58, 65, 28, 53}, {87, 65, 28, 53}, {116, 65, 28, 17}};
 
 int16_t blit(SDL_Surface* source, const SDL_Rect& part, SDL_Surface* target, int16_t x, int16_t y) {
     SDL_Rect from = part;
@@ -45,8 +47,10 @@ void topten_pictures_load() {
 }
 
 void topten_pictures_free() {
-    if (topten_pictures.main_picture != nullptr) SDL_FreeSurface(topten_pictures.main_picture);
-    if (topten_pictures.frame_picture != nullptr) SDL_FreeSurface(topten_pictures.frame_picture);
+    if (topten_pictures.main_picture != nullptr)
+        SDL_FreeSurface(topten_pictures.main_picture);
+    if (topten_pictures.frame_picture != nullptr)
+        SDL_FreeSurface(topten_pictures.frame_picture);
     topten_pictures.main_picture = nullptr;
     topten_pictures.frame_picture = nullptr;
 }
@@ -69,7 +73,8 @@ void topten_pictures_draw(SDL_Surface* target) {
     p.last_result = blit(p.main_picture, p.source, target, p.destination.x, p.destination.y);
 
     const int16_t b = kTopTenSequenceB[topten_frame];
-    if (b < kNothing && p.last_result != -2) p.last_result = blit(p.frame_picture, kFramesB[b], target, 174, 15);
+    if (b < kNothing && p.last_result != -2)
+        p.last_result = blit(p.frame_picture, kFramesB[b], target, 174, 15);
 
     const int16_t a = kTopTenSequenceA[topten_frame];
     if (a < kNothing) {
@@ -80,6 +85,7 @@ void topten_pictures_draw(SDL_Surface* target) {
         }
         p.last_result = blit(p.frame_picture, kFramesA[a], target, 149, 95);
     }
-    if (p.last_result == -2) topten_pictures_reload();
+    if (p.last_result == -2)
+        topten_pictures_reload();
     ++topten_frame;
 }

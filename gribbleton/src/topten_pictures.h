@@ -7,10 +7,10 @@
 struct TopTenPictures {
     SDL_Surface* main_picture;
     SDL_Surface* frame_picture;
-    int16_t last_result;     // result of the last blit; -2: video memory was lost
-    char name[32];           // "topten"
-    SDL_Rect destination;    // of the main picture: 0, 0
-    SDL_Rect source;         // of the main picture: 0, 0, 320, 239
+    int16_t last_result;   // result of the last blit; -2: video memory was lost
+    char name[32];         // "topten"
+    SDL_Rect destination;  // of the main picture: 0, 0
+    SDL_Rect source;       // of the main picture: 0, 0, 320, 239
 };
 
 extern TopTenPictures topten_pictures;

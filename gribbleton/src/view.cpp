@@ -16,8 +16,8 @@ constexpr int kViewWidth = 320;
 constexpr int kViewHeight = 205;
 
 SDL_Rect map_rect(int x, int y, int w, int h) {
-    return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w < 0 ? 0 : w),
-                    static_cast<Uint16>(h < 0 ? 0 : h)};
+    return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y),
+                    static_cast<Uint16>(w < 0 ? 0 : w), static_cast<Uint16>(h < 0 ? 0 : h)};
 }
 
 // The horizontal split shared by both views. `wide_right_piece`: the nine objects' second piece
@@ -30,7 +30,8 @@ void split_horizontally(ViewPlan& plan, int x, int y, int h, int32_t target_y, b
         plan.piece_count = 2;
     } else if (x + kViewWidth > map_width || (right_on_equal && x + kViewWidth == map_width)) {
         plan.pieces[0] = ViewPiece{map_width - x, target_y, map_rect(0, y, map_width - x, h)};
-        plan.pieces[1] = ViewPiece{0, target_y, map_rect(x, y, wide_right_piece ? map_width : map_width - x, h)};
+        plan.pieces[1] =
+            ViewPiece{0, target_y, map_rect(x, y, wide_right_piece ? map_width : map_width - x, h)};
         plan.piece_count = 2;
     } else {
         plan.pieces[0] = ViewPiece{0, target_y, map_rect(x, y, kViewWidth, h)};
@@ -41,22 +42,29 @@ void split_horizontally(ViewPlan& plan, int x, int y, int h, int32_t target_y, b
 // Draws and animates one list of level objects for one piece of the view.
 void draw_objects(LevelObject* objects, int32_t count, int32_t ox, int32_t oy, const SDL_Rect& view,
                   SDL_Surface* target) {
-    if (objects == nullptr) return;
+    if (objects == nullptr)
+        return;
     const int vx = view.x, vy = view.y, vw = view.w, vh = view.h;
     for (int32_t i = 0; i < count; ++i) {
         LevelObject& object = objects[i];
-        if (!(object.x < vx + vw && object.y < vy + vh && vx < object.x + object.w && vy < object.y + object.h)) {
+        if (!(object.x < vx + vw && object.y < vy + vh && vx < object.x + object.w &&
+              vy < object.y + object.h)) {
             continue;  // outside the view: the animation waits
         }
-        if (object.frame >= object.frame_count) object.frame = 0;
+        if (object.frame >= object.frame_count)
+            object.frame = 0;
         const FrameRect* frame = sprite_frame_rect(&object, object.frame);
-        if (frame == nullptr) continue;
+        if (frame == nullptr)
+            continue;
         SDL_Rect source{frame->x, frame->y, static_cast<Uint16>(object.w < 0 ? 0 : object.w),
                         static_cast<Uint16>(object.h < 0 ? 0 : object.h)};
-        SDL_Rect place{static_cast<Sint16>(object.x - vx + ox), static_cast<Sint16>(object.y - vy + oy), 0, 0};
-        if (clip_top(&place, &source) != 0) continue;  // nothing left: neither drawn nor advanced
+        SDL_Rect place{static_cast<Sint16>(object.x - vx + ox),
+                       static_cast<Sint16>(object.y - vy + oy), 0, 0};
+        if (clip_top(&place, &source) != 0)
+            continue;  // nothing left: neither drawn nor advanced
         SDL_BlitSurface(decor_picture, &source, target, &place);
-        if (object.frame == 0 && object.tick == 0 && object.sound != 0) sound_play(object.sound, 0);
+        if (object.frame == 0 && object.tick == 0 && object.sound != 0)
+            sound_play(object.sound, 0);
         if (object.delay != 0) {
             if (object.delay < object.tick) {
                 object.tick = 0;
@@ -65,19 +73,25 @@ void draw_objects(LevelObject* objects, int32_t count, int32_t ox, int32_t oy, c
                 ++object.tick;
             }
         }
-        if (object.frame >= object.frame_count) object.frame = 0;
+        if (object.frame >= object.frame_count)
+            object.frame = 0;
     }
 }
 
 void load_pending_level() {
-    if (!level_load_pending) return;
+    if (!level_load_pending)
+        return;
     level_load_pending = 0;
-    if (tile_picture != nullptr) SDL_FreeSurface(tile_picture);
+    if (tile_picture != nullptr)
+        SDL_FreeSurface(tile_picture);
     tile_picture = load_keyed_picture(tile_picture_path);
-    if (tile_picture == nullptr) end_for_missing_picture(tile_picture_path);
-    if (decor_picture != nullptr) SDL_FreeSurface(decor_picture);
+    if (tile_picture == nullptr)
+        end_for_missing_picture(tile_picture_path);
+    if (decor_picture != nullptr)
+        SDL_FreeSurface(decor_picture);
     decor_picture = load_keyed_picture(decor_picture_path);
-    if (decor_picture == nullptr) end_for_missing_picture(decor_picture_path);
+    if (decor_picture == nullptr)
+        end_for_missing_picture(decor_picture_path);
     level_load(level_file_path);
 }
 
@@ -90,14 +104,16 @@ ViewPlan plan_level_view(int16_t px, int16_t py) {
     int32_t target_y = 0;
     if (y < 0) {
         int s = 92 - std::abs(static_cast<int>(py));
-        if (s < 0) s = 0;
+        if (s < 0)
+            s = 0;
         plan.has_sky_band = s > 0;
         plan.sky_band = map_rect(0, 0, kViewWidth, s);
         target_y = s;
         y = 0;
     } else if (y + kViewHeight > map_height) {
         int remaining = map_height - y;
-        if (remaining < 0) remaining = 0;
+        if (remaining < 0)
+            remaining = 0;
         h = remaining;
         const int band_end = remaining > 185 ? 205 : 185;
         plan.has_sky_band = remaining < band_end;
@@ -127,7 +143,8 @@ void level_draw(SDL_Surface* target) {
     load_pending_level();
     const Frog& player = frog_table[player_frog];
     ViewPlan plan = plan_level_view(player.x, player.y);
-    if (plan.has_sky_band) SDL_FillRect(target, &plan.sky_band, sky_colour);
+    if (plan.has_sky_band)
+        SDL_FillRect(target, &plan.sky_band, sky_colour);
     for (int i = 0; i < plan.piece_count; ++i) {
         decor_draw(plan.pieces[i].target_x, plan.pieces[i].target_y, plan.pieces[i].view, target);
     }
@@ -137,7 +154,8 @@ void objects_draw(SDL_Surface* target) {
     const Frog& player = frog_table[player_frog];
     ViewPlan plan = plan_objects_view(player.x, player.y);
     for (int i = 0; i < plan.piece_count; ++i) {
-        animated_objects_draw(plan.pieces[i].target_x, plan.pieces[i].target_y, plan.pieces[i].view, target);
+        animated_objects_draw(plan.pieces[i].target_x, plan.pieces[i].target_y, plan.pieces[i].view,
+                              target);
     }
 }
 
@@ -151,20 +169,26 @@ void decor_draw(int32_t ox, int32_t oy, SDL_Rect view, SDL_Surface* target) {
         for (int row = 0;; ++row) {
             const int32_t start_y = row == 0 ? oy : oy + (kTile - ty) + (row - 1) * kTile;
             const int32_t source_y = row == 0 ? ty : 0;
-            const int32_t source_h = start_y + kTile > bottom ? (bottom - start_y) + source_y : kTile;
+            const int32_t source_h =
+                start_y + kTile > bottom ? (bottom - start_y) + source_y : kTile;
             for (int column = 0;; ++column) {
                 const int32_t start_x = column == 0 ? ox : ox + (kTile - tx) + (column - 1) * kTile;
                 const int32_t source_x = column == 0 ? tx : 0;
-                const int32_t source_w = start_x + kTile > right ? (right - start_x) + source_x : kTile;
+                const int32_t source_w =
+                    start_x + kTile > right ? (right - start_x) + source_x : kTile;
                 if (source_w > 0 && source_h > 0) {
                     SDL_Rect source{static_cast<Sint16>(source_x), static_cast<Sint16>(source_y),
                                     static_cast<Uint16>(source_w), static_cast<Uint16>(source_h)};
-                    SDL_Rect place{static_cast<Sint16>(start_x), static_cast<Sint16>(start_y), 0, 0};
-                    if (clip_top(&place, &source) == 0) SDL_BlitSurface(tile_picture, &source, target, &place);
+                    SDL_Rect place{static_cast<Sint16>(start_x), static_cast<Sint16>(start_y), 0,
+                                   0};
+                    if (clip_top(&place, &source) == 0)
+                        SDL_BlitSurface(tile_picture, &source, target, &place);
                 }
-                if (start_x + source_w >= right) break;
+                if (start_x + source_w >= right)
+                    break;
             }
-            if (start_y + source_h >= bottom) break;
+            if (start_y + source_h >= bottom)
+                break;
         }
     }
     draw_objects(decor_objects, decor_count, ox, oy, view, target);

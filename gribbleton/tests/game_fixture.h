@@ -13,12 +13,13 @@
 namespace fixture {
 
 // Colours of the generated pictures (palette indices).
-constexpr uint8_t kGlyphColourBase = 1;     // glyph i is filled with colour 1 + i (the blank glyph is transparent)
+constexpr uint8_t kGlyphColourBase =
+    1;  // glyph i is filled with colour 1 + i (the blank glyph is transparent)
 constexpr uint8_t kCursorColour = 50;
-constexpr uint8_t kSpriteLeftBase = 60;     // sprite type t: left half 60 + t, right half 100 + t
+constexpr uint8_t kSpriteLeftBase = 60;  // sprite type t: left half 60 + t, right half 100 + t
 constexpr uint8_t kSpriteRightBase = 100;
-constexpr uint8_t kTileColourBase = 140;    // tile pixel (x, y): 140 + x / 32 + 4 * (y / 32)
-constexpr uint8_t kDecorColour = 170;       // object frames in the decor picture: 170 + frame number
+constexpr uint8_t kTileColourBase = 140;  // tile pixel (x, y): 140 + x / 32 + 4 * (y / 32)
+constexpr uint8_t kDecorColour = 170;     // object frames in the decor picture: 170 + frame number
 constexpr uint8_t kPanelColour = 200;
 constexpr uint8_t kHandsColour = 201;
 constexpr uint8_t kOverlayColour = 230;

@@ -10,12 +10,14 @@
 namespace {
 
 // Centre of a 20-high frog standing on the floor of the default map.
-int16_t standing_y_for_test() { return 1920 - 22 - 10; }
+int16_t standing_y_for_test() {
+    return 1920 - 22 - 10;
+}
 
 class ShotTest : public WorldTest {
 protected:
-    Shot& slot(int k, int16_t type, int16_t x, int16_t y, int16_t dir, int16_t owner, int16_t lifetime)
-    {
+    Shot& slot(int k, int16_t type, int16_t x, int16_t y, int16_t dir, int16_t owner,
+               int16_t lifetime) {
         Shot& s = shots[k];
         s = Shot{};
         s.type = type;
@@ -26,8 +28,7 @@ protected:
         s.lifetime = lifetime;
         return s;
     }
-    Frog& put(int i, int16_t x, int16_t y, int16_t state, int16_t dir, uint8_t speed)
-    {
+    Frog& put(int i, int16_t x, int16_t y, int16_t state, int16_t dir, uint8_t speed) {
         Frog& f = frog_table[i];
         f.x = x;
         f.y = y;
@@ -36,8 +37,7 @@ protected:
         f.speed = speed;
         return f;
     }
-    static int shots_of(int16_t owner, int16_t type)
-    {
+    static int shots_of(int16_t owner, int16_t type) {
         int n = 0;
         for (int k = 0; k < shot_pool_slots; ++k)
             n += shots[k].type == type && shots[k].owner == owner;
@@ -45,10 +45,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ShotTest, SpawnTakesTheTypesOffsetsByDirection)
-{
+TEST_F(ShotTest, SpawnTakesTheTypesOffsetsByDirection) {
     SpriteType& t = sprite_types[EFFECT_DUST];
     t.x = 3;
     t.y = 5;
@@ -57,7 +56,7 @@ TEST_F(ShotTest, SpawnTakesTheTypesOffsetsByDirection)
     t.tick = 4;
     struct Case {
         int16_t dir, x, y;
-    } cases[] = {{4, 97, 205}, {7, 97, 195}, {1, 97, 205}, {8, 103, 195}, {9, 103, 195},
+    } cases[] = {{4, 97, 205},  {7, 97, 195},  {1, 97, 205},  {8, 103, 195}, {9, 103, 195},
                  {6, 103, 205}, {2, 103, 205}, {3, 103, 205}, {5, 103, 205}};
     for (const Case& c : cases) {
         shot_pool_alloc();
@@ -74,8 +73,7 @@ TEST_F(ShotTest, SpawnTakesTheTypesOffsetsByDirection)
     }
 }
 
-TEST_F(ShotTest, SpawnTakesTheFirstFreeSlotOrNone)
-{
+TEST_F(ShotTest, SpawnTakesTheFirstFreeSlotOrNone) {
     slot(0, EFFECT_DUST, 0, 0, 5, 0, 50);
     shot_spawn(EFFECT_BUMP, 10, 10, 5, 1);
     EXPECT_EQ(EFFECT_BUMP, shots[1].type);
@@ -88,8 +86,7 @@ TEST_F(ShotTest, SpawnTakesTheFirstFreeSlotOrNone)
     EXPECT_EQ(0, shots[shot_pool_slots].type);  // the 201st record is never used
 }
 
-TEST_F(ShotTest, TheLastRecordIsNeverTouched)
-{
+TEST_F(ShotTest, TheLastRecordIsNeverTouched) {
     frog_count = 2;
     put(1, 500, 300, STATE_STANDING, 6, 0);
     Shot& spare = shots[shot_pool_slots];
@@ -102,8 +99,7 @@ TEST_F(ShotTest, TheLastRecordIsNeverTouched)
     EXPECT_EQ(5998, frog_table[1].energy);
 }
 
-TEST_F(ShotTest, KindOneFlightTurnsLiveInTheEleventhUpdate)
-{
+TEST_F(ShotTest, KindOneFlightTurnsLiveInTheEleventhUpdate) {
     sprite_types[SHOT_KIND1_FLIGHT].time = 10;
     sprite_types[SHOT_KIND1_LIVE].time = 4;
     shot_spawn(SHOT_KIND1_FLIGHT, 100, 100, 6, 0);
@@ -120,8 +116,7 @@ TEST_F(ShotTest, KindOneFlightTurnsLiveInTheEleventhUpdate)
     EXPECT_EQ(3, shots[1].lifetime);
 }
 
-TEST_F(ShotTest, ChainsOfTheThreeWeapons)
-{
+TEST_F(ShotTest, ChainsOfTheThreeWeapons) {
     struct Case {
         int16_t first;
         std::vector<int16_t> chain;
@@ -131,8 +126,8 @@ TEST_F(ShotTest, ChainsOfTheThreeWeapons)
         {SHOT_KIND2, {SHOT_KIND2}},
         {EFFECT_DUST, {EFFECT_DUST}},
     };
-    for (int16_t type : {SHOT_KIND0_FLIGHT, SHOT_KIND0_LIVE, EFFECT_KIND0_END, SHOT_KIND1_FLIGHT, SHOT_KIND1_LIVE,
-                         EFFECT_KIND1_END, SHOT_KIND2, EFFECT_DUST})
+    for (int16_t type : {SHOT_KIND0_FLIGHT, SHOT_KIND0_LIVE, EFFECT_KIND0_END, SHOT_KIND1_FLIGHT,
+                         SHOT_KIND1_LIVE, EFFECT_KIND1_END, SHOT_KIND2, EFFECT_DUST})
         sprite_types[type].time = 3;
     for (const Case& c : cases) {
         shot_pool_alloc();
@@ -150,8 +145,7 @@ TEST_F(ShotTest, ChainsOfTheThreeWeapons)
     }
 }
 
-TEST_F(ShotTest, SuccessorAfterTheCurrentSlotIsUpdatedInTheSamePass)
-{
+TEST_F(ShotTest, SuccessorAfterTheCurrentSlotIsUpdatedInTheSamePass) {
     sprite_types[SHOT_KIND1_LIVE].time = 6;
     sprite_types[SHOT_KIND1_LIVE].speed = 5;
     sprite_types[EFFECT_DUST].time = 50;
@@ -172,17 +166,16 @@ TEST_F(ShotTest, SuccessorAfterTheCurrentSlotIsUpdatedInTheSamePass)
     EXPECT_EQ(6, shots[0].lifetime);
 }
 
-TEST_F(ShotTest, MovesAlongItsDirectionAndWrapsSideways)
-{
+TEST_F(ShotTest, MovesAlongItsDirectionAndWrapsSideways) {
     sprite_types[SHOT_KIND2].speed = 3;
     struct Case {
         int16_t x, y, dir, x_after, y_after;
     } cases[] = {
-        {2559, 50, 6, 0, 50},   // past the right end: column 0
-        {1, 50, 4, 2559, 50},   // past the left end: the last column
-        {100, 50, 7, 97, 47},   {100, 50, 9, 103, 47}, {100, 50, 1, 97, 53},
-        {100, 50, 3, 103, 53},  {100, 50, 8, 100, 47}, {100, 50, 2, 100, 53},
-        {100, 50, 5, 100, 50},  {100, 1, 8, 100, -2},  // no vertical limit
+        {2559, 50, 6, 0, 50},  // past the right end: column 0
+        {1, 50, 4, 2559, 50},  // past the left end: the last column
+        {100, 50, 7, 97, 47},  {100, 50, 9, 103, 47}, {100, 50, 1, 97, 53},
+        {100, 50, 3, 103, 53}, {100, 50, 8, 100, 47}, {100, 50, 2, 100, 53},
+        {100, 50, 5, 100, 50}, {100, 1, 8, 100, -2},  // no vertical limit
     };
     for (const Case& c : cases) {
         slot(0, SHOT_KIND2, c.x, c.y, c.dir, 0, 5);
@@ -192,8 +185,7 @@ TEST_F(ShotTest, MovesAlongItsDirectionAndWrapsSideways)
     }
 }
 
-TEST_F(ShotTest, LivesItsLifetimeThenExpires)
-{
+TEST_F(ShotTest, LivesItsLifetimeThenExpires) {
     sprite_types[SHOT_KIND2].speed = 5;
     sprite_types[SHOT_KIND2].time = 3;
     shot_spawn(SHOT_KIND2, 100, 100, 6, 0);
@@ -206,8 +198,7 @@ TEST_F(ShotTest, LivesItsLifetimeThenExpires)
     EXPECT_EQ(0, live_shots());
 }
 
-TEST_F(ShotTest, AnimationFrameLastsDelayPlusTwoUpdates)
-{
+TEST_F(ShotTest, AnimationFrameLastsDelayPlusTwoUpdates) {
     SpriteType& t = sprite_types[EFFECT_BUMP];
     t.time = 100;
     t.delay = 1;
@@ -230,8 +221,7 @@ TEST_F(ShotTest, AnimationFrameLastsDelayPlusTwoUpdates)
 // Frog 1 at (500, 300) with a 20 x 20 box: strictly inside means x 491..509, y 291..309.
 class HitTest : public ShotTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ShotTest::SetUp();
         frog_count = 3;
         put(0, 1500, 300, STATE_STANDING, 6, 0);
@@ -241,8 +231,7 @@ protected:
     }
 };
 
-TEST_F(HitTest, KindZeroLiveShotStopsAndCostsThreeHundredFifty)
-{
+TEST_F(HitTest, KindZeroLiveShotStopsAndCostsThreeHundredFifty) {
     slot(0, SHOT_KIND0_LIVE, 509, 309, 6, 0, 5);
     frog_collisions();
     const Frog& f = frog_table[1];
@@ -257,8 +246,7 @@ TEST_F(HitTest, KindZeroLiveShotStopsAndCostsThreeHundredFifty)
     EXPECT_EQ(500, shots[0].x);
 }
 
-TEST_F(HitTest, HarmlessTypesAndPointsOnTheEdgePassThrough)
-{
+TEST_F(HitTest, HarmlessTypesAndPointsOnTheEdgePassThrough) {
     slot(0, SHOT_KIND0_FLIGHT, 500, 300, 6, 0, 5);  // in flight: harmless
     slot(1, SHOT_KIND0_LIVE, 510, 300, 6, 0, 5);    // on the box's right edge
     slot(2, SHOT_KIND0_LIVE, 500, 290, 6, 0, 5);    // on its top edge
@@ -270,12 +258,14 @@ TEST_F(HitTest, HarmlessTypesAndPointsOnTheEdgePassThrough)
     EXPECT_EQ(STATE_MOVING, frog_table[1].state);
 }
 
-TEST_F(HitTest, EnergyCostsAndTheirFloorOfNine)
-{
+TEST_F(HitTest, EnergyCostsAndTheirFloorOfNine) {
     struct Case {
         int16_t type, energy, energy_after;
     } cases[] = {
-        {SHOT_KIND2, 10, -390}, {SHOT_KIND2, 9, 9}, {SHOT_KIND1_LIVE, 1000, 800}, {SHOT_KIND0_LIVE, 9, 9},
+        {SHOT_KIND2, 10, -390},
+        {SHOT_KIND2, 9, 9},
+        {SHOT_KIND1_LIVE, 1000, 800},
+        {SHOT_KIND0_LIVE, 9, 9},
     };
     for (const Case& c : cases) {
         shot_pool_alloc();
@@ -287,8 +277,7 @@ TEST_F(HitTest, EnergyCostsAndTheirFloorOfNine)
     }
 }
 
-TEST_F(HitTest, KindTwoStopsTheFrog)
-{
+TEST_F(HitTest, KindTwoStopsTheFrog) {
     slot(0, SHOT_KIND2, 500, 300, 6, 0, 5);
     frog_collisions();
     EXPECT_EQ(STATE_HIT_KIND2, frog_table[1].state);
@@ -296,8 +285,7 @@ TEST_F(HitTest, KindTwoStopsTheFrog)
     EXPECT_EQ(0, live_shots());
 }
 
-TEST_F(HitTest, KindOneKnocksAlongTheShot)
-{
+TEST_F(HitTest, KindOneKnocksAlongTheShot) {
     struct Case {
         int16_t shot_dir, frog_dir;
     } cases[] = {{6, 6}, {4, 4}, {9, 4}, {3, 4}};
@@ -313,16 +301,14 @@ TEST_F(HitTest, KindOneKnocksAlongTheShot)
     }
 }
 
-TEST_F(HitTest, SeveralShotsInOneFrameEachCost)
-{
+TEST_F(HitTest, SeveralShotsInOneFrameEachCost) {
     slot(0, SHOT_KIND2, 500, 300, 6, 0, 5);
     slot(1, SHOT_KIND2, 501, 300, 6, 2, 5);
     frog_collisions();
     EXPECT_EQ(5998 - 800, frog_table[1].energy);
 }
 
-TEST_F(HitTest, DeadFrogsAndFrogsOutOfPlayAreNotHit)
-{
+TEST_F(HitTest, DeadFrogsAndFrogsOutOfPlayAreNotHit) {
     put(1, 500, 300, STATE_DEAD, 6, 0);
     put(3, 900, 600, STATE_STANDING, 6, 0);
     slot(0, SHOT_KIND2, 500, 300, 6, 0, 5);
@@ -331,9 +317,9 @@ TEST_F(HitTest, DeadFrogsAndFrogsOutOfPlayAreNotHit)
     EXPECT_EQ(2, live_shots());
 }
 
-// At level 8 the enemies' shots pass through enemies; the player's shots and the player are as ever.
-TEST_F(HitTest, FriendlyFireRuleOfLevelEight)
-{
+// At level 8 the enemies' shots pass through enemies; the player's shots and the player are as
+// ever.
+TEST_F(HitTest, FriendlyFireRuleOfLevelEight) {
     struct Case {
         int16_t level, owner;
         int target;
@@ -357,8 +343,7 @@ TEST_F(HitTest, FriendlyFireRuleOfLevelEight)
     }
 }
 
-TEST_F(HitTest, StandingFrogsBumpIntoOneAnother)
-{
+TEST_F(HitTest, StandingFrogsBumpIntoOneAnother) {
     put(1, 500, 300, STATE_STANDING, 6, 0);
     put(2, 505, 300, STATE_STANDING, 4, 0);
     frog_collisions();
@@ -378,8 +363,7 @@ TEST_F(HitTest, StandingFrogsBumpIntoOneAnother)
     EXPECT_EQ(1, shots[0].owner);
 }
 
-TEST_F(HitTest, BumpingFramesThatFaceTheSameWayTurnApart)
-{
+TEST_F(HitTest, BumpingFramesThatFaceTheSameWayTurnApart) {
     struct Case {
         int16_t dir, a_after, b_after;
     } cases[] = {{9, 7, 9}, {6, 6, 9}, {7, 7, 9}};
@@ -396,8 +380,7 @@ TEST_F(HitTest, BumpingFramesThatFaceTheSameWayTurnApart)
     }
 }
 
-TEST_F(HitTest, DeadFrogsDoNotBump)
-{
+TEST_F(HitTest, DeadFrogsDoNotBump) {
     put(1, 500, 300, STATE_STANDING, 6, 0);
     put(2, 505, 300, STATE_DEAD, 4, 0);
     frog_collisions();
@@ -406,8 +389,7 @@ TEST_F(HitTest, DeadFrogsDoNotBump)
 }
 
 // Collisions run before the shots age: a live shot in its last update still hits.
-TEST_F(HitTest, WorldUpdateHitsBeforeShotsExpire)
-{
+TEST_F(HitTest, WorldUpdateHitsBeforeShotsExpire) {
     put(1, 500, standing_y_for_test(), STATE_STANDING, 6, 0);
     slot(0, SHOT_KIND0_LIVE, 500, frog_table[1].y, 6, 0, 0);
     world_update();
@@ -418,21 +400,18 @@ TEST_F(HitTest, WorldUpdateHitsBeforeShotsExpire)
 
 class AiTest : public ShotTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ShotTest::SetUp();
         put(0, 1000, 500, STATE_STANDING, 6, 0);
     }
-    int run_until_tick(int16_t tick)
-    {
+    int run_until_tick(int16_t tick) {
         ai_tick = static_cast<int16_t>(tick - 1);
         frog_ai();
         return live_shots();
     }
 };
 
-TEST_F(AiTest, TickRunsFromOneToEighteenThenZero)
-{
+TEST_F(AiTest, TickRunsFromOneToEighteenThenZero) {
     frog_count = 1;  // nothing else happens with fewer than two frogs
     std::vector<int> ticks;
     for (int k = 0; k < 20; ++k) {
@@ -445,8 +424,7 @@ TEST_F(AiTest, TickRunsFromOneToEighteenThenZero)
     EXPECT_EQ(1, ticks[19]);
 }
 
-TEST_F(AiTest, LevelEnemyFiresOnTicksFiveElevenSeventeen)
-{
+TEST_F(AiTest, LevelEnemyFiresOnTicksFiveElevenSeventeen) {
     frog_count = 2;
     put(1, 1000, 500, STATE_STANDING, 6, 0);
     std::vector<int> firing_ticks;
@@ -460,8 +438,7 @@ TEST_F(AiTest, LevelEnemyFiresOnTicksFiveElevenSeventeen)
     EXPECT_EQ(3, shots_of(1, SHOT_KIND1_FLIGHT));  // level 1: weapon kind 1 % 3
 }
 
-TEST_F(AiTest, OneShotPerFrogNotPassedOver)
-{
+TEST_F(AiTest, OneShotPerFrogNotPassedOver) {
     frog_count = 4;
     put(1, 1000, 500, STATE_STANDING, 6, 0);
     put(2, 200, 900, STATE_STANDING, 6, 0);
@@ -472,8 +449,7 @@ TEST_F(AiTest, OneShotPerFrogNotPassedOver)
 
 // Only frogs facing 3 or 2 that stand between the enemy and the player are passed over, and the
 // enemy itself when it faces 3 or 2: an odd rule, kept as the game has it. The player is at x 1000.
-TEST_F(AiTest, FrogsFacingTwoOrThreeBetweenArePassedOver)
-{
+TEST_F(AiTest, FrogsFacingTwoOrThreeBetweenArePassedOver) {
     struct Case {
         int16_t enemy_x, enemy_dir, other_x, other_dir;
         int shots;
@@ -498,16 +474,14 @@ TEST_F(AiTest, FrogsFacingTwoOrThreeBetweenArePassedOver)
     }
 }
 
-TEST_F(AiTest, NoFireAtADeadPlayer)
-{
+TEST_F(AiTest, NoFireAtADeadPlayer) {
     frog_count = 2;
     frog_table[0].state = STATE_DEAD;
     put(1, 1000, 500, STATE_STANDING, 6, 0);
     EXPECT_EQ(0, run_until_tick(5));
 }
 
-TEST_F(AiTest, WeaponKindByEnemyNumberUpToLevelFour)
-{
+TEST_F(AiTest, WeaponKindByEnemyNumberUpToLevelFour) {
     frog_count = 3;
     level_number = 4;
     put(1, 200, 900, STATE_STANDING, 6, 0);
@@ -518,8 +492,7 @@ TEST_F(AiTest, WeaponKindByEnemyNumberUpToLevelFour)
 }
 
 // From level 5 each shot draws its kind from rand(); the known sequence shows the kinds.
-TEST_F(AiTest, RandomWeaponKindFromLevelFive)
-{
+TEST_F(AiTest, RandomWeaponKindFromLevelFive) {
     frog_count = 4;
     level_number = 5;
     put(1, 1000, 500, STATE_STANDING, 6, 0);
@@ -539,8 +512,7 @@ TEST_F(AiTest, RandomWeaponKindFromLevelFive)
     EXPECT_EQ(expected, fired);
 }
 
-TEST_F(AiTest, EnemiesWalkTowardsThePlayerThenMoveToItsRow)
-{
+TEST_F(AiTest, EnemiesWalkTowardsThePlayerThenMoveToItsRow) {
     frog_count = 4;
     set_platforms({{0, 300, 2000}});
     Frog& left = put(1, 200, 290, STATE_STANDING, 6, 0);
@@ -563,8 +535,7 @@ TEST_F(AiTest, EnemiesWalkTowardsThePlayerThenMoveToItsRow)
     EXPECT_EQ(STATE_JUMPING, runner.state);
 }
 
-TEST_F(AiTest, HoppingEnemiesAreLeftAlone)
-{
+TEST_F(AiTest, HoppingEnemiesAreLeftAlone) {
     frog_count = 2;
     Frog& e = put(1, 200, 500, STATE_HOP, 9, 4);
     e.ammo = 3;
@@ -573,8 +544,7 @@ TEST_F(AiTest, HoppingEnemiesAreLeftAlone)
     EXPECT_EQ(STATE_HOP, e.state);
 }
 
-TEST_F(HitTest, BumpPlaysSampleSixteen)
-{
+TEST_F(HitTest, BumpPlaysSampleSixteen) {
     SilentSoundBank bank;
     put(1, 500, 300, STATE_KNOCKED, 6, 4);
     put(2, 505, 300, STATE_KNOCKED, 4, 4);

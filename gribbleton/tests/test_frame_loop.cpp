@@ -16,7 +16,9 @@ namespace {
 
 // The clock that frame_pace reads: frames take 20 ms of work, waits take what frame_pace asks.
 uint32_t fake_now = 0;
-uint32_t fake_clock() { return fake_now; }
+uint32_t fake_clock() {
+    return fake_now;
+}
 std::vector<uint32_t> waits;
 int quit_after = 0;
 int kill_enemy_at = -1;
@@ -24,8 +26,10 @@ int kill_enemy_at = -1;
 void fake_wait(uint32_t milliseconds) {
     waits.push_back(milliseconds);
     fake_now += milliseconds + 20;
-    if (static_cast<int>(waits.size()) == kill_enemy_at) frog_table[1].state = 22;
-    if (static_cast<int>(waits.size()) == quit_after) push_event_of_type(SDL_QUIT);
+    if (static_cast<int>(waits.size()) == kill_enemy_at)
+        frog_table[1].state = 22;
+    if (static_cast<int>(waits.size()) == quit_after)
+        push_event_of_type(SDL_QUIT);
 }
 
 class FrameLoopTest : public GameTest {
@@ -49,7 +53,8 @@ TEST_F(FrameLoopTest, FramesPaceAt83MsUntilTheFirstAdvanceThen55) {
     ASSERT_EQ(waits.size(), 12u);
     // Every second frame waits: 83 - 20 on level 1, 55 - 20 from level 2 on.
     const uint32_t expected[12] = {0, 63, 0, 63, 0, 63, 0, 35, 0, 35, 0, 35};
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(waits[i], expected[i]) << i;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(waits[i], expected[i]) << i;
     EXPECT_EQ(level_number, 2);
     EXPECT_EQ(frame_delay, 55);
 }

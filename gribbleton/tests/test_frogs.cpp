@@ -9,20 +9,18 @@
 
 namespace {
 
-constexpr int16_t floor_y = 1898;  // floor line of the default 1920-high map
+constexpr int16_t floor_y = 1898;             // floor line of the default 1920-high map
 constexpr int16_t standing_y = floor_y - 10;  // centre of a 20-high frog standing on the floor
 
 class FrogTest : public WorldTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WorldTest::SetUp();
         // Frog 0 stands out of the way on the floor; tests move frog 1 unless they say otherwise.
         put(0, 2000, standing_y, STATE_STANDING, 6, 0);
     }
 
-    Frog& put(int i, int16_t x, int16_t y, int16_t state, int16_t dir, uint8_t speed)
-    {
+    Frog& put(int i, int16_t x, int16_t y, int16_t state, int16_t dir, uint8_t speed) {
         Frog& f = frog_table[i];
         f.x = x;
         f.y = y;
@@ -36,8 +34,7 @@ protected:
     }
 
     // Type and direction of every live shot, in slot order.
-    static std::vector<std::pair<int16_t, int16_t>> spawned()
-    {
+    static std::vector<std::pair<int16_t, int16_t>> spawned() {
         std::vector<std::pair<int16_t, int16_t>> list;
         for (int k = 0; k < shot_pool_slots; ++k)
             if (shots[k].type != 0)
@@ -46,10 +43,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(FrogTest, FallsAtMostEightPixelsAndLandsOnThePlatformLine)
-{
+TEST_F(FrogTest, FallsAtMostEightPixelsAndLandsOnThePlatformLine) {
     set_platforms({{1000, 500, 200}});
     Frog& f = put(1, 1100, 500 - 10 - 5, STATE_STANDING, 3, 0);
     frog_physics();
@@ -63,8 +59,7 @@ TEST_F(FrogTest, FallsAtMostEightPixelsAndLandsOnThePlatformLine)
     EXPECT_EQ(490, f.y);
 }
 
-TEST_F(FrogTest, JumpsHopsAndTheDeadFeelNoGravity)
-{
+TEST_F(FrogTest, JumpsHopsAndTheDeadFeelNoGravity) {
     for (int16_t state : {STATE_JUMPING, STATE_HOP, STATE_DEAD}) {
         Frog& f = put(1, 1100, 300, state, 5, 0);
         f.timer = 50;
@@ -73,18 +68,16 @@ TEST_F(FrogTest, JumpsHopsAndTheDeadFeelNoGravity)
     }
 }
 
-TEST_F(FrogTest, HorizontalWrapOfTheMap)
-{
+TEST_F(FrogTest, HorizontalWrapOfTheMap) {
     struct Case {
         int16_t x, dir;
         uint8_t speed;
         int16_t expected;
     } cases[] = {
-        {2557, 6, 8, 0},     // to 0, not to 5
-        {3, 4, 8, 2559},     // below 0: to the last column
-        {3000, 6, 0, 0},     // an unreduced placement sum
-        {-5, 6, 0, 2559},
-        {2551, 6, 8, 2559},  // lands on the last column itself
+        {2557, 6, 8, 0},                       // to 0, not to 5
+        {3, 4, 8, 2559},                       // below 0: to the last column
+        {3000, 6, 0, 0},                       // an unreduced placement sum
+        {-5, 6, 0, 2559}, {2551, 6, 8, 2559},  // lands on the last column itself
     };
     for (const Case& c : cases) {
         Frog& f = put(1, c.x, standing_y, STATE_MOVING, c.dir, c.speed);
@@ -93,8 +86,7 @@ TEST_F(FrogTest, HorizontalWrapOfTheMap)
     }
 }
 
-TEST_F(FrogTest, VerticalLimits)
-{
+TEST_F(FrogTest, VerticalLimits) {
     Frog& f = put(1, 100, floor_y + 40, STATE_STANDING, 6, 0);
     frog_physics();
     EXPECT_EQ(standing_y, f.y);  // foot put back on the floor line
@@ -112,8 +104,7 @@ TEST_F(FrogTest, VerticalLimits)
     EXPECT_EQ(30, f.y);  // above the ceiling line: left where it is
 }
 
-TEST_F(FrogTest, DeadFrogMovesDownOnlyWhenDead)
-{
+TEST_F(FrogTest, DeadFrogMovesDownOnlyWhenDead) {
     Frog& f = put(1, 100, 500, STATE_DEAD, 3, 0);
     frog_physics();
     EXPECT_EQ(504, f.y);
@@ -134,8 +125,7 @@ struct WalkCase {
 
 class WalkTest : public FrogTest, public ::testing::WithParamInterface<WalkCase> {};
 
-TEST_P(WalkTest, FollowsTheWalkingTable)
-{
+TEST_P(WalkTest, FollowsTheWalkingTable) {
     // Timers tell which states were entered through their sprite type.
     sprite_types[STATE_MOVING].time = 7;
     sprite_types[STATE_TURNING].time = 9;
@@ -168,32 +158,31 @@ INSTANTIATE_TEST_SUITE_P(
     Walking, WalkTest,
     ::testing::Values(
         // left, state, dir, speed, ammo -> state, dir, speed, delay, timer, dust
-        WalkCase{true, 0, 4, 4, 10, 0, 4, 8, 1, 7, 6},   // with the walk at 4: run
-        WalkCase{true, 0, 4, 4, 9, 0, 4, 4, 5, 40, 0},   // ... without ammunition: nothing
-        WalkCase{true, 5, 4, 0, 0, 0, 4, 4, 2, 7, 6},    // standing: walk
-        WalkCase{true, 5, 6, 0, 0, 1, 4, 0, 0, 3, 0},    // against, standing: turn
-        WalkCase{true, 0, 6, 4, 0, 5, 6, 0, 0, 11, 4},   // against at 4: stop
-        WalkCase{true, 0, 6, 8, 0, 0, 6, 4, 2, 40, 4},   // against at 8: slow down, state kept
-        WalkCase{true, 0, 4, 8, 0, 0, 4, 8, 5, 40, 0},   // with the walk at 8: nothing
-        WalkCase{true, 6, 8, 0, 0, 0, 4, 4, 2, 7, 6},    // facing up: turned to the walk first
-        WalkCase{true, 25, 4, 0, 0, 0, 4, 4, 2, 7, 6},   // a hop reacts to a walk left
-        WalkCase{true, 2, 4, 8, 0, 0, 4, 8, 5, 40, 0},   // a jump becomes moving, nothing else
-        WalkCase{true, 9, 4, 0, 0, 9, 4, 0, 5, 40, 0},   // knocked: no walking
-        WalkCase{true, 22, 6, 8, 0, 22, 4, 0, 5, 40, 0}, // dead facing right: stops, turns
-        WalkCase{true, 22, 4, 0, 0, 22, 4, 8, 5, 40, 0}, // dead facing left: speeds up
-        WalkCase{true, 22, 9, 4, 0, 22, 4, 4, 5, 40, 0}, // dead facing elsewhere: speed kept
+        WalkCase{true, 0, 4, 4, 10, 0, 4, 8, 1, 7, 6},    // with the walk at 4: run
+        WalkCase{true, 0, 4, 4, 9, 0, 4, 4, 5, 40, 0},    // ... without ammunition: nothing
+        WalkCase{true, 5, 4, 0, 0, 0, 4, 4, 2, 7, 6},     // standing: walk
+        WalkCase{true, 5, 6, 0, 0, 1, 4, 0, 0, 3, 0},     // against, standing: turn
+        WalkCase{true, 0, 6, 4, 0, 5, 6, 0, 0, 11, 4},    // against at 4: stop
+        WalkCase{true, 0, 6, 8, 0, 0, 6, 4, 2, 40, 4},    // against at 8: slow down, state kept
+        WalkCase{true, 0, 4, 8, 0, 0, 4, 8, 5, 40, 0},    // with the walk at 8: nothing
+        WalkCase{true, 6, 8, 0, 0, 0, 4, 4, 2, 7, 6},     // facing up: turned to the walk first
+        WalkCase{true, 25, 4, 0, 0, 0, 4, 4, 2, 7, 6},    // a hop reacts to a walk left
+        WalkCase{true, 2, 4, 8, 0, 0, 4, 8, 5, 40, 0},    // a jump becomes moving, nothing else
+        WalkCase{true, 9, 4, 0, 0, 9, 4, 0, 5, 40, 0},    // knocked: no walking
+        WalkCase{true, 22, 6, 8, 0, 22, 4, 0, 5, 40, 0},  // dead facing right: stops, turns
+        WalkCase{true, 22, 4, 0, 0, 22, 4, 8, 5, 40, 0},  // dead facing left: speeds up
+        WalkCase{true, 22, 9, 4, 0, 22, 4, 4, 5, 40, 0},  // dead facing elsewhere: speed kept
         WalkCase{false, 0, 6, 4, 10, 0, 6, 8, 1, 7, 4},
         WalkCase{false, 0, 6, 4, 9, 0, 6, 4, 5, 40, 0},
         WalkCase{false, 5, 6, 0, 0, 0, 6, 4, 2, 7, 4},
         WalkCase{false, 5, 4, 0, 0, 1, 6, 0, 0, 3, 0},
-        WalkCase{false, 0, 4, 4, 0, 5, 4, 0, 0, 11, 0},  // stop without dust
-        WalkCase{false, 0, 4, 8, 0, 0, 4, 4, 2, 7, 6},   // slow down through set_state
-        WalkCase{false, 25, 6, 0, 0, 25, 6, 0, 5, 40, 0},// a hop ignores a walk right
+        WalkCase{false, 0, 4, 4, 0, 5, 4, 0, 0, 11, 0},    // stop without dust
+        WalkCase{false, 0, 4, 8, 0, 0, 4, 4, 2, 7, 6},     // slow down through set_state
+        WalkCase{false, 25, 6, 0, 0, 25, 6, 0, 5, 40, 0},  // a hop ignores a walk right
         WalkCase{false, 22, 4, 8, 0, 22, 6, 0, 5, 40, 0},
         WalkCase{false, 22, 6, 0, 0, 22, 6, 8, 5, 40, 0}));
 
-TEST_F(FrogTest, TurnOnTheSpotEndsInStandingAtTheThirdStep)
-{
+TEST_F(FrogTest, TurnOnTheSpotEndsInStandingAtTheThirdStep) {
     Frog& f = put(1, 500, standing_y, STATE_STANDING, 6, 0);
     frog_walk_left(1);
     EXPECT_EQ(STATE_TURNING, f.state);
@@ -206,8 +195,7 @@ TEST_F(FrogTest, TurnOnTheSpotEndsInStandingAtTheThirdStep)
     EXPECT_EQ(STATE_STANDING, f.state);
 }
 
-TEST_F(FrogTest, MoveUpJumpsOnlyFromGround)
-{
+TEST_F(FrogTest, MoveUpJumpsOnlyFromGround) {
     set_platforms({{0, 500, 400}});
     Frog& f = put(1, 100, 490, STATE_STANDING, 6, 0);
     frog_move_up(1);
@@ -236,8 +224,7 @@ TEST_F(FrogTest, MoveUpJumpsOnlyFromGround)
     EXPECT_EQ(7, f.dir);
 }
 
-TEST_F(FrogTest, MoveDownDropsThroughPlatformsOnly)
-{
+TEST_F(FrogTest, MoveDownDropsThroughPlatformsOnly) {
     set_platforms({{0, 500, 400}});
     Frog& f = put(1, 100, 490, STATE_STANDING, 6, 0);
     frog_move_down(1);
@@ -253,11 +240,11 @@ TEST_F(FrogTest, MoveDownDropsThroughPlatformsOnly)
     EXPECT_EQ(standing_y, f.y);
 }
 
-TEST_F(FrogTest, DeadFrogsTurnUpOrDown)
-{
+TEST_F(FrogTest, DeadFrogsTurnUpOrDown) {
     struct Case {
         int16_t from, up, down;
-    } cases[] = {{1, 7, 1}, {4, 7, 1}, {3, 9, 3}, {6, 9, 3}, {2, 8, 2}, {7, 7, 1}, {9, 9, 3}, {8, 8, 2}, {5, 5, 5}};
+    } cases[] = {{1, 7, 1}, {4, 7, 1}, {3, 9, 3}, {6, 9, 3}, {2, 8, 2},
+                 {7, 7, 1}, {9, 9, 3}, {8, 8, 2}, {5, 5, 5}};
     for (const Case& c : cases) {
         Frog& f = put(1, 100, 300, STATE_DEAD, c.from, 0);
         frog_move_up(1);
@@ -270,8 +257,7 @@ TEST_F(FrogTest, DeadFrogsTurnUpOrDown)
     EXPECT_TRUE(spawned().empty());
 }
 
-TEST_F(FrogTest, DownStopsEveryLivingFrog)
-{
+TEST_F(FrogTest, DownStopsEveryLivingFrog) {
     for (int16_t state : {STATE_MOVING, STATE_KNOCKED, STATE_HOP, STATE_HIT_KIND2}) {
         Frog& f = put(1, 100, 300, state, 6, 8);
         f.delay = 3;
@@ -286,8 +272,7 @@ TEST_F(FrogTest, DownStopsEveryLivingFrog)
     EXPECT_EQ(8, dead.speed);
 }
 
-TEST_F(FrogTest, HopAndFacingUp)
-{
+TEST_F(FrogTest, HopAndFacingUp) {
     Frog& f = put(1, 100, 300, STATE_STANDING, 6, 0);
     frog_hop(1);
     EXPECT_EQ(STATE_HOP, f.state);
@@ -312,8 +297,7 @@ TEST_F(FrogTest, HopAndFacingUp)
     EXPECT_EQ(6, f.dir);
 }
 
-TEST_F(FrogTest, FiringByKindAndFacing)
-{
+TEST_F(FrogTest, FiringByKindAndFacing) {
     struct Case {
         int16_t dir, kind;
         int16_t type, shot_dir, x, ammo;
@@ -338,8 +322,7 @@ TEST_F(FrogTest, FiringByKindAndFacing)
     }
 }
 
-TEST_F(FrogTest, FiringThatDoesNothing)
-{
+TEST_F(FrogTest, FiringThatDoesNothing) {
     Frog& f = put(1, 500, 300, STATE_STANDING, 8, 0);  // facing up
     f.ammo = 100;
     frog_fire(1, 2);
@@ -360,8 +343,7 @@ TEST_F(FrogTest, FiringThatDoesNothing)
     EXPECT_EQ(EFFECT_DUST, shots[0].type);
 }
 
-TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps)
-{
+TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps) {
     sprite_types[STATE_HOP].frame_count = 3;
     Frog& f = put(1, 500, 300, STATE_HOP, 5, 0);
     f.timer = 100;
@@ -384,8 +366,7 @@ TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps)
     EXPECT_EQ(0, f.frame);
 }
 
-TEST_F(FrogTest, RunningCostsAmmunition)
-{
+TEST_F(FrogTest, RunningCostsAmmunition) {
     Frog& f = put(1, 500, standing_y, STATE_MOVING, 6, 8);
     f.ammo = 10;
     frog_physics();
@@ -403,8 +384,7 @@ struct ExpiryCase {
 
 class ExpiryTest : public FrogTest, public ::testing::WithParamInterface<ExpiryCase> {};
 
-TEST_P(ExpiryTest, StateWhenTheTimerRunsOut)
-{
+TEST_P(ExpiryTest, StateWhenTheTimerRunsOut) {
     const ExpiryCase& c = GetParam();
     Frog& f = put(1, 500, standing_y, c.state, c.dir, c.speed);
     f.timer = 1;
@@ -420,30 +400,27 @@ TEST_P(ExpiryTest, StateWhenTheTimerRunsOut)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timers, ExpiryTest,
-    ::testing::Values(ExpiryCase{STATE_TURNING, 0, 4, STATE_STANDING, 4},
-                      ExpiryCase{STATE_JUMPING, 4, 9, STATE_MOVING, 6},
-                      ExpiryCase{STATE_JUMPING, 0, 7, STATE_STANDING, 4},
-                      ExpiryCase{STATE_HIT_KIND0, 0, 3, STATE_STANDING, 6},
-                      ExpiryCase{STATE_DROPPING, 4, 6, STATE_MOVING, 6},
-                      ExpiryCase{STATE_HOP, 8, 1, STATE_MOVING, 4},
-                      ExpiryCase{STATE_KNOCKED, 4, 6, STATE_MOVING, 6},
-                      ExpiryCase{STATE_KNOCKED, 0, 4, STATE_STANDING, 4},
-                      ExpiryCase{STATE_HIT_KIND2, 0, 6, STATE_STANDING, 6},
-                      ExpiryCase{STATE_RESET, 0, 9, STATE_RESET, 6}));
+INSTANTIATE_TEST_SUITE_P(Timers, ExpiryTest,
+                         ::testing::Values(ExpiryCase{STATE_TURNING, 0, 4, STATE_STANDING, 4},
+                                           ExpiryCase{STATE_JUMPING, 4, 9, STATE_MOVING, 6},
+                                           ExpiryCase{STATE_JUMPING, 0, 7, STATE_STANDING, 4},
+                                           ExpiryCase{STATE_HIT_KIND0, 0, 3, STATE_STANDING, 6},
+                                           ExpiryCase{STATE_DROPPING, 4, 6, STATE_MOVING, 6},
+                                           ExpiryCase{STATE_HOP, 8, 1, STATE_MOVING, 4},
+                                           ExpiryCase{STATE_KNOCKED, 4, 6, STATE_MOVING, 6},
+                                           ExpiryCase{STATE_KNOCKED, 0, 4, STATE_STANDING, 4},
+                                           ExpiryCase{STATE_HIT_KIND2, 0, 6, STATE_STANDING, 6},
+                                           ExpiryCase{STATE_RESET, 0, 9, STATE_RESET, 6}));
 
 class DeathTest : public FrogTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FrogTest::SetUp();
         ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO));
         screen = SDL_SetVideoMode(320, 240, 8, SDL_SWSURFACE);
         ASSERT_NE(nullptr, screen);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         screen = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         FrogTest::TearDown();
@@ -451,8 +428,7 @@ protected:
     static Uint8 first_pixel() { return static_cast<Uint8*>(screen->pixels)[0]; }
 };
 
-TEST_F(DeathTest, EnergyEighteenDiesIntoTwelveFragments)
-{
+TEST_F(DeathTest, EnergyEighteenDiesIntoTwelveFragments) {
     Frog& f = put(1, 500, 300, STATE_STANDING, 9, 4);
     f.energy = 18;
     f.frogs_used = 1;
@@ -462,9 +438,9 @@ TEST_F(DeathTest, EnergyEighteenDiesIntoTwelveFragments)
     EXPECT_EQ(2, f.frogs_used);
     EXPECT_EQ(0, f.speed);
     EXPECT_EQ(6, f.dir);
-    const std::vector<std::pair<int16_t, int16_t>> expected = {
-        {13, 5}, {14, 6}, {15, 4}, {18, 7}, {19, 3}, {14, 9},
-        {15, 8}, {18, 3}, {19, 1}, {19, 4}, {19, 9}, {19, 7}};
+    const std::vector<std::pair<int16_t, int16_t>> expected = {{13, 5}, {14, 6}, {15, 4}, {18, 7},
+                                                               {19, 3}, {14, 9}, {15, 8}, {18, 3},
+                                                               {19, 1}, {19, 4}, {19, 9}, {19, 7}};
     EXPECT_EQ(expected, spawned());
     EXPECT_EQ(1, shots[0].owner);
     // An enemy's death leaves the panel and the screen alone.
@@ -477,8 +453,7 @@ TEST_F(DeathTest, EnergyEighteenDiesIntoTwelveFragments)
     EXPECT_EQ(12, live_shots());
 }
 
-TEST_F(DeathTest, EnergyNineteenLives)
-{
+TEST_F(DeathTest, EnergyNineteenLives) {
     Frog& f = put(1, 500, 300, STATE_STANDING, 6, 0);
     f.energy = 19;
     frog_physics();
@@ -486,8 +461,7 @@ TEST_F(DeathTest, EnergyNineteenLives)
     EXPECT_EQ(0, live_shots());
 }
 
-TEST_F(DeathTest, PlayerDeathHidesThePanelAndClearsTheScreen)
-{
+TEST_F(DeathTest, PlayerDeathHidesThePanelAndClearsTheScreen) {
     Frog& f = put(0, 500, 300, STATE_STANDING, 6, 0);
     f.energy = -390;
     SDL_FillRect(screen, nullptr, 7);
@@ -497,8 +471,7 @@ TEST_F(DeathTest, PlayerDeathHidesThePanelAndClearsTheScreen)
     EXPECT_EQ(0, first_pixel());
 }
 
-TEST_F(FrogTest, CountAliveNamesTheOnlySurvivor)
-{
+TEST_F(FrogTest, CountAliveNamesTheOnlySurvivor) {
     struct Case {
         std::vector<int16_t> states;
         int16_t expected;
@@ -519,8 +492,7 @@ TEST_F(FrogTest, CountAliveNamesTheOnlySurvivor)
 }
 
 // The placement draws from rand() without seeding; with a known sequence the running sums show.
-TEST_F(FrogTest, ScatterPlacesAtRunningSumsOfRandomDraws)
-{
+TEST_F(FrogTest, ScatterPlacesAtRunningSumsOfRandomDraws) {
     frog_table[17].x = 77;
     frog_table[0].team = team_player;
     std::srand(4242);
@@ -553,8 +525,7 @@ TEST_F(FrogTest, ScatterPlacesAtRunningSumsOfRandomDraws)
     EXPECT_EQ(static_cast<int16_t>(ys[0]), frog_table[1].y);
 }
 
-TEST_F(FrogTest, ResetKeepsTeamAndFrogsUsed)
-{
+TEST_F(FrogTest, ResetKeepsTeamAndFrogsUsed) {
     Frog& f = frog_table[3];
     f.team = team_enemy;
     f.frogs_used = 4;
@@ -573,8 +544,7 @@ TEST_F(FrogTest, ResetKeepsTeamAndFrogsUsed)
     EXPECT_EQ(1, f.frogs_used);
 }
 
-TEST_F(FrogTest, SetStateTakesTheTypesTimings)
-{
+TEST_F(FrogTest, SetStateTakesTheTypesTimings) {
     sprite_types[STATE_KNOCKED].tick = 3;
     sprite_types[STATE_KNOCKED].delay = 258;  // kept in 8 bits
     sprite_types[STATE_KNOCKED].time = 12;

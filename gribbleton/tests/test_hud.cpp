@@ -11,16 +11,18 @@ using fixture::pixel_at;
 
 namespace {
 
-uint8_t glyph_colour(int glyph) { return static_cast<uint8_t>(kGlyphColourBase + glyph); }
+uint8_t glyph_colour(int glyph) {
+    return static_cast<uint8_t>(kGlyphColourBase + glyph);
+}
 
 TEST(PlayClock, CountsInItsOwnSteps) {
     struct Case {
         uint32_t ticks;
         const char* text;
     } cases[] = {
-        {0, "00:00:00:00"},           {100000, "00:01:32:35"}, {3888000, "01:00:00:00"},
-        {17, "00:00:00:00"},          {18, "00:00:00:01"},     {1079, "00:00:00:59"},
-        {1080, "00:00:01:00"},        {64800, "00:01:00:00"},  {4294967295u, "24:40:21:34"},
+        {0, "00:00:00:00"},    {100000, "00:01:32:35"}, {3888000, "01:00:00:00"},
+        {17, "00:00:00:00"},   {18, "00:00:00:01"},     {1079, "00:00:00:59"},
+        {1080, "00:00:01:00"}, {64800, "00:01:00:00"},  {4294967295u, "24:40:21:34"},
     };
     for (const Case& c : cases) {
         char text[16];
@@ -73,9 +75,9 @@ TEST_F(HudTest, DrawTextShowsOnlyColonAndBlanksOfALowerCaseLine) {
     load_game();
     SDL_FillRect(surface(), nullptr, 77);
     draw_text(surface(), 0, 50, "now playing: x", -1);
-    EXPECT_EQ(pixel_at(surface(), 2, 58), 77);             // 'n' keeps its place empty
+    EXPECT_EQ(pixel_at(surface(), 2, 58), 77);  // 'n' keeps its place empty
     EXPECT_EQ(pixel_at(surface(), 112, 58), glyph_colour(36));
-    EXPECT_EQ(pixel_at(surface(), 32, 58), 77);            // blank glyph 39 is transparent
+    EXPECT_EQ(pixel_at(surface(), 32, 58), 77);  // blank glyph 39 is transparent
 }
 
 TEST_F(HudTest, DrawTextPutsTheCursorMarkOverItsCharacter) {

@@ -30,14 +30,16 @@ protected:
     void press_later(int count) {
         helper_ = std::thread([count] {
             for (int i = 0; i < count; ++i) {
-                while (pending_events() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                while (pending_events() > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 std::this_thread::sleep_for(std::chrono::milliseconds(30));
                 push_pad_button(pad_b);
             }
         });
     }
     void TearDown() override {
-        if (helper_.joinable()) helper_.join();
+        if (helper_.joinable())
+            helper_.join();
         GameTest::TearDown();
     }
 
@@ -110,9 +112,7 @@ TEST_F(InputTest, FireCountsTheLatchAndSetsTheFlag) {
 }
 
 TEST_F(InputTest, SelectTogglesThePauseAndReleasesOfFireButtonsEndIt) {
-    const struct {
-        int16_t before, after;
-    } toggles[] = {{0, 1}, {1, 0}, {2, 0}};
+    const struct { int16_t before, after; } toggles[] = {{0, 1}, {1, 0}, {2, 0}};
     for (auto t : toggles) {
         paused = t.before;
         push_pad_button(pad_select);
@@ -136,7 +136,7 @@ TEST_F(InputTest, DirectionsSetTheMoveMode) {
     const struct {
         int button;
         int16_t mode;
-    } cases[] = {{pad_up, 2}, {pad_up_left, 2}, {pad_left, 3}, {pad_down_left, 2},
+    } cases[] = {{pad_up, 2},   {pad_up_left, 2},    {pad_left, 3},  {pad_down_left, 2},
                  {pad_down, 2}, {pad_down_right, 2}, {pad_right, 3}, {pad_up_right, 2}};
     for (auto c : cases) {
         move_mode = 0;
@@ -190,10 +190,10 @@ class WaitButtonTest : public InputTest {};
 
 TEST_F(WaitButtonTest, MouseClickEndsTheWaitAfterTheQueueEmpties) {
     paused = 1;
-    push_pad_button(pad_left);        // directions are passed over
-    push_pad_button(pad_a, false);    // so are releases
+    push_pad_button(pad_left);      // directions are passed over
+    push_pad_button(pad_a, false);  // so are releases
     push_event_of_type(SDL_MOUSEBUTTONDOWN);
-    push_pad_button(pad_volume_up);   // taken after the accepted press: the queue empties first
+    push_pad_button(pad_volume_up);  // taken after the accepted press: the queue empties first
     sound_volume = 16;
     wait_button();
     EXPECT_EQ(paused, 0);

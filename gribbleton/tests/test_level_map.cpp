@@ -9,16 +9,14 @@
 
 namespace {
 
-std::string read_fixture(const char* name)
-{
+std::string read_fixture(const char* name) {
     std::ifstream in(fixture(name));
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-void expect_basic_level()
-{
+void expect_basic_level() {
     EXPECT_EQ(1024, map_width);
     EXPECT_EQ(768, map_height);
     ASSERT_EQ(11, decor_count);
@@ -73,18 +71,16 @@ void expect_basic_level()
     EXPECT_EQ(10, platforms[2].w);
 }
 
-} // namespace
+}  // namespace
 
 using LevelFileTest = WorldTest;
 
-TEST_F(LevelFileTest, ReadsObjectsCopiesPickupsAndPlatforms)
-{
+TEST_F(LevelFileTest, ReadsObjectsCopiesPickupsAndPlatforms) {
     EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
     expect_basic_level();
 }
 
-TEST_F(LevelFileTest, CountLineMayStandAnywhere)
-{
+TEST_F(LevelFileTest, CountLineMayStandAnywhere) {
     std::string text = read_fixture("level_basic.elf");
     const std::string count_line = "#:13,1024,768,3\n";
     text.erase(text.find(count_line), count_line.size());
@@ -95,15 +91,13 @@ TEST_F(LevelFileTest, CountLineMayStandAnywhere)
 }
 
 // A second read makes arrays of the same size, rather than counting on from the first read.
-TEST_F(LevelFileTest, ReadingTwiceGivesTheSameLevel)
-{
+TEST_F(LevelFileTest, ReadingTwiceGivesTheSameLevel) {
     EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
     EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
     expect_basic_level();
 }
 
-TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects)
-{
+TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects) {
     ScratchDir dir;
     std::string text = "#:12,2560,1920,0\n";
     for (int k = 0; k < 10; ++k)
@@ -115,8 +109,7 @@ TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects)
     EXPECT_EQ(2, nine_count);
 }
 
-TEST_F(LevelFileTest, PickupKindComesFromTheObjectBeforeTheCopies)
-{
+TEST_F(LevelFileTest, PickupKindComesFromTheObjectBeforeTheCopies) {
     ScratchDir dir;
     write_file("ammo.elf", "#:5,2560,1920,0\ne:0,0,0,0,2,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
     EXPECT_EQ(0, level_load("ammo.elf"));
@@ -126,8 +119,7 @@ TEST_F(LevelFileTest, PickupKindComesFromTheObjectBeforeTheCopies)
     EXPECT_EQ(0, pickup_count);
 }
 
-TEST_F(LevelFileTest, MissingFileKeepsTheDefaults)
-{
+TEST_F(LevelFileTest, MissingFileKeepsTheDefaults) {
     EXPECT_EQ(1, level_load(fixture("no_such_level.elf").c_str()));
     EXPECT_EQ(2560, map_width);
     EXPECT_EQ(1920, map_height);
@@ -140,8 +132,7 @@ TEST_F(LevelFileTest, MissingFileKeepsTheDefaults)
 
 // Lines that do not fit the counts of the "#" line, or have nothing to belong to, are passed over
 // without writing past the arrays (ASan watches), and one line on standard error says so.
-TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely)
-{
+TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(0, level_load(fixture("level_malformed.elf").c_str()));
     const std::string err = testing::internal::GetCapturedStderr();
@@ -155,8 +146,7 @@ TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely)
     EXPECT_EQ(0, ground_at(4, 5));
 }
 
-TEST_F(LevelFileTest, MapWithoutAreaIsRejected)
-{
+TEST_F(LevelFileTest, MapWithoutAreaIsRejected) {
     ScratchDir dir;
     write_file("level.elf", "#:0,0,768,1\nf:0,100,50\n");
     testing::internal::CaptureStderr();
@@ -167,11 +157,11 @@ TEST_F(LevelFileTest, MapWithoutAreaIsRejected)
     EXPECT_EQ(0, platform_count);
 }
 
-TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects)
-{
+TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects) {
     ScratchDir dir;
-    write_file("level.elf", "#:1,1024,768,0\ne:0,0,9,0,0,1,0,0,0,0,0\ne:5,0,9,0,0,1,0,0,0,0,0\n"
-                            "e:0,0,0,0,0,1,0,0,0,0,0\n");
+    write_file("level.elf",
+               "#:1,1024,768,0\ne:0,0,9,0,0,1,0,0,0,0,0\ne:5,0,9,0,0,1,0,0,0,0,0\n"
+               "e:0,0,0,0,0,1,0,0,0,0,0\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(0, level_load("level.elf"));
     testing::internal::GetCapturedStderr();
@@ -180,8 +170,7 @@ TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects)
     EXPECT_EQ(5, nine_objects[1].x);
 }
 
-TEST(LevelScanner, ReadsOnlyItsKeysAndAppendsAComma)
-{
+TEST(LevelScanner, ReadsOnlyItsKeysAndAppendsAComma) {
     const char* text = "x:1,2\nf:1,2,3\r\n:e:4\ns:1,2,3\\ comment\n";
     const char* position = text;
     char token[level_token_size];
@@ -192,30 +181,27 @@ TEST(LevelScanner, ReadsOnlyItsKeysAndAppendsAComma)
     EXPECT_EQ(0, level_key_line_scan(&position, token));
 }
 
-TEST_F(WorldTest, GroundAtPlatformEdgesAndTheFloor)
-{
+TEST_F(WorldTest, GroundAtPlatformEdgesAndTheFloor) {
     set_platforms({{100, 500, 50}});
     struct Case {
         int32_t x, y;
         int expected;
     } cases[] = {
-        {100, 500, 1}, {150, 500, 1}, {99, 500, 0}, {151, 500, 0}, {120, 499, 0},
+        {100, 500, 1}, {150, 500, 1}, {99, 500, 0},  {151, 500, 0},   {120, 499, 0},
         {120, 501, 0}, {0, 1897, 0},  {0, 1898, -1}, {120, 1898, -1}, {120, 3000, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, ground_at(c.x, c.y)) << c.x << ", " << c.y;
 }
 
-TEST_F(WorldTest, GroundAtSearchesOnlyTheDeclaredPlatforms)
-{
+TEST_F(WorldTest, GroundAtSearchesOnlyTheDeclaredPlatforms) {
     set_platforms({{0, 100, 10}});
     platforms[1] = Platform{0, 200, 10};  // the spare record
     EXPECT_EQ(1, ground_at(5, 100));
     EXPECT_EQ(0, ground_at(5, 200));
 }
 
-TEST_F(WorldTest, LevelResetGivesDefaultsAndPaths)
-{
+TEST_F(WorldTest, LevelResetGivesDefaultsAndPaths) {
     map_width = 128;
     level_load_pending = 0;
     level_reset();
@@ -228,8 +214,7 @@ TEST_F(WorldTest, LevelResetGivesDefaultsAndPaths)
     EXPECT_STREQ("bmp/mine.elf", level_file_path);
 }
 
-TEST_F(WorldTest, BackgroundOfALevelReplacesTheTilePicture)
-{
+TEST_F(WorldTest, BackgroundOfALevelReplacesTheTilePicture) {
     ScratchDir dir;
     ASSERT_EQ(0, mkdir("bmp", 0755));
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 128, 128, 8, 0, 0, 0, 0);
@@ -247,23 +232,20 @@ TEST_F(WorldTest, BackgroundOfALevelReplacesTheTilePicture)
 
 class PickupTest : public WorldTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WorldTest::SetUp();
         pickup_count = 1;
         pickup_rects = static_cast<SDL_Rect*>(std::calloc(2, sizeof(SDL_Rect)));
         pickup_kinds = static_cast<int16_t*>(std::calloc(2, sizeof(int16_t)));
         pickup_rects[0] = SDL_Rect{95, 195, 10, 10};  // centre (100, 200)
     }
-    void place(int i, int16_t x, int16_t y)
-    {
+    void place(int i, int16_t x, int16_t y) {
         frog_table[i].x = x;
         frog_table[i].y = y;
     }
 };
 
-TEST_F(PickupTest, EnergyRefillsStopsAndShowsThePanel)
-{
+TEST_F(PickupTest, EnergyRefillsStopsAndShowsThePanel) {
     pickup_kinds[0] = 1;
     frog_count = 2;
     panel_visible = 0;
@@ -281,8 +263,7 @@ TEST_F(PickupTest, EnergyRefillsStopsAndShowsThePanel)
     EXPECT_EQ(5998, frog_table[1].energy);
 }
 
-TEST_F(PickupTest, AmmunitionRefillsOnly)
-{
+TEST_F(PickupTest, AmmunitionRefillsOnly) {
     pickup_kinds[0] = 2;
     place(1, 100, 200);
     frog_table[1].ammo = 3;
@@ -292,8 +273,7 @@ TEST_F(PickupTest, AmmunitionRefillsOnly)
     EXPECT_EQ(STATE_MOVING, frog_table[1].state);
 }
 
-TEST_F(PickupTest, CentreOnTheBoxEdgeOrOtherKindsDoNothing)
-{
+TEST_F(PickupTest, CentreOnTheBoxEdgeOrOtherKindsDoNothing) {
     pickup_kinds[0] = 2;
     place(0, 110, 200);  // box x from 100 to 120: the centre lies on its edge
     frog_table[0].ammo = 3;
@@ -308,8 +288,7 @@ TEST_F(PickupTest, CentreOnTheBoxEdgeOrOtherKindsDoNothing)
     EXPECT_EQ(50, frog_table[0].energy);
 }
 
-TEST_F(PickupTest, FrogsOutOfPlayAreLeftAlone)
-{
+TEST_F(PickupTest, FrogsOutOfPlayAreLeftAlone) {
     pickup_kinds[0] = 2;
     frog_count = 2;
     place(2, 100, 200);
@@ -318,9 +297,9 @@ TEST_F(PickupTest, FrogsOutOfPlayAreLeftAlone)
     EXPECT_EQ(3, frog_table[2].ammo);
 }
 
-// Each frame on a pickup starts its sample again: 18 for energy, 19 for ammunition, none for others.
-TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame)
-{
+// Each frame on a pickup starts its sample again: 18 for energy, 19 for ammunition, none for
+// others.
+TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame) {
     SilentSoundBank bank;
     struct Case {
         int16_t kind;
@@ -332,25 +311,27 @@ TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame)
         for (int frame = 0; frame < 2; ++frame) {
             Mix_HaltChannel(-1);
             pickups_update();
-            EXPECT_EQ(c.sounds, SilentSoundBank::playing()) << "kind " << c.kind << ", frame " << frame;
+            EXPECT_EQ(c.sounds, SilentSoundBank::playing())
+                << "kind " << c.kind << ", frame " << frame;
         }
     }
 }
 
-TEST_F(LevelFileTest, DebugPrintListsDecorThenNineObjectsWithTheirFrames)
-{
+TEST_F(LevelFileTest, DebugPrintListsDecorThenNineObjectsWithTheirFrames) {
     ScratchDir dir;
-    write_file("level.elf", "#:2,1024,768,0\ne:200,40,0,0,0,1,0,0,0,0,0\nq:0,0,32,16\n"
-                            "e:10,20,9,0,2,1,0,0,0,0,0\nq:64,0,80,8\n");
+    write_file("level.elf",
+               "#:2,1024,768,0\ne:200,40,0,0,0,1,0,0,0,0,0\nq:0,0,32,16\n"
+               "e:10,20,9,0,2,1,0,0,0,0,0\nq:64,0,80,8\n");
     ASSERT_EQ(0, level_load("level.elf"));
     testing::internal::CaptureStdout();
     level_debug_print();
     std::fflush(stdout);
-    EXPECT_EQ("max: X: 1024 Y: 768  name: bmp/mined.bmp\n"
-              "sc: 1 nc: 1\n"
-              "decor = X: 200 Y: 40 Z: 0 W: 32 H: 16 T: 0 F: 1\n"
-              "frame = X: 0 Y: 0 W: 32 H: 16\n"
-              "nine = X: 10 Y: 20 Z: 9 W: 16 H: 8 T: 2 F: 1\n"
-              "X: 64 Y: 0 W: 80 H: 8\n",
-              testing::internal::GetCapturedStdout());
+    EXPECT_EQ(
+        "max: X: 1024 Y: 768  name: bmp/mined.bmp\n"
+        "sc: 1 nc: 1\n"
+        "decor = X: 200 Y: 40 Z: 0 W: 32 H: 16 T: 0 F: 1\n"
+        "frame = X: 0 Y: 0 W: 32 H: 16\n"
+        "nine = X: 10 Y: 20 Z: 9 W: 16 H: 8 T: 2 F: 1\n"
+        "X: 64 Y: 0 W: 80 H: 8\n",
+        testing::internal::GetCapturedStdout());
 }

@@ -19,10 +19,13 @@ namespace {
 std::vector<std::string> shown_lines_newest_first() {
     std::vector<std::string> lines;
     auto add = [&](int i) {
-        if (message_log[i].timeout != 0) lines.push_back(message_log[i].text);
+        if (message_log[i].timeout != 0)
+            lines.push_back(message_log[i].text);
     };
-    for (int i = message_log_head; i < kMessageLogLines; ++i) add(i);
-    for (int i = 0; i < message_log_head && i < kMessageLogLines; ++i) add(i);
+    for (int i = message_log_head; i < kMessageLogLines; ++i)
+        add(i);
+    for (int i = 0; i < message_log_head && i < kMessageLogLines; ++i)
+        add(i);
     return lines;
 }
 
@@ -46,7 +49,8 @@ TEST(LevelTable, FrogCountsAndLinesOfTheEightLevels) {
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->frog_count, c.frogs) << c.level;
         ASSERT_EQ(entry->line_count, static_cast<int>(c.lines.size()));
-        for (int i = 0; i < entry->line_count; ++i) EXPECT_EQ(entry->lines[i], c.lines[i]);
+        for (int i = 0; i < entry->line_count; ++i)
+            EXPECT_EQ(entry->lines[i], c.lines[i]);
     }
     EXPECT_EQ(level_entry(0), nullptr);
     EXPECT_EQ(level_entry(9), nullptr);
@@ -82,7 +86,8 @@ TEST_F(LevelStepTest, WonLevelAdvancesWithoutDrawing) {
     EXPECT_EQ(level_number, 2);
     EXPECT_EQ(frog_count, 3);
     EXPECT_EQ(frame_delay, 55);
-    EXPECT_EQ(shown_lines_newest_first(), (std::vector<std::string>{"advancing to next level", "threes company"}));
+    EXPECT_EQ(shown_lines_newest_first(),
+              (std::vector<std::string>{"advancing to next level", "threes company"}));
     EXPECT_EQ(fixture::pixel_at(surface(), 10, 230), 0);  // nothing drawn in that frame
 }
 
@@ -93,7 +98,8 @@ TEST_F(LevelStepTest, LevelEightEntryAddsBothLines) {
     EXPECT_EQ(level_number, 8);
     EXPECT_EQ(frog_count, 6);
     EXPECT_EQ(shown_lines_newest_first(),
-              (std::vector<std::string>{"advancing to next level", "six six sixpack", "no friendly fire"}));
+              (std::vector<std::string>{"advancing to next level", "six six sixpack",
+                                        "no friendly fire"}));
 }
 
 TEST_F(LevelStepTest, WhilePausedASurvivingPlayerAdvancesEveryFrame) {
@@ -125,11 +131,13 @@ TEST_F(LevelStepTest, StartAtLevelEightSendsTheGameToLevelThree) {
     game_input();
     EXPECT_EQ(survivor, player_frog);
     EXPECT_EQ(level_number, 2);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(frog_table[i].state, 6) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(frog_table[i].state, 6) << i;
     EXPECT_EQ(level_step(), 1);
     EXPECT_EQ(level_number, 3);
     EXPECT_EQ(frog_count, 4);
-    EXPECT_EQ(shown_lines_newest_first(), (std::vector<std::string>{"advancing to next level", "fours a crowd"}));
+    EXPECT_EQ(shown_lines_newest_first(),
+              (std::vector<std::string>{"advancing to next level", "fours a crowd"}));
 }
 
 TEST_F(LevelStepTest, AnEnemyAsLastSurvivorKeepsThePlayGoing) {

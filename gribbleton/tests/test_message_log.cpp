@@ -10,7 +10,8 @@ namespace {
 // The shown lines from newest to oldest, in the order hud_draw draws them ("" for an empty row).
 std::vector<std::string> rows_newest_first() {
     std::vector<std::string> rows;
-    for (int i = message_log_head; i < kMessageLogLines; ++i) rows.push_back(message_log[i].timeout ? message_log[i].text : "");
+    for (int i = message_log_head; i < kMessageLogLines; ++i)
+        rows.push_back(message_log[i].timeout ? message_log[i].text : "");
     for (int i = 0; i < message_log_head && i < kMessageLogLines; ++i) {
         rows.push_back(message_log[i].timeout ? message_log[i].text : "");
     }
@@ -34,7 +35,8 @@ TEST(MessageLog, NewestLineComesFirstAndOlderFollow) {
 
 TEST(MessageLog, TwentyFirstLineReplacesTheFirst) {
     message_log_clear();
-    for (int i = 1; i <= 20; ++i) message_log_add(("line " + std::to_string(i)).c_str());
+    for (int i = 1; i <= 20; ++i)
+        message_log_add(("line " + std::to_string(i)).c_str());
     EXPECT_EQ(message_log_head, 20);  // line 0 was written last
     EXPECT_STREQ(message_log[19].text, "line 1");
     EXPECT_STREQ(message_log[0].text, "line 20");
@@ -51,7 +53,8 @@ TEST(MessageLog, LongTextIsCutTo25CharactersAndShorterOneLeavesNoTail) {
     message_log_clear();
     message_log_add("abcdefghijklmnopqrstuvwxyz0123");
     EXPECT_STREQ(message_log[19].text, "abcdefghijklmnopqrstuvwxy");
-    for (int i = 0; i < 20; ++i) message_log_add("x");  // back to index 19 with a short text
+    for (int i = 0; i < 20; ++i)
+        message_log_add("x");  // back to index 19 with a short text
     EXPECT_STREQ(message_log[19].text, "x");
     EXPECT_EQ(message_log[19].text[2], '\0');
 }

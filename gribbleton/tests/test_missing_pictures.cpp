@@ -31,14 +31,23 @@ TEST_F(MissingPictureDeathTest, EachPictureEndsTheGameWithOneLine) {
         {"bmp/tesk.bmp", [] { dead_overlay_init(); }},
         {"bmp/topten.bmp", [] { topten_pictures_init(); }},
         {"bmp/toptend.bmp", [] { topten_pictures_init(); }},
-        {"bmp/minet.bmp", [this] { level_reset(); level_draw(surface()); }},
-        {"bmp/mined.bmp", [this] { level_reset(); level_draw(surface()); }},
+        {"bmp/minet.bmp",
+         [this] {
+             level_reset();
+             level_draw(surface());
+         }},
+        {"bmp/mined.bmp",
+         [this] {
+             level_reset();
+             level_draw(surface());
+         }},
     };
     fixture::write_game_data();
     for (const auto& c : cases) {
         const std::string moved = std::string(c.path) + ".away";
         ASSERT_EQ(std::rename(c.path, moved.c_str()), 0);
-        EXPECT_EXIT(c.load(), ::testing::ExitedWithCode(1), std::string("^Error loading ") + c.path + ": [^\n]*\n$")
+        EXPECT_EXIT(c.load(), ::testing::ExitedWithCode(1),
+                    std::string("^Error loading ") + c.path + ": [^\n]*\n$")
             << c.path;
         ASSERT_EQ(std::rename(moved.c_str(), c.path), 0);
     }

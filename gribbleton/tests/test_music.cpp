@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -18,8 +18,14 @@ namespace {
 void write_wav(const std::string& path) {
     const uint32_t samples = 64;
     std::string bytes = "RIFF";
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i)); };
-    auto u16 = [&](uint16_t v) { bytes += static_cast<char>(v); bytes += static_cast<char>(v >> 8); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>(v >> (8 * i));
+    };
+    auto u16 = [&](uint16_t v) {
+        bytes += static_cast<char>(v);
+        bytes += static_cast<char>(v >> 8);
+    };
     u32(36 + samples);
     bytes += "WAVEfmt ";
     u32(16);
@@ -42,10 +48,12 @@ std::string newest_line() {
 
 TEST(MusicFolder, DotsFirstThenNamesInOrder) {
     fixture::TempWorkDir dir;
-    for (const char* name : {"c.wav", "A.wav", "b.wav", ".hidden", "a.wav"}) write_wav(std::string("wav/music/") + name);
+    for (const char* name : {"c.wav", "A.wav", "b.wav", ".hidden", "a.wav"})
+        write_wav(std::string("wav/music/") + name);
     std::vector<std::string> entries;
     ASSERT_TRUE(list_music_folder("wav/music", entries));
-    EXPECT_EQ(entries, (std::vector<std::string>{".", "..", ".hidden", "A.wav", "a.wav", "b.wav", "c.wav"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{".", "..", ".hidden", "A.wav", "a.wav", "b.wav", "c.wav"}));
     EXPECT_FALSE(list_music_folder("wav/none", entries));
     EXPECT_TRUE(entries.empty());
 }
@@ -64,7 +72,8 @@ protected:
     }
     void TearDown() override {
         if (sound_slots != nullptr) {
-            if (sound_slots[0] != nullptr) Mix_FreeChunk(sound_slots[0]);
+            if (sound_slots[0] != nullptr)
+                Mix_FreeChunk(sound_slots[0]);
             std::free(sound_slots);
         }
         sound_slots = nullptr;
@@ -77,9 +86,10 @@ protected:
 
 TEST_F(MusicTest, PressesGoThroughTheFolderInNameOrderThenOffThenAgain) {
     // Made in another order than their names': the listing must not follow the file system.
-    for (const char* name : {"zulu.wav", "alpha.wav", "mike.wav"}) write_wav(std::string("wav/music/") + name);
-    const char* expected[] = {"now playing: alpha", "now playing: mike", "now playing: zulu", "music off",
-                              "now playing: alpha"};
+    for (const char* name : {"zulu.wav", "alpha.wav", "mike.wav"})
+        write_wav(std::string("wav/music/") + name);
+    const char* expected[] = {"now playing: alpha", "now playing: mike", "now playing: zulu",
+                              "music off", "now playing: alpha"};
     const int16_t index_after[] = {4, 5, 6, 3, 4};
     for (int press = 0; press < 5; ++press) {
         music_next_track();
@@ -109,7 +119,8 @@ TEST_F(MusicTest, FileThatDoesNotLoadLeavesTheSlotEmptyButIsStillAnnounced) {
 }
 
 TEST_F(MusicTest, NameTooLongForThePathIsNotLoadedUnderACutName) {
-    const std::string name = std::string(246, 'n') + ".wav";  // "wav/music/" and the name need 260 characters
+    const std::string name =
+        std::string(246, 'n') + ".wav";  // "wav/music/" and the name need 260 characters
     write_wav("wav/music/" + name);
     // A file with the name that a cut path would give must not be loaded in its place.
     write_wav("wav/music/" + name.substr(0, 254 - 10));

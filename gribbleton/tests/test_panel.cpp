@@ -15,14 +15,13 @@ TEST(Radar, ColumnsWrapTheMapAsFiftyColumns) {
     struct Case {
         int x, player_x, column;
     } cases[] = {
-        {1300, 1300, 25},                     // pr 25: the player's own column
-        {2550, 1300, 50}, {0, 1300, 0},       // pr 25: column c
-        {100, 2000, 37}, {2500, 2000, 35},    // pr 39: 1 - 39 + 75, 49 - 39 + 25
-        {2000, 2000, 25},
-        {714, 2000, 50},                      // pr 39, c 14 = pr - 25: not above it, 14 - 39 + 75
-        {765, 2000, 1},                       // c 15 > 14: 15 - 39 + 25
-        {0, 0, 25}, {1275, 0, 50},            // pr 0, c 25 is not above 25: c + 25
-        {1326, 0, 1},                         // pr 0, c 26 > 25: 26 - 0 - 25
+        {1300, 1300, 25},                    // pr 25: the player's own column
+        {2550, 1300, 50}, {0, 1300, 0},      // pr 25: column c
+        {100, 2000, 37},  {2500, 2000, 35},  // pr 39: 1 - 39 + 75, 49 - 39 + 25
+        {2000, 2000, 25}, {714, 2000, 50},   // pr 39, c 14 = pr - 25: not above it, 14 - 39 + 75
+        {765, 2000, 1},                      // c 15 > 14: 15 - 39 + 25
+        {0, 0, 25},       {1275, 0, 50},     // pr 0, c 25 is not above 25: c + 25
+        {1326, 0, 1},                        // pr 0, c 26 > 25: 26 - 0 - 25
     };
     for (const Case& c : cases) {
         EXPECT_EQ(radar_column(c.x, c.player_x), c.column) << c.x << " " << c.player_x;
@@ -31,10 +30,10 @@ TEST(Radar, ColumnsWrapTheMapAsFiftyColumns) {
 
 TEST(Radar, RowsDivideTowardZero) {
     EXPECT_EQ(radar_row(500, 500), 213);
-    EXPECT_EQ(radar_row(460, 500), 212);   // 40 above
-    EXPECT_EQ(radar_row(700, 500), 218);   // 200 below
-    EXPECT_EQ(radar_row(350, 500), 209);   // 150 above: off the radar
-    EXPECT_EQ(radar_row(465, 500), 213);   // 35 above rounds toward zero
+    EXPECT_EQ(radar_row(460, 500), 212);  // 40 above
+    EXPECT_EQ(radar_row(700, 500), 218);  // 200 below
+    EXPECT_EQ(radar_row(350, 500), 209);  // 150 above: off the radar
+    EXPECT_EQ(radar_row(465, 500), 213);  // 35 above rounds toward zero
 }
 
 TEST(Bars, WidthsByWholeNumberDivision) {
@@ -115,8 +114,8 @@ TEST_F(PanelTest, RadarShowsFrogsByStateAndHidesDeadEnemies) {
     frog_table[3].y = 500 - 150;      // row 209: off the radar
     frog_table[3].state = 5;
     panel_draw(surface());
-    EXPECT_EQ(pixel_at(surface(), 159, 213), 211);                      // the player
-    EXPECT_EQ(pixel_at(surface(), 134 + 28, 215), 213);                 // state 11
+    EXPECT_EQ(pixel_at(surface(), 159, 213), 211);                         // the player
+    EXPECT_EQ(pixel_at(surface(), 134 + 28, 215), 213);                    // state 11
     EXPECT_EQ(pixel_at(surface(), 134 + 31, 213), fixture::kPanelColour);  // dead enemy: no dot
     EXPECT_EQ(pixel_at(surface(), 134 + 23, 209), fixture::kPanelColour);
 }
@@ -152,17 +151,22 @@ TEST_F(PanelTest, OverlayBlinksHidden90Shown91WhileThePlayerIsDead) {
         dead_overlay_draw(surface());
         shown.push_back(pixel_at(surface(), 110, 60) == fixture::kOverlayColour);
     }
-    for (int frame = 0; frame < 90; ++frame) EXPECT_FALSE(shown[frame]) << frame;
-    for (int frame = 90; frame < 181; ++frame) EXPECT_TRUE(shown[frame]) << frame;
-    for (int frame = 181; frame < 271; ++frame) EXPECT_FALSE(shown[frame]) << frame;
+    for (int frame = 0; frame < 90; ++frame)
+        EXPECT_FALSE(shown[frame]) << frame;
+    for (int frame = 90; frame < 181; ++frame)
+        EXPECT_TRUE(shown[frame]) << frame;
+    for (int frame = 181; frame < 271; ++frame)
+        EXPECT_FALSE(shown[frame]) << frame;
     EXPECT_TRUE(shown[271]);
 }
 
 TEST_F(PanelTest, OverlayCounterWaitsWhileThePlayerLives) {
     frog_table[0].state = 22;
-    for (int frame = 0; frame < 50; ++frame) dead_overlay_draw(surface());
+    for (int frame = 0; frame < 50; ++frame)
+        dead_overlay_draw(surface());
     frog_table[0].state = 5;
-    for (int frame = 0; frame < 50; ++frame) dead_overlay_draw(surface());
+    for (int frame = 0; frame < 50; ++frame)
+        dead_overlay_draw(surface());
     EXPECT_EQ(dead_overlay_counter, 50);
 }
 

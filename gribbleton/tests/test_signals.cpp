@@ -12,8 +12,11 @@ TEST(SignalLine, FormatsTheNumberByHand) {
     const struct {
         int number;
         const char* line;
-    } cases[] = {{15, "caught signal 15\n"}, {2, "caught signal 2\n"}, {0, "caught signal 0\n"},
-                 {-7, "caught signal -7\n"}, {INT_MIN, "caught signal -2147483648\n"}};
+    } cases[] = {{15, "caught signal 15\n"},
+                 {2, "caught signal 2\n"},
+                 {0, "caught signal 0\n"},
+                 {-7, "caught signal -7\n"},
+                 {INT_MIN, "caught signal -2147483648\n"}};
     for (const auto& c : cases) {
         char line[40];
         EXPECT_EQ(format_signal_line(c.number, line, sizeof line), std::strlen(c.line));
@@ -34,7 +37,8 @@ TEST(SignalDeathTest, TermAndIntEndWithStatusOneAndTwoLines) {
                 install_signal_handlers();
                 std::raise(number);
             },
-            ::testing::ExitedWithCode(1), "caught signal " + std::to_string(number) + "\nfrog halt\n");
+            ::testing::ExitedWithCode(1),
+            "caught signal " + std::to_string(number) + "\nfrog halt\n");
     }
 }
 

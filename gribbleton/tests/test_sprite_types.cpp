@@ -13,8 +13,7 @@ protected:
     void TearDown() override { sprites_free(); }
 };
 
-void expect_frame(const SpriteType& t, int i, int16_t x, int16_t y, int16_t w, int16_t h)
-{
+void expect_frame(const SpriteType& t, int i, int16_t x, int16_t y, int16_t w, int16_t h) {
     ASSERT_NE(nullptr, t.frames);
     EXPECT_EQ(x, t.frames[i].x) << "frame " << i;
     EXPECT_EQ(y, t.frames[i].y) << "frame " << i;
@@ -22,8 +21,7 @@ void expect_frame(const SpriteType& t, int i, int16_t x, int16_t y, int16_t w, i
     EXPECT_EQ(h, t.frames[i].h) << "frame " << i;
 }
 
-void expect_fixture_types()
-{
+void expect_fixture_types() {
     ASSERT_EQ(3, sprite_type_count);
     const SpriteType& t0 = sprite_types[0];
     EXPECT_EQ(1, t0.x);
@@ -64,22 +62,19 @@ void expect_fixture_types()
     EXPECT_EQ(-1, sprite_types[3].sentinel);
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(SpriteFileTest, ReadsTypesFramesAndSizes)
-{
+TEST_F(SpriteFileTest, ReadsTypesFramesAndSizes) {
     EXPECT_EQ(0, sprites_load(fixture("sprites_lf.elf").c_str()));
     expect_fixture_types();
 }
 
-TEST_F(SpriteFileTest, CrLfLineEndsGiveTheSameTypes)
-{
+TEST_F(SpriteFileTest, CrLfLineEndsGiveTheSameTypes) {
     EXPECT_EQ(0, sprites_load(fixture("sprites_crlf.elf").c_str()));
     expect_fixture_types();
 }
 
-TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly)
-{
+TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly) {
     ScratchDir dir;
     write_file("types.elf", "#:30,5\n");
     EXPECT_EQ(0, sprites_load("types.elf"));
@@ -87,8 +82,7 @@ TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly)
     EXPECT_EQ(-1, sprite_types[30].sentinel);
 }
 
-TEST_F(SpriteFileTest, MissingFileChangesNothing)
-{
+TEST_F(SpriteFileTest, MissingFileChangesNothing) {
     make_sprite_types();
     SpriteType* before = sprite_types;
     EXPECT_EQ(1, sprites_load(fixture("no_such_file.elf").c_str()));
@@ -98,12 +92,12 @@ TEST_F(SpriteFileTest, MissingFileChangesNothing)
 
 // Lines that do not fit the declared count, or come before what they belong to, are passed over
 // without writing past the array (ASan watches), and one line on standard error says so.
-TEST_F(SpriteFileTest, MalformedLinesAreSkippedSafely)
-{
+TEST_F(SpriteFileTest, MalformedLinesAreSkippedSafely) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(0, sprites_load(fixture("sprites_malformed.elf").c_str()));
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, err.find("sprites_malformed.elf: 6 malformed lines skipped")) << err;
+    EXPECT_NE(std::string::npos, err.find("sprites_malformed.elf: 6 malformed lines skipped"))
+        << err;
 
     ASSERT_EQ(2, sprite_type_count);
     // The file's first e line stood before the count line: record 0 stays empty.
@@ -114,13 +108,13 @@ TEST_F(SpriteFileTest, MalformedLinesAreSkippedSafely)
     EXPECT_EQ(0, sprite_types[2].w);
 }
 
-TEST_F(SpriteFileTest, OverLongLineIsSkipped)
-{
+TEST_F(SpriteFileTest, OverLongLineIsSkipped) {
     ScratchDir dir;
     std::string long_line = "e:0,0,0,0,0,1,0,0,0,0,0,0";
     while (long_line.size() < 300)
         long_line += ",7";
-    write_file("types.elf", "#:2\ne:0,0,0,0,0,1,0,0,0,0,0,0\nq:0,0,3,4\n" + long_line + "\nq:0,0,9,9\n");
+    write_file("types.elf",
+               "#:2\ne:0,0,0,0,0,1,0,0,0,0,0,0\nq:0,0,3,4\n" + long_line + "\nq:0,0,9,9\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(0, sprites_load("types.elf"));
     const std::string err = testing::internal::GetCapturedStderr();
@@ -131,8 +125,7 @@ TEST_F(SpriteFileTest, OverLongLineIsSkipped)
     EXPECT_EQ(0, sprite_types[1].frame_count);
 }
 
-TEST(SpriteScanner, AppendsACommaAndCutsLongTokens)
-{
+TEST(SpriteScanner, AppendsACommaAndCutsLongTokens) {
     char token[sprite_token_size];
     bool too_long = true;
     const char* text = "x:1\nq:1,2,3,4 tail\n";
@@ -155,8 +148,7 @@ TEST(SpriteScanner, AppendsACommaAndCutsLongTokens)
     EXPECT_EQ(fits + ",", token);
 }
 
-TEST(SpriteRecords, SetFrameStoresOnlyInsideTheFrameArray)
-{
+TEST(SpriteRecords, SetFrameStoresOnlyInsideTheFrameArray) {
     SpriteType t{};
     t.frame_count = 2;
     object_alloc_frames(&t);
@@ -182,8 +174,7 @@ TEST(SpriteRecords, SetFrameStoresOnlyInsideTheFrameArray)
     EXPECT_EQ(1, none.o);
 }
 
-TEST_F(WorldTest, HalfSizesRoundTowardZero)
-{
+TEST_F(WorldTest, HalfSizesRoundTowardZero) {
     sprite_types[STATE_STANDING].w = 15;
     sprite_types[STATE_STANDING].h = -15;
     frog_table[3].state = STATE_STANDING;
@@ -192,8 +183,7 @@ TEST_F(WorldTest, HalfSizesRoundTowardZero)
     EXPECT_EQ(-7, sprite_half_height(3));
 }
 
-TEST_F(WorldTest, TypeNumbersOutsideTheSetReadAsEmpty)
-{
+TEST_F(WorldTest, TypeNumbersOutsideTheSetReadAsEmpty) {
     EXPECT_EQ(&sprite_types[5], &sprite_type_of(5));
     EXPECT_EQ(-1, sprite_type_of(sprite_types_needed).sentinel);
     EXPECT_EQ(0, sprite_type_of(sprite_types_needed + 1).w);
@@ -203,16 +193,14 @@ TEST_F(WorldTest, TypeNumbersOutsideTheSetReadAsEmpty)
 // Start-up with the sprite sheet and the sprite-type file in a scratch working directory.
 class SpritesInitTest : public ::testing::Test {
 protected:
-    void write_sheet()
-    {
+    void write_sheet() {
         ASSERT_EQ(0, mkdir("bmp", 0755));
         SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 8, 0, 0, 0, 0);
         ASSERT_NE(nullptr, s);
         ASSERT_EQ(0, SDL_SaveBMP(s, "bmp/tank.bmp"));
         SDL_FreeSurface(s);
     }
-    static std::string types_file(int count)
-    {
+    static std::string types_file(int count) {
         std::string text = "#:" + std::to_string(count) + "\n";
         for (int k = 0; k < count; ++k)
             text += "e:0,0,0,0,0,1,0,0,0,0,0,0\nq:0,0,4,4\n";
@@ -222,8 +210,7 @@ protected:
     ScratchDir dir;
 };
 
-TEST_F(SpritesInitTest, LoadsSheetTypesAndAnEmptyPool)
-{
+TEST_F(SpritesInitTest, LoadsSheetTypesAndAnEmptyPool) {
     write_sheet();
     write_file("bmp/tank.elf", types_file(28));
     sprites_init();
@@ -238,28 +225,25 @@ TEST_F(SpritesInitTest, LoadsSheetTypesAndAnEmptyPool)
     EXPECT_EQ(0, live_shots());
 }
 
-TEST_F(SpritesInitTest, MissingSheetEndsTheGame)
-{
+TEST_F(SpritesInitTest, MissingSheetEndsTheGame) {
     write_file("tank.elf", types_file(28));
     EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1), "Error loading bmp/tank.bmp");
 }
 
-TEST_F(SpritesInitTest, MissingTypeFileEndsTheGame)
-{
+TEST_F(SpritesInitTest, MissingTypeFileEndsTheGame) {
     write_sheet();
-    EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1), "Error reading bmp/tank.elf: cannot open it");
+    EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1),
+                "Error reading bmp/tank.elf: cannot open it");
 }
 
-TEST_F(SpritesInitTest, TooFewTypesEndTheGame)
-{
+TEST_F(SpritesInitTest, TooFewTypesEndTheGame) {
     write_sheet();
     write_file("bmp/tank.elf", types_file(27));
     EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1),
                 "Error reading bmp/tank.elf: 27 sprite types, the game needs 28");
 }
 
-TEST_F(SpritesInitTest, SetNameFillsBothPaths)
-{
+TEST_F(SpritesInitTest, SetNameFillsBothPaths) {
     sprites_set_name("other");
     EXPECT_STREQ("bmp/other.bmp", sprite_picture_path);
     EXPECT_STREQ("bmp/other.elf", sprite_file_path);

@@ -56,7 +56,7 @@ TEST_F(TopTenTest, NewFileGivesTheDefaultTableInMemoryOnly) {
         EXPECT_EQ(score_table[i].frogs_used, 0);
     }
     // Created with 0660 and left empty: the defaults are not written.
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(stat("topten", &info), 0);
     EXPECT_EQ(info.st_size, 0);
     const mode_t mask = umask(0);
@@ -75,7 +75,8 @@ TEST_F(TopTenTest, EveryWonGameQualifiesAgainstTheDefaults) {
 TEST_F(TopTenTest, ZeroTableWhenTheFileCannotBeOpenedQualifiesNothing) {
     mkdir("topten", 0755);  // a directory cannot be opened for writing
     load_scores();
-    for (const ScoreEntry& e : score_table) EXPECT_EQ(e.frogs_used, 0);
+    for (const ScoreEntry& e : score_table)
+        EXPECT_EQ(e.frogs_used, 0);
     set_score_entry(1, 1);
     EXPECT_EQ(score_qualifies(), 0);
 }
@@ -111,8 +112,10 @@ TEST_F(TopTenTest, SaveWrites200SortedBytesAndDropsTheFormerLast) {
     EXPECT_EQ(read[2].time, 2500000u);
     EXPECT_EQ(read[2].frogs_used, 7);
     EXPECT_STREQ(read[3].name, "C");
-    for (const ScoreEntry& e : read) EXPECT_STRNE(e.name, "LAST");
-    for (int i = 1; i < kScoreEntries; ++i) EXPECT_LE(read[i - 1].time, read[i].time);
+    for (const ScoreEntry& e : read)
+        EXPECT_STRNE(e.name, "LAST");
+    for (int i = 1; i < kScoreEntries; ++i)
+        EXPECT_LE(read[i - 1].time, read[i].time);
 }
 
 TEST_F(TopTenTest, FileIsLittleEndianTwentyByteRecords) {
@@ -121,7 +124,8 @@ TEST_F(TopTenTest, FileIsLittleEndianTwentyByteRecords) {
     table[0].spare = 0x0708;
     unsigned char bytes[kScoreFileSize];
     scores_to_bytes(table, bytes);
-    const unsigned char expected[20] = {'A', 'B', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 6, 5, 8, 7};
+    const unsigned char expected[20] = {'A', 'B', 0, 0, 0, 0, 0, 0, 0, 0,
+                                        0,   0,   4, 3, 2, 1, 6, 5, 8, 7};
     EXPECT_EQ(std::memcmp(bytes, expected, 20), 0);
 }
 
@@ -152,8 +156,8 @@ TEST_F(TopTenTest, SaveKeepsTheTailOfALongerFileAndTheSpareBytes) {
     EXPECT_EQ(bytes[259], 'z');
     EXPECT_EQ(bytes[0], 'A');
     EXPECT_EQ(bytes[1], '\0');
-    EXPECT_EQ(bytes[2], 'z');     // bytes after the terminator stay as they were in memory
-    EXPECT_EQ(bytes[18], 'z');    // the spare bytes travel with their record
+    EXPECT_EQ(bytes[2], 'z');   // bytes after the terminator stay as they were in memory
+    EXPECT_EQ(bytes[18], 'z');  // the spare bytes travel with their record
     EXPECT_EQ(bytes[20 + 18], 'z');
 }
 
@@ -188,10 +192,11 @@ TEST(NameEntry, LetterWheel) {
         NameEdit edit;
         char after;
     } cases[] = {
-        {' ', NameEdit::letter_up, 'A'},   {'A', NameEdit::letter_up, 'B'},   {'Y', NameEdit::letter_up, 'Z'},
-        {'Z', NameEdit::letter_up, ' '},   {'5', NameEdit::letter_up, 'A'},   {' ', NameEdit::letter_down, 'Z'},
-        {'Z', NameEdit::letter_down, 'Y'}, {'B', NameEdit::letter_down, 'A'}, {'A', NameEdit::letter_down, ' '},
-        {'a', NameEdit::letter_down, 'Z'},
+        {' ', NameEdit::letter_up, 'A'},   {'A', NameEdit::letter_up, 'B'},
+        {'Y', NameEdit::letter_up, 'Z'},   {'Z', NameEdit::letter_up, ' '},
+        {'5', NameEdit::letter_up, 'A'},   {' ', NameEdit::letter_down, 'Z'},
+        {'Z', NameEdit::letter_down, 'Y'}, {'B', NameEdit::letter_down, 'A'},
+        {'A', NameEdit::letter_down, ' '}, {'a', NameEdit::letter_down, 'Z'},
     };
     for (const Case& c : cases) {
         current_entry_reset();
@@ -206,7 +211,8 @@ TEST(NameEntry, CursorStaysInTheTenCharactersAndBlanksWhereItLands) {
     name_entry_edit(NameEdit::cursor_left);
     EXPECT_EQ(name_cursor, 0);
     std::memcpy(current_entry.name, "ABCDEFGHIJ", 10);
-    for (int i = 0; i < 12; ++i) name_entry_edit(NameEdit::cursor_right);
+    for (int i = 0; i < 12; ++i)
+        name_entry_edit(NameEdit::cursor_right);
     EXPECT_EQ(name_cursor, 9);
     EXPECT_STREQ(current_entry.name, "A         ");
     EXPECT_EQ(current_entry.name[10], '\0');
@@ -264,12 +270,14 @@ TEST_F(TopTenTest, AnimationTicksEvery400FramesAndFollowsItsSequences) {
     for (int frame = 0; frame < 20; ++frame) {
         topten_pictures_draw(surface());
         const bool b_drawn = kTopTenSequenceB[frame] < 5;
-        EXPECT_EQ(fixture::pixel_at(surface(), 175, 16) == fixture::kToptenFramesColour, b_drawn) << frame;
+        EXPECT_EQ(fixture::pixel_at(surface(), 175, 16) == fixture::kToptenFramesColour, b_drawn)
+            << frame;
         SDL_FillRect(surface(), nullptr, 0);
     }
     EXPECT_EQ(topten_frame, 20);
     EXPECT_EQ(topten_cycles, 0);
-    for (int frame = 20; frame < 400; ++frame) topten_pictures_draw(surface());
+    for (int frame = 20; frame < 400; ++frame)
+        topten_pictures_draw(surface());
     EXPECT_EQ(topten_cycles, 19);
     topten_pictures_draw(surface());
     EXPECT_EQ(topten_cycles, 0);  // the 20th cycle sounds the tick and starts again

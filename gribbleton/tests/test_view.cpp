@@ -15,14 +15,18 @@ namespace {
 
 // Frees a list of level objects with their frame arrays.
 void free_objects(LevelObject*& objects, int32_t count) {
-    if (objects == nullptr) return;
-    for (int32_t i = 0; i <= count; ++i) std::free(objects[i].frames);
+    if (objects == nullptr)
+        return;
+    for (int32_t i = 0; i <= count; ++i)
+        std::free(objects[i].frames);
     std::free(objects);
     objects = nullptr;
 }
 
 // Tile colour of map pixel (x, y) in the fixture's tile picture.
-uint8_t tile_colour(int x, int y) { return static_cast<uint8_t>(kTileColourBase + (x % 128) / 32 + 4 * ((y % 128) / 32)); }
+uint8_t tile_colour(int x, int y) {
+    return static_cast<uint8_t>(kTileColourBase + (x % 128) / 32 + 4 * ((y % 128) / 32));
+}
 
 void expect_piece(const ViewPiece& piece, int target_x, int target_y, int x, int y, int w, int h) {
     EXPECT_EQ(piece.target_x, target_x);
@@ -119,7 +123,8 @@ protected:
         object.frame_count = 3;
         object.delay = delay;
         object_alloc_frames(&object);
-        for (int i = 0; i < 3; ++i) object_set_frame(&object, i, static_cast<int16_t>(16 * i), 0, 16, 16);
+        for (int i = 0; i < 3; ++i)
+            object_set_frame(&object, i, static_cast<int16_t>(16 * i), 0, 16, 16);
         return object;
     }
 };
@@ -174,7 +179,8 @@ TEST_F(ViewDrawTest, ObjectAnimatesEveryDelayPlusTwoFrames) {
         colours.push_back(pixel_at(surface(), 161, 103));
     }
     const int expected[13] = {170, 170, 170, 170, 171, 171, 171, 171, 172, 172, 172, 172, 170};
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(colours[i], expected[i]) << i;
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(colours[i], expected[i]) << i;
 }
 
 TEST_F(ViewDrawTest, ObjectOutsideTheViewKeepsItsAnimation) {
@@ -183,13 +189,15 @@ TEST_F(ViewDrawTest, ObjectOutsideTheViewKeepsItsAnimation) {
     LevelObject& object = single_decor(1400, 500, 1);
     object.frame = 1;
     object.tick = 1;
-    for (int frame = 0; frame < 10; ++frame) level_draw(surface());
+    for (int frame = 0; frame < 10; ++frame)
+        level_draw(surface());
     EXPECT_EQ(object.frame, 1);
     EXPECT_EQ(object.tick, 1);
 }
 
 TEST_F(ViewDrawTest, ObjectCutAwayAtTheTopIsNeitherDrawnNorAdvanced) {
-    // The nine objects' view begins 3 rows above the map at y 95: an object in map rows 0-2 is gone.
+    // The nine objects' view begins 3 rows above the map at y 95: an object in map rows 0-2 is
+    // gone.
     frog_table[0].x = 1000;
     frog_table[0].y = 95;
     level_draw(surface());

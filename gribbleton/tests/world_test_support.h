@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "enemies.h"
@@ -20,8 +20,7 @@
 #include "sprite_types.h"
 
 // 28 sprite types, each with one w x h frame, no delay, no lifetime, no offsets.
-inline void make_sprite_types(int16_t w = 20, int16_t h = 20)
-{
+inline void make_sprite_types(int16_t w = 20, int16_t h = 20) {
     sprites_free();
     sprite_type_count = sprite_types_needed;
     sprite_types = static_cast<SpriteType*>(std::calloc(sprite_type_count + 1, sizeof(SpriteType)));
@@ -36,8 +35,7 @@ inline void make_sprite_types(int16_t w = 20, int16_t h = 20)
     shot_pool_alloc();
 }
 
-inline void set_platforms(std::initializer_list<Platform> list)
-{
+inline void set_platforms(std::initializer_list<Platform> list) {
     std::free(platforms);
     platform_count = static_cast<int32_t>(list.size());
     platforms = static_cast<Platform*>(std::calloc(list.size() + 1, sizeof(Platform)));
@@ -46,8 +44,7 @@ inline void set_platforms(std::initializer_list<Platform> list)
         platform_set(k++, p.x, p.y, p.w);
 }
 
-inline int live_shots()
-{
+inline int live_shots() {
     int n = 0;
     for (int k = 0; k < shot_pool_slots; ++k)
         n += shots[k].type != 0;
@@ -57,16 +54,14 @@ inline int live_shots()
 // Every test starts from the game's start values: default map, 28 types, frogs fresh.
 class WorldTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         game_globals_reset();
         level_reset();
         make_sprite_types();
         frog_init_all();
         ai_tick = 0;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         sprites_free();
         level_free();
     }
@@ -75,15 +70,13 @@ protected:
 // A scratch directory that the test works in; removed with its contents afterwards.
 class ScratchDir {
 public:
-    ScratchDir()
-    {
+    ScratchDir() {
         char pattern[] = "/tmp/gribbleton-world-XXXXXX";
         path_ = mkdtemp(pattern);
         getcwd(previous_, sizeof previous_);
         EXPECT_EQ(0, chdir(path_.c_str()));
     }
-    ~ScratchDir()
-    {
+    ~ScratchDir() {
         EXPECT_EQ(0, chdir(previous_));
         std::string command = "rm -rf '" + path_ + "'";
         EXPECT_EQ(0, std::system(command.c_str()));
@@ -95,16 +88,14 @@ private:
     char previous_[4096] = {};
 };
 
-inline void write_file(const std::string& path, const std::string& content)
-{
+inline void write_file(const std::string& path, const std::string& content) {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(nullptr, f);
     std::fwrite(content.data(), 1, content.size(), f);
     std::fclose(f);
 }
 
-inline std::string fixture(const char* name)
-{
+inline std::string fixture(const char* name) {
     return std::string(FIXTURE_DIR) + "/" + name;
 }
 
@@ -113,8 +104,7 @@ inline std::string fixture(const char* name)
 class SilentSoundBank {
 public:
     static constexpr int slots = 20;
-    SilentSoundBank()
-    {
+    SilentSoundBank() {
         EXPECT_EQ(0, SDL_InitSubSystem(SDL_INIT_AUDIO));
         EXPECT_EQ(0, Mix_OpenAudio(22050, AUDIO_U8, 1, 512)) << Mix_GetError();
         Mix_AllocateChannels(slots);
@@ -124,8 +114,7 @@ public:
         sound_count = slots;
         sound_enabled = 1;
     }
-    ~SilentSoundBank()
-    {
+    ~SilentSoundBank() {
         Mix_HaltChannel(-1);
         for (int k = 0; k < slots; ++k)
             Mix_FreeChunk(sound_slots[k]);
@@ -136,8 +125,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     // Slots whose channel is playing, in order.
-    static std::vector<int> playing()
-    {
+    static std::vector<int> playing() {
         std::vector<int> list;
         for (int k = 0; k < slots; ++k)
             if (Mix_Playing(k))

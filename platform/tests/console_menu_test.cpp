@@ -9,16 +9,17 @@
 namespace {
 
 std::string working_directory() {
-  char buffer[PATH_MAX];
-  return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
 }
 
 TEST(ConsoleMenu, ReturnsFailureAndStaysWhereItWasWithoutTheConsole) {
-  if (access("/usr/gp2x", F_OK) == 0) GTEST_SKIP() << "this machine has a /usr/gp2x";
-  const std::string before = working_directory();
-  ASSERT_FALSE(before.empty());
-  EXPECT_EQ(run_console_menu(), -1);
-  EXPECT_EQ(working_directory(), before);
+    if (access("/usr/gp2x", F_OK) == 0)
+        GTEST_SKIP() << "this machine has a /usr/gp2x";
+    const std::string before = working_directory();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(run_console_menu(), -1);
+    EXPECT_EQ(working_directory(), before);
 }
 
 }  // namespace

@@ -10,58 +10,67 @@ namespace {
 // A clock that only moves when the display waits on it (or when a test says so).
 uint32_t fake_now = 0;
 std::vector<uint32_t> fake_delays;
-uint32_t fake_ticks() { return fake_now; }
+uint32_t fake_ticks() {
+    return fake_now;
+}
 void fake_delay(uint32_t ms) {
-  fake_delays.push_back(ms);
-  fake_now += ms;
+    fake_delays.push_back(ms);
+    fake_now += ms;
 }
 
-uint32_t sdl_ticks() { return SDL_GetTicks(); }
-void sdl_delay(uint32_t ms) { SDL_Delay(ms); }
+uint32_t sdl_ticks() {
+    return SDL_GetTicks();
+}
+void sdl_delay(uint32_t ms) {
+    SDL_Delay(ms);
+}
 
 class Display : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
-  void TearDown() override {
-    display_set_clock(DisplayClock{sdl_ticks, sdl_delay});
-    SDL_Quit();
-  }
+protected:
+    void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+    void TearDown() override {
+        display_set_clock(DisplayClock{sdl_ticks, sdl_delay});
+        SDL_Quit();
+    }
 };
 
 TEST_F(Display, WindowInsteadOfFullScreen) {
-  SDL_Surface* screen = display_set_video_mode(320, 240, 8, SDL_FULLSCREEN | SDL_HWPALETTE);
-  ASSERT_NE(screen, nullptr) << SDL_GetError();
-  EXPECT_EQ(screen->w, 320);
-  EXPECT_EQ(screen->h, 240);
-  EXPECT_EQ(screen->format->BitsPerPixel, 8);
-  EXPECT_EQ(screen->flags & SDL_FULLSCREEN, 0u);
+    SDL_Surface* screen = display_set_video_mode(320, 240, 8, SDL_FULLSCREEN | SDL_HWPALETTE);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    EXPECT_EQ(screen->w, 320);
+    EXPECT_EQ(screen->h, 240);
+    EXPECT_EQ(screen->format->BitsPerPixel, 8);
+    EXPECT_EQ(screen->flags & SDL_FULLSCREEN, 0u);
 }
 
 TEST_F(Display, FlipsNoFasterThanSixtyASecond) {
-  SDL_Surface* screen = display_set_video_mode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
-  ASSERT_NE(screen, nullptr) << SDL_GetError();
-  fake_now = 7000;
-  fake_delays.clear();
-  display_set_clock(DisplayClock{fake_ticks, fake_delay});
-  for (int i = 0; i < 61; ++i) EXPECT_EQ(display_flip(screen), 0);
-  EXPECT_EQ(fake_now, 8000u);
-  ASSERT_EQ(fake_delays.size(), 60u);
-  for (uint32_t delay : fake_delays) EXPECT_TRUE(delay == 16 || delay == 17) << delay;
+    SDL_Surface* screen = display_set_video_mode(320, 240, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    fake_now = 7000;
+    fake_delays.clear();
+    display_set_clock(DisplayClock{fake_ticks, fake_delay});
+    for (int i = 0; i < 61; ++i)
+        EXPECT_EQ(display_flip(screen), 0);
+    EXPECT_EQ(fake_now, 8000u);
+    ASSERT_EQ(fake_delays.size(), 60u);
+    for (uint32_t delay : fake_delays)
+        EXPECT_TRUE(delay == 16 || delay == 17) << delay;
 
-  // A slow frame is shown at once and not held back.
-  fake_now += 50;
-  fake_delays.clear();
-  display_flip(screen);
-  EXPECT_TRUE(fake_delays.empty());
+    // A slow frame is shown at once and not held back.
+    fake_now += 50;
+    fake_delays.clear();
+    display_flip(screen);
+    EXPECT_TRUE(fake_delays.empty());
 }
 
 TEST_F(Display, WaitsOnSdlsClockByDefault) {
-  SDL_Surface* screen = display_set_video_mode(320, 240, 16, 0);
-  ASSERT_NE(screen, nullptr) << SDL_GetError();
-  const uint32_t start = SDL_GetTicks();
-  for (int i = 0; i < 7; ++i) display_flip(screen);
-  // Six refresh periods at the least after the first flip.
-  EXPECT_GE(SDL_GetTicks() - start, 100u);
+    SDL_Surface* screen = display_set_video_mode(320, 240, 16, 0);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    const uint32_t start = SDL_GetTicks();
+    for (int i = 0; i < 7; ++i)
+        display_flip(screen);
+    // Six refresh periods at the least after the first flip.
+    EXPECT_GE(SDL_GetTicks() - start, 100u);
 }
 
 }  // namespace

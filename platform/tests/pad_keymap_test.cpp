@@ -8,47 +8,57 @@
 
 // GoogleTest prints the events of a failed comparison with this.
 void PrintTo(const PadButtonEvent& event, std::ostream* out) {
-  *out << (event.pressed ? "down " : "up ") << int(event.button);
+    *out << (event.pressed ? "down " : "up ") << int(event.button);
 }
 
 namespace {
 
 struct KeyStep {
-  SDLKey key;
-  bool pressed;
+    SDLKey key;
+    bool pressed;
 };
 
-KeyStep down(SDLKey key) { return {key, true}; }
-KeyStep up(SDLKey key) { return {key, false}; }
+KeyStep down(SDLKey key) {
+    return {key, true};
+}
+KeyStep up(SDLKey key) {
+    return {key, false};
+}
 
-PadButtonEvent pressed(uint8_t button) { return {button, true}; }
-PadButtonEvent released(uint8_t button) { return {button, false}; }
+PadButtonEvent pressed(uint8_t button) {
+    return {button, true};
+}
+PadButtonEvent released(uint8_t button) {
+    return {button, false};
+}
 
 struct KeySequenceCase {
-  std::string name;
-  std::vector<KeyStep> keys;
-  std::vector<PadButtonEvent> buttons;
+    std::string name;
+    std::vector<KeyStep> keys;
+    std::vector<PadButtonEvent> buttons;
 };
 
 std::vector<PadButtonEvent> translate(PadKeyTranslator& translator,
                                       const std::vector<KeyStep>& keys) {
-  std::vector<PadButtonEvent> result;
-  for (const KeyStep& step : keys) {
-    PadButtonEvents events;
-    EXPECT_TRUE(translator.key_event(step.key, step.pressed, events))
-        << "key " << int(step.key) << " should belong to the map";
-    result.insert(result.end(), events.begin(), events.end());
-  }
-  return result;
+    std::vector<PadButtonEvent> result;
+    for (const KeyStep& step : keys) {
+        PadButtonEvents events;
+        EXPECT_TRUE(translator.key_event(step.key, step.pressed, events))
+            << "key " << int(step.key) << " should belong to the map";
+        result.insert(result.end(), events.begin(), events.end());
+    }
+    return result;
 }
 
-void PrintTo(const KeySequenceCase& sequence, std::ostream* out) { *out << sequence.name; }
+void PrintTo(const KeySequenceCase& sequence, std::ostream* out) {
+    *out << sequence.name;
+}
 
 class KeySequence : public testing::TestWithParam<KeySequenceCase> {};
 
 TEST_P(KeySequence, GivesTheButtonEvents) {
-  PadKeyTranslator translator;
-  EXPECT_EQ(translate(translator, GetParam().keys), GetParam().buttons);
+    PadKeyTranslator translator;
+    EXPECT_EQ(translate(translator, GetParam().keys), GetParam().buttons);
 }
 
 // The README's key map, written out key by key.
@@ -124,45 +134,45 @@ const KeySequenceCase sequences[] = {
 
 INSTANTIATE_TEST_SUITE_P(PadKeyTranslator, KeySequence, testing::ValuesIn(sequences),
                          [](const testing::TestParamInfo<KeySequenceCase>& info) {
-                           return info.param.name;
+                             return info.param.name;
                          });
 
 TEST(PadKeyTranslator, LeavesKeysOutsideTheMapAlone) {
-  PadKeyTranslator translator;
-  for (SDLKey key : {SDLK_f, SDLK_r, SDLK_z, SDLK_ESCAPE, SDLK_LSHIFT, SDLK_KP0, SDLK_F5}) {
-    for (bool pressed : {true, false}) {
-      PadButtonEvents events;
-      EXPECT_FALSE(translator.key_event(key, pressed, events)) << "key " << int(key);
-      EXPECT_EQ(events.count, 0u);
+    PadKeyTranslator translator;
+    for (SDLKey key : {SDLK_f, SDLK_r, SDLK_z, SDLK_ESCAPE, SDLK_LSHIFT, SDLK_KP0, SDLK_F5}) {
+        for (bool pressed : {true, false}) {
+            PadButtonEvents events;
+            EXPECT_FALSE(translator.key_event(key, pressed, events)) << "key " << int(key);
+            EXPECT_EQ(events.count, 0u);
+        }
     }
-  }
-  EXPECT_EQ(pad_key_lookup(SDLK_f), nullptr);
-  EXPECT_EQ(pad_key_lookup(SDLK_r), nullptr);
+    EXPECT_EQ(pad_key_lookup(SDLK_f), nullptr);
+    EXPECT_EQ(pad_key_lookup(SDLK_r), nullptr);
 }
 
 TEST(PadKeyTranslator, HeldButtonsFollowTheStick) {
-  PadKeyTranslator translator;
-  PadButtonEvents ignored;
-  translator.key_event(SDLK_UP, true, ignored);
-  translator.key_event(SDLK_RIGHT, true, ignored);
-  translator.key_event(SDLK_b, true, ignored);
-  for (int button = 0; button < pad_button_count; ++button) {
-    EXPECT_EQ(translator.button_held(button), button == 7 || button == 13) << button;
-  }
-  translator.key_event(SDLK_UP, false, ignored);
-  EXPECT_TRUE(translator.button_held(6));
-  EXPECT_FALSE(translator.button_held(7));
-  EXPECT_FALSE(translator.button_held(-1));
-  EXPECT_FALSE(translator.button_held(pad_button_count));
-  translator.reset();
-  EXPECT_FALSE(translator.button_held(6));
-  EXPECT_FALSE(translator.button_held(13));
+    PadKeyTranslator translator;
+    PadButtonEvents ignored;
+    translator.key_event(SDLK_UP, true, ignored);
+    translator.key_event(SDLK_RIGHT, true, ignored);
+    translator.key_event(SDLK_b, true, ignored);
+    for (int button = 0; button < pad_button_count; ++button) {
+        EXPECT_EQ(translator.button_held(button), button == 7 || button == 13) << button;
+    }
+    translator.key_event(SDLK_UP, false, ignored);
+    EXPECT_TRUE(translator.button_held(6));
+    EXPECT_FALSE(translator.button_held(7));
+    EXPECT_FALSE(translator.button_held(-1));
+    EXPECT_FALSE(translator.button_held(pad_button_count));
+    translator.reset();
+    EXPECT_FALSE(translator.button_held(6));
+    EXPECT_FALSE(translator.button_held(13));
 }
 
 TEST(PadKeyMap, EachKeyAppearsOnce) {
-  for (std::size_t i = 0; i < pad_key_map.size(); ++i) {
-    EXPECT_EQ(pad_key_lookup(pad_key_map[i].key), &pad_key_map[i]) << "entry " << i;
-  }
+    for (std::size_t i = 0; i < pad_key_map.size(); ++i) {
+        EXPECT_EQ(pad_key_lookup(pad_key_map[i].key), &pad_key_map[i]) << "entry " << i;
+    }
 }
 
 }  // namespace

@@ -9,38 +9,42 @@ constexpr double kPi = 3.14159;
 }  // namespace
 
 int round_to_int(float value) {
-  const int whole = static_cast<int>(value);
-  // For a negative value the difference is never 0.5 or more: truncation is meant.
-  if (value - static_cast<float>(whole) >= 0.5f) return whole + 1;
-  return whole;
+    const int whole = static_cast<int>(value);
+    // For a negative value the difference is never 0.5 or more: truncation is meant.
+    if (value - static_cast<float>(whole) >= 0.5f)
+        return whole + 1;
+    return whole;
 }
 
 int random_between(int a, int b) {
-  if (b <= a) return 0;
-  // The width is taken in 64 bits so that no pair of bounds can overflow it.
-  const long long width = static_cast<long long>(b) - a + 1;
-  return static_cast<int>(a + std::rand() % width);
+    if (b <= a)
+        return 0;
+    // The width is taken in 64 bits so that no pair of bounds can overflow it.
+    const long long width = static_cast<long long>(b) - a + 1;
+    return static_cast<int>(a + std::rand() % width);
 }
 
 int distance(int x1, int y1, int x2, int y2) {
-  const int dx = std::abs(x1 - x2);
-  const int dy = std::abs(y1 - y2);
-  return static_cast<int>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+    const int dx = std::abs(x1 - x2);
+    const int dy = std::abs(y1 - y2);
+    return static_cast<int>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
 
 int angle_between(int x1, int y1, int x2, int y2) {
-  const double dx = static_cast<double>(x2) - x1;
-  const double dy = static_cast<double>(y2) - y1;
-  if (dx == 0) return dy > 0 ? 270000 : 90000;
-  const int t = static_cast<int>(std::atan(dy / dx) * 180000 / kPi);
-  if (dx < 0) return 180000 - t;
-  return dy > 0 ? 360000 - t : -t;
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    if (dx == 0)
+        return dy > 0 ? 270000 : 90000;
+    const int t = static_cast<int>(std::atan(dy / dx) * 180000 / kPi);
+    if (dx < 0)
+        return 180000 - t;
+    return dy > 0 ? 360000 - t : -t;
 }
 
 int polar_x(int angle, int length) {
-  return static_cast<int>(length * std::sin(angle * kPi / 180));
+    return static_cast<int>(length * std::sin(angle * kPi / 180));
 }
 
 int polar_y(int angle, int length) {
-  return static_cast<int>(length * std::cos(angle * kPi / 180));
+    return static_cast<int>(length * std::cos(angle * kPi / 180));
 }

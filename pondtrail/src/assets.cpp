@@ -1,6 +1,6 @@
 #include "assets.h"
 
-#include <SDL/SDL_image.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 
@@ -27,37 +27,46 @@ namespace {
 
 // A picture whose size or pixels the game reads: without it the game cannot go on.
 bool load_required(SDL_Surface*& picture, const char* path) {
-  picture = load_image(path);
-  if (picture != nullptr) return true;
-  std::fprintf(stderr, "pondtrail: cannot load %s: %s\n", path, IMG_GetError());
-  return false;
+    picture = load_image(path);
+    if (picture != nullptr)
+        return true;
+    std::fprintf(stderr, "pondtrail: cannot load %s: %s\n", path, IMG_GetError());
+    return false;
 }
 
 }  // namespace
 
 bool load_assets() {
-  splash_pic = load_image("data/splash.png");
-  if (!load_required(back_pic, "data/back.png")) return false;
-  if (!load_required(title_pic, "data/title.png")) return false;
-  if (!load_required(player_pic, "data/player.png")) return false;
-  if (!load_required(trail_pic, "data/trail.png")) return false;
-  if (!load_required(enemy_pic, "data/enemy.png")) return false;
-  if (!load_required(button_up_pic, "data/button_up.png")) return false;
-  button_down_pic = load_image("data/button_down.png");
-  char path[64];
-  for (int i = 0; i < kDeathPictureCount; ++i) {
-    std::snprintf(path, sizeof path, "data/enemy_death_%d.png", i);
-    enemy_death_pic[i] = load_image(path);
-  }
-  for (int i = 0; i < kDeathPictureCount; ++i) {
-    std::snprintf(path, sizeof path, "data/player_death_%d.png", i);
-    player_death_pic[i] = load_image(path);
-  }
-  if (!load_required(font1, "data/font1.png")) return false;
-  if (!load_required(font2, "data/font2.png")) return false;
-  plop_sound[0] = load_sound("data/plop1.wav");
-  plop_sound[1] = load_sound("data/plop2.wav");
-  music = load_music("data/music.ogg");
-  load_scores();
-  return true;
+    splash_pic = load_image("data/splash.png");
+    if (!load_required(back_pic, "data/back.png"))
+        return false;
+    if (!load_required(title_pic, "data/title.png"))
+        return false;
+    if (!load_required(player_pic, "data/player.png"))
+        return false;
+    if (!load_required(trail_pic, "data/trail.png"))
+        return false;
+    if (!load_required(enemy_pic, "data/enemy.png"))
+        return false;
+    if (!load_required(button_up_pic, "data/button_up.png"))
+        return false;
+    button_down_pic = load_image("data/button_down.png");
+    char path[64];
+    for (int i = 0; i < kDeathPictureCount; ++i) {
+        std::snprintf(path, sizeof path, "data/enemy_death_%d.png", i);
+        enemy_death_pic[i] = load_image(path);
+    }
+    for (int i = 0; i < kDeathPictureCount; ++i) {
+        std::snprintf(path, sizeof path, "data/player_death_%d.png", i);
+        player_death_pic[i] = load_image(path);
+    }
+    if (!load_required(font1, "data/font1.png"))
+        return false;
+    if (!load_required(font2, "data/font2.png"))
+        return false;
+    plop_sound[0] = load_sound("data/plop1.wav");
+    plop_sound[1] = load_sound("data/plop2.wav");
+    music = load_music("data/music.ogg");
+    load_scores();
+    return true;
 }

@@ -1,8 +1,8 @@
 // Every picture, sample and the music, loaded once at start-up and held for the whole run.
 #pragma once
 
-#include <SDL/SDL.h>
-#include <SDL/SDL_mixer.h>
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "bitmap_font.h"
 
@@ -19,8 +19,8 @@ extern SDL_Surface* button_up_pic;
 extern SDL_Surface* button_down_pic;
 extern SDL_Surface* enemy_death_pic[kDeathPictureCount];
 extern SDL_Surface* player_death_pic[kDeathPictureCount];
-extern BitmapFont* font1;   // normal text
-extern BitmapFont* font2;   // highlighted text
+extern BitmapFont* font1;  // normal text
+extern BitmapFont* font2;  // highlighted text
 extern Mix_Chunk* plop_sound[kPlopSoundCount];
 extern Mix_Music* music;
 

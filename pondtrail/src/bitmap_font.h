@@ -1,7 +1,7 @@
 // Text drawn from a bitmap font: one row of square glyph cells starting with '!'.
 #pragma once
 
-#include <SDL/SDL.h>
+#include <SDL.h>
 
 #include <cstdint>
 

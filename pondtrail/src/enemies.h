@@ -4,40 +4,40 @@
 #include <cstdint>
 
 struct Enemy {
-  float vx = 0.0f;          // whole pixels per frame; vx changes sign at the side edges
-  float vy = 0.0f;
-  int32_t death_frame = 0;
-  int32_t x = 0;            // centre
-  int32_t y = 0;
-  uint8_t dying = 0;        // killed by the trail, playing its death animation
-  int32_t points = 0;       // what its kill scored
+    float vx = 0.0f;  // whole pixels per frame; vx changes sign at the side edges
+    float vy = 0.0f;
+    int32_t death_frame = 0;
+    int32_t x = 0;  // centre
+    int32_t y = 0;
+    uint8_t dying = 0;   // killed by the trail, playing its death animation
+    int32_t points = 0;  // what its kill scored
 };
 
 struct EnemyNode {
-  EnemyNode* prev = nullptr;
-  EnemyNode* next = nullptr;
-  Enemy* enemy = nullptr;   // owned; released with the node
+    EnemyNode* prev = nullptr;
+    EnemyNode* next = nullptr;
+    Enemy* enemy = nullptr;  // owned; released with the node
 };
 
 // All enemies of one game, oldest first, with the difficulty level and the kill combo.
 struct EnemyList {
-  EnemyNode* cursor = nullptr;
-  int32_t level = 1;
-  int32_t level_period = 200;  // frames per level
-  int32_t level_counter = 0;
-  int32_t level_cap = 40;
-  int32_t combo = 0;           // frames left in which a further kill scores more
-  EnemyNode* first = nullptr;
+    EnemyNode* cursor = nullptr;
+    int32_t level = 1;
+    int32_t level_period = 200;  // frames per level
+    int32_t level_counter = 0;
+    int32_t level_cap = 40;
+    int32_t combo = 0;  // frames left in which a further kill scores more
+    EnemyNode* first = nullptr;
 
-  EnemyList() = default;
-  ~EnemyList();
-  EnemyList(const EnemyList&) = delete;
-  EnemyList& operator=(const EnemyList&) = delete;
+    EnemyList() = default;
+    ~EnemyList();
+    EnemyList(const EnemyList&) = delete;
+    EnemyList& operator=(const EnemyList&) = delete;
 
-  // Takes the enemy into a new node at the end of the list.
-  void append(Enemy* enemy);
-  // Unlinks the node and releases it with its enemy.
-  void remove(EnemyNode* node);
+    // Takes the enemy into a new node at the end of the list.
+    void append(Enemy* enemy);
+    // Unlinks the node and releases it with its enemy.
+    void remove(EnemyNode* node);
 };
 
 // One play frame of all enemies: level, spawn, combo count-down, movement, collisions, kills,

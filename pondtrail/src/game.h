@@ -8,12 +8,12 @@
 #include "player.h"
 #include "water.h"
 
-extern int32_t score;           // the running game's score
-extern Player* player;          // the running game's player (owned; replaced by reset_game)
-extern EnemyList* enemy_list;   // the running game's enemies (owned; replaced by reset_game)
-extern Water* water;            // built once before the frame loop
-extern Menu main_menu;          // PLAY, SCORES, OPTIONS, EXIT; keeps its selection for the run
-extern Menu pause_menu;         // CONTINUE, EXIT; set up again by every reset_game
+extern int32_t score;          // the running game's score
+extern Player* player;         // the running game's player (owned; replaced by reset_game)
+extern EnemyList* enemy_list;  // the running game's enemies (owned; replaced by reset_game)
+extern Water* water;           // built once before the frame loop
+extern Menu main_menu;         // PLAY, SCORES, OPTIONS, EXIT; keeps its selection for the run
+extern Menu pause_menu;        // CONTINUE, EXIT; set up again by every reset_game
 
 enum MenuState : int { menu_main = 0, menu_scores = 1, menu_options = 2 };
 
@@ -25,20 +25,20 @@ void run_splash();
 
 // The state of the one frame loop after the splash, and one pass of it without its end_frame.
 struct FrameLoop {
-  bool in_game = false;           // play or pause
-  bool paused = false;
-  bool new_game_pending = true;   // the next frame outside a game runs reset_game first
-  int menu_state = menu_main;
-  bool b_latch = true;            // a B press has been taken and is not taken again yet
-  bool quit = false;              // EXIT chosen; the loop ends after this frame
+    bool in_game = false;  // play or pause
+    bool paused = false;
+    bool new_game_pending = true;  // the next frame outside a game runs reset_game first
+    int menu_state = menu_main;
+    bool b_latch = true;  // a B press has been taken and is not taken again yet
+    bool quit = false;    // EXIT chosen; the loop ends after this frame
 
-  // Draws the water and the current screen and acts on its input.
-  void run_pass();
+    // Draws the water and the current screen and acts on its input.
+    void run_pass();
 
- private:
-  bool take_b();
-  void menu_screen();
-  void main_menu_screen();
-  void play_frame();
-  void pause_frame();
+private:
+    bool take_b();
+    void menu_screen();
+    void main_menu_screen();
+    void play_frame();
+    void pause_frame();
 };

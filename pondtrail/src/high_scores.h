@@ -4,15 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int kNameSize = 16;    // a name of at most 15 characters and its NUL padding
+constexpr int kNameSize = 16;  // a name of at most 15 characters and its NUL padding
 constexpr int kScoreCount = 10;
 constexpr std::size_t kScoreEntryFileSize = 20;
 constexpr std::size_t kScoreFileSize = kScoreCount * kScoreEntryFileSize;  // 200 bytes
 constexpr const char* kScoreFileName = "scores.dat";
 
 struct ScoreEntry {
-  char name[kNameSize];
-  int32_t score;
+    char name[kNameSize];
+    int32_t score;
 };
 
 // Best first; all zero until load_scores.

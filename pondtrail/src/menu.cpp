@@ -15,44 +15,51 @@ Button::Button(int32_t index, int32_t x, int32_t y, const char* label)
     : x(x), y(y), index(index), label(label) {}
 
 int Button::draw(int selected) const {
-  const bool is_selected = index == selected;
-  draw_centered(is_selected ? button_down_pic : button_up_pic, x, y);
-  if (label != nullptr) draw_text(is_selected ? font2 : font1, x, y, align_center, label);
-  return is_selected ? index : -1;
+    const bool is_selected = index == selected;
+    draw_centered(is_selected ? button_down_pic : button_up_pic, x, y);
+    if (label != nullptr)
+        draw_text(is_selected ? font2 : font1, x, y, align_center, label);
+    return is_selected ? index : -1;
 }
 
-Menu::~Menu() { delete[] buttons; }
+Menu::~Menu() {
+    delete[] buttons;
+}
 
 void Menu::setup(int x, int y, const char* l0, const char* l1, const char* l2, const char* l3,
                  const char* l4) {
-  const char* labels[kMaxButtons] = {l0, l1, l2, l3, l4};
-  int new_count = 0;
-  while (new_count < kMaxButtons && labels[new_count] != nullptr) ++new_count;
-  count = new_count;
-  selected = 0;
-  delete[] buttons;
-  buttons = new Button[count];
-  const int spacing = picture_height(button_up_pic) + kButtonGap;
-  for (int i = 0; i < count; ++i) buttons[i] = Button(i, x, y + i * spacing, labels[i]);
+    const char* labels[kMaxButtons] = {l0, l1, l2, l3, l4};
+    int new_count = 0;
+    while (new_count < kMaxButtons && labels[new_count] != nullptr)
+        ++new_count;
+    count = new_count;
+    selected = 0;
+    delete[] buttons;
+    buttons = new Button[count];
+    const int spacing = picture_height(button_up_pic) + kButtonGap;
+    for (int i = 0; i < count; ++i)
+        buttons[i] = Button(i, x, y + i * spacing, labels[i]);
 }
 
 void Menu::update() {
-  if (!any_button) latch = 0;
-  if (button_held[pad_up] && !latch && selected > 0) {
-    selected -= 1;
-    latch = 1;
-  }
-  if (button_held[pad_down] && !latch && selected < count - 1) {
-    selected += 1;
-    latch = 1;
-  }
+    if (!any_button)
+        latch = 0;
+    if (button_held[pad_up] && !latch && selected > 0) {
+        selected -= 1;
+        latch = 1;
+    }
+    if (button_held[pad_down] && !latch && selected < count - 1) {
+        selected += 1;
+        latch = 1;
+    }
 }
 
 int Menu::draw() const {
-  int result = -1;
-  for (int i = 0; i < count; ++i) {
-    const int drawn = buttons[i].draw(selected);
-    if (drawn >= 0) result = drawn;
-  }
-  return result;
+    int result = -1;
+    for (int i = 0; i < count; ++i) {
+        const int drawn = buttons[i].draw(selected);
+        if (drawn >= 0)
+            result = drawn;
+    }
+    return result;
 }

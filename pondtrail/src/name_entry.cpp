@@ -9,74 +9,82 @@
 #include "picture.h"
 #include "system.h"
 
-bool NameEntry::finished() const { return button_held[pad_start] && length > 0; }
+bool NameEntry::finished() const {
+    return button_held[pad_start] && length > 0;
+}
 
 void NameEntry::draw() const {
-  draw_centered(back_pic, 160, 120);
-  draw_text(font1, 160, 120, align_center, "PLEASE ENTER YOUR NAME:");
-  draw_text(font1, 160, 140, align_center, name);
-  if (length > 0) draw_text(font1, 160, 220, align_center, "PRESS START TO CONTINUE.");
-  for (int k = 0; k < kCharCount; ++k) {
-    const char glyph[2] = {static_cast<char>(kFirstChar + k), '\0'};
-    draw_text(k == cursor ? font2 : font1, (k % kColumns) * 20 + 35, (k / kColumns) * 10 + 160,
-              align_center, glyph);
-  }
+    draw_centered(back_pic, 160, 120);
+    draw_text(font1, 160, 120, align_center, "PLEASE ENTER YOUR NAME:");
+    draw_text(font1, 160, 140, align_center, name);
+    if (length > 0)
+        draw_text(font1, 160, 220, align_center, "PRESS START TO CONTINUE.");
+    for (int k = 0; k < kCharCount; ++k) {
+        const char glyph[2] = {static_cast<char>(kFirstChar + k), '\0'};
+        draw_text(k == cursor ? font2 : font1, (k % kColumns) * 20 + 35, (k / kColumns) * 10 + 160,
+                  align_center, glyph);
+    }
 }
 
 void NameEntry::update() {
-  // B appends the character highlighted when the grid was drawn, before this frame's move.
-  const char highlighted = static_cast<char>(kFirstChar + cursor);
-  if (repeat_timer > 0) repeat_timer -= 1;
-  if (!any_button) latch = 0;
-  // The four moves share the timer: at most one of them acts per frame.
-  if (button_held[pad_left] && repeat_timer == 0 && cursor > 0) {
-    cursor -= 1;
-    repeat_timer = kRepeatFrames;
-  }
-  if (button_held[pad_right] && repeat_timer == 0 && cursor <= kCharCount - 2) {
-    cursor += 1;
-    repeat_timer = kRepeatFrames;
-  }
-  if (button_held[pad_up] && repeat_timer == 0 && cursor >= kColumns) {
-    cursor -= kColumns;
-    repeat_timer = kRepeatFrames;
-  }
-  if (button_held[pad_down] && repeat_timer == 0 && cursor <= kCharCount - 1 - kColumns) {
-    cursor += kColumns;
-    repeat_timer = kRepeatFrames;
-  }
-  if (button_held[pad_y] && !latch && length > 0) {
-    length -= 1;
-    name[length] = '\0';
-    latch = 1;
-  }
-  if (button_held[pad_b] && !latch && length <= kMaxLength - 1) {
-    name[length] = highlighted;
-    length += 1;
-    latch = 1;
-  }
+    // B appends the character highlighted when the grid was drawn, before this frame's move.
+    const char highlighted = static_cast<char>(kFirstChar + cursor);
+    if (repeat_timer > 0)
+        repeat_timer -= 1;
+    if (!any_button)
+        latch = 0;
+    // The four moves share the timer: at most one of them acts per frame.
+    if (button_held[pad_left] && repeat_timer == 0 && cursor > 0) {
+        cursor -= 1;
+        repeat_timer = kRepeatFrames;
+    }
+    if (button_held[pad_right] && repeat_timer == 0 && cursor <= kCharCount - 2) {
+        cursor += 1;
+        repeat_timer = kRepeatFrames;
+    }
+    if (button_held[pad_up] && repeat_timer == 0 && cursor >= kColumns) {
+        cursor -= kColumns;
+        repeat_timer = kRepeatFrames;
+    }
+    if (button_held[pad_down] && repeat_timer == 0 && cursor <= kCharCount - 1 - kColumns) {
+        cursor += kColumns;
+        repeat_timer = kRepeatFrames;
+    }
+    if (button_held[pad_y] && !latch && length > 0) {
+        length -= 1;
+        name[length] = '\0';
+        latch = 1;
+    }
+    if (button_held[pad_b] && !latch && length <= kMaxLength - 1) {
+        name[length] = highlighted;
+        length += 1;
+        latch = 1;
+    }
 }
 
 int score_place(int32_t new_score) {
-  for (int k = 0; k < kScoreCount; ++k) {
-    if (high_scores[k].score < new_score) return k;
-  }
-  return -1;
+    for (int k = 0; k < kScoreCount; ++k) {
+        if (high_scores[k].score < new_score)
+            return k;
+    }
+    return -1;
 }
 
 int enter_name() {
-  const int place = score_place(score);
-  if (place < 0) return 0;
-  for (int k = kScoreCount - 2; k >= place; --k) high_scores[k + 1] = high_scores[k];
-  high_scores[place].score = score;
+    const int place = score_place(score);
+    if (place < 0)
+        return 0;
+    for (int k = kScoreCount - 2; k >= place; --k)
+        high_scores[k + 1] = high_scores[k];
+    high_scores[place].score = score;
 
-  NameEntry entry;
-  while (!entry.finished()) {
-    entry.draw();
-    entry.update();
-    end_frame();
-  }
-  std::memcpy(high_scores[place].name, entry.name, kNameSize);
-  save_scores();
-  return 1;
+    NameEntry entry;
+    while (!entry.finished()) {
+        entry.draw();
+        entry.update();
+        end_frame();
+    }
+    std::memcpy(high_scores[place].name, entry.name, kNameSize);
+    save_scores();
+    return 1;
 }

@@ -1,99 +1,117 @@
 #include "picture.h"
 
-#include <SDL/SDL_image.h>
+#include <SDL_image.h>
 
 #include "system.h"
 
 namespace {
 
 void set_black_transparent(SDL_Surface* surface) {
-  SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 0, 0));
 }
 
 // The whole picture with its top left corner at (x, y) of the target; SDL clips it.
 void blit_whole(SDL_Surface* picture, SDL_Surface* target, int x, int y) {
-  blit_part(picture, 0, 0, target, x, y, picture->w, picture->h);
+    blit_part(picture, 0, 0, target, x, y, picture->w, picture->h);
 }
 
 // Culls pictures that cannot reach the 320 x 240 target, then draws the rest centred.
 void draw_centered_culled(SDL_Surface* picture, SDL_Surface* target, int x, int y) {
-  if (picture == nullptr || target == nullptr) return;
-  const int half_w = picture->w / 2;
-  const int half_h = picture->h / 2;
-  if (!(-half_w < x && x < kScreenWidth + half_w)) return;
-  if (!(-half_h < y && y < kScreenHeight + half_h)) return;
-  blit_whole(picture, target, x - half_w, y - half_h);
+    if (picture == nullptr || target == nullptr)
+        return;
+    const int half_w = picture->w / 2;
+    const int half_h = picture->h / 2;
+    if (!(-half_w < x && x < kScreenWidth + half_w))
+        return;
+    if (!(-half_h < y && y < kScreenHeight + half_h))
+        return;
+    blit_whole(picture, target, x - half_w, y - half_h);
 }
 
 }  // namespace
 
 SDL_Surface* load_image(const char* path) {
-  SDL_Surface* loaded = IMG_Load(path);
-  if (loaded == nullptr) return nullptr;
-  set_black_transparent(loaded);
-  SDL_Surface* converted = SDL_DisplayFormat(loaded);
-  SDL_FreeSurface(loaded);
-  return converted;
+    SDL_Surface* loaded = IMG_Load(path);
+    if (loaded == nullptr)
+        return nullptr;
+    set_black_transparent(loaded);
+    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    return converted;
 }
 
 SDL_Surface* create_surface(int width, int height) {
-  SDL_Surface* created = SDL_CreateRGBSurface(SDL_HWSURFACE, width, height, 16, 0, 0, 0, 0);
-  if (created == nullptr) return nullptr;
-  set_black_transparent(created);
-  SDL_Surface* converted = SDL_DisplayFormat(created);
-  SDL_FreeSurface(created);
-  return converted;
+    SDL_Surface* created = SDL_CreateRGBSurface(SDL_HWSURFACE, width, height, 16, 0, 0, 0, 0);
+    if (created == nullptr)
+        return nullptr;
+    set_black_transparent(created);
+    SDL_Surface* converted = SDL_DisplayFormat(created);
+    SDL_FreeSurface(created);
+    return converted;
 }
 
-void fill_screen(uint8_t red, uint8_t green, uint8_t blue) { fill_surface(screen, red, green, blue); }
+void fill_screen(uint8_t red, uint8_t green, uint8_t blue) {
+    fill_surface(screen, red, green, blue);
+}
 
-void draw_centered(SDL_Surface* picture, int x, int y) { draw_centered_culled(picture, screen, x, y); }
+void draw_centered(SDL_Surface* picture, int x, int y) {
+    draw_centered_culled(picture, screen, x, y);
+}
 
-int picture_width(const SDL_Surface* picture) { return picture != nullptr ? picture->w : 0; }
-int picture_height(const SDL_Surface* picture) { return picture != nullptr ? picture->h : 0; }
+int picture_width(const SDL_Surface* picture) {
+    return picture != nullptr ? picture->w : 0;
+}
+int picture_height(const SDL_Surface* picture) {
+    return picture != nullptr ? picture->h : 0;
+}
 
 void fill_surface(SDL_Surface* surface, uint8_t red, uint8_t green, uint8_t blue) {
-  if (surface == nullptr) return;
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, red, green, blue));
+    if (surface == nullptr)
+        return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, red, green, blue));
 }
 
 void draw_centered_to_overlay(SDL_Surface* picture, int x, int y) {
-  draw_centered_culled(picture, overlay, x, y);
+    draw_centered_culled(picture, overlay, x, y);
 }
 
 void draw_centered_to(SDL_Surface* picture, SDL_Surface* target, int x, int y) {
-  if (picture == nullptr || target == nullptr) return;
-  blit_whole(picture, target, x - picture->w / 2, y - picture->h / 2);
+    if (picture == nullptr || target == nullptr)
+        return;
+    blit_whole(picture, target, x - picture->w / 2, y - picture->h / 2);
 }
 
 void blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty, int w,
                int h) {
-  if (source == nullptr || target == nullptr) return;
-  SDL_Rect source_rect;
-  source_rect.x = static_cast<Sint16>(sx);
-  source_rect.y = static_cast<Sint16>(sy);
-  source_rect.w = static_cast<Uint16>(w);
-  source_rect.h = static_cast<Uint16>(h);
-  SDL_Rect destination;
-  destination.x = static_cast<Sint16>(tx);
-  destination.y = static_cast<Sint16>(ty);
-  destination.w = 0;
-  destination.h = 0;
-  SDL_BlitSurface(source, &source_rect, target, &destination);
+    if (source == nullptr || target == nullptr)
+        return;
+    SDL_Rect source_rect;
+    source_rect.x = static_cast<Sint16>(sx);
+    source_rect.y = static_cast<Sint16>(sy);
+    source_rect.w = static_cast<Uint16>(w);
+    source_rect.h = static_cast<Uint16>(h);
+    SDL_Rect destination;
+    destination.x = static_cast<Sint16>(tx);
+    destination.y = static_cast<Sint16>(ty);
+    destination.w = 0;
+    destination.h = 0;
+    SDL_BlitSurface(source, &source_rect, target, &destination);
 }
 
 void blit_part_to_screen(SDL_Surface* source, SDL_Rect source_rect, int tx, int ty) {
-  blit_part(source, source_rect.x, source_rect.y, screen, tx, ty, source_rect.w, source_rect.h);
+    blit_part(source, source_rect.x, source_rect.y, screen, tx, ty, source_rect.w, source_rect.h);
 }
 
 uint16_t get_pixel16(SDL_Surface* surface, int x, int y) {
-  const uint16_t* pixels = static_cast<const uint16_t*>(surface->pixels);
-  return pixels[x + (y * surface->pitch) / 2];
+    const uint16_t* pixels = static_cast<const uint16_t*>(surface->pixels);
+    return pixels[x + (y * surface->pitch) / 2];
 }
 
 void put_pixel16(SDL_Surface* surface, int x, int y, uint16_t value) {
-  uint16_t* pixels = static_cast<uint16_t*>(surface->pixels);
-  pixels[x + (y * surface->pitch) / 2] = value;
+    uint16_t* pixels = static_cast<uint16_t*>(surface->pixels);
+    pixels[x + (y * surface->pitch) / 2] = value;
 }
 
-void free_surface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
+void free_surface(SDL_Surface* surface) {
+    SDL_FreeSurface(surface);
+}

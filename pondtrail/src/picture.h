@@ -1,7 +1,7 @@
 // Pictures: loading with black as the transparent colour, fills, centred drawing and blits.
 #pragma once
 
-#include <SDL/SDL.h>
+#include <SDL.h>
 
 #include <cstdint>
 

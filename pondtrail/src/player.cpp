@@ -18,116 +18,127 @@ constexpr int kPlayerDeathFrames = 14;
 // The game's own value of pi for the death rings.
 constexpr double kPi = 3.14159;
 
-bool held_any(int a, int b, int c) { return button_held[a] || button_held[b] || button_held[c]; }
+bool held_any(int a, int b, int c) {
+    return button_held[a] || button_held[b] || button_held[c];
+}
 
 // Holds a position within [low, high]; the velocity on that axis stops whenever the clamp acts.
 void clamp_axis(int32_t& position, float& velocity, int low, int high) {
-  if (position < low) {
-    position = low;
-    velocity = 0;
-  }
-  if (position > high) {
-    position = high;
-    velocity = 0;
-  }
+    if (position < low) {
+        position = low;
+        velocity = 0;
+    }
+    if (position > high) {
+        position = high;
+        velocity = 0;
+    }
 }
 
 void trail_update(Trail* trail, int32_t head_x, int32_t head_y, bool moving) {
-  trail->cursor = trail->first;
-  while (trail->cursor->next != nullptr) trail->cursor = trail->cursor->next;
-  // From the tail back to the head, each node takes its predecessor's position; the count is
-  // 1 at the tail, so nodes 2, 7, ..., 97 are the drawn ones.
-  int count = 1;
-  while (trail->cursor != trail->first) {
-    TrailNode* node = trail->cursor;
-    node->x = node->prev->x;
-    node->y = node->prev->y;
-    if (count % trail->spacing == trail->spacing - 1) {
-      node->drawn = 1;
-      draw_centered(trail_pic, node->x, node->y);
-      if (moving) water_disturb(water, node->x, node->y, kTrailStrength);
-    } else {
-      node->drawn = 0;
+    trail->cursor = trail->first;
+    while (trail->cursor->next != nullptr)
+        trail->cursor = trail->cursor->next;
+    // From the tail back to the head, each node takes its predecessor's position; the count is
+    // 1 at the tail, so nodes 2, 7, ..., 97 are the drawn ones.
+    int count = 1;
+    while (trail->cursor != trail->first) {
+        TrailNode* node = trail->cursor;
+        node->x = node->prev->x;
+        node->y = node->prev->y;
+        if (count % trail->spacing == trail->spacing - 1) {
+            node->drawn = 1;
+            draw_centered(trail_pic, node->x, node->y);
+            if (moving)
+                water_disturb(water, node->x, node->y, kTrailStrength);
+        } else {
+            node->drawn = 0;
+        }
+        trail->cursor = node->prev;
+        ++count;
     }
-    trail->cursor = node->prev;
-    ++count;
-  }
-  trail->first->x = head_x;
-  trail->first->y = head_y;
+    trail->first->x = head_x;
+    trail->first->y = head_y;
 }
 
 }  // namespace
 
 Trail::Trail(int32_t x, int32_t y) {
-  first = new TrailNode;
-  first->x = x;
-  first->y = y;
-  TrailNode* last = first;
-  for (int32_t k = 0; k < segments * spacing; ++k) {
-    TrailNode* node = new TrailNode;
-    node->x = x;
-    node->y = y;
-    node->prev = last;
-    last->next = node;
-    last = node;
-  }
+    first = new TrailNode;
+    first->x = x;
+    first->y = y;
+    TrailNode* last = first;
+    for (int32_t k = 0; k < segments * spacing; ++k) {
+        TrailNode* node = new TrailNode;
+        node->x = x;
+        node->y = y;
+        node->prev = last;
+        last->next = node;
+        last = node;
+    }
 }
 
 Trail::~Trail() {
-  TrailNode* node = first;
-  while (node != nullptr) {
-    TrailNode* next = node->next;
-    delete node;
-    node = next;
-  }
+    TrailNode* node = first;
+    while (node != nullptr) {
+        TrailNode* next = node->next;
+        delete node;
+        node = next;
+    }
 }
 
 Player::Player() : x(160), y(kScreenHeight - 2 * picture_height(player_pic)) {
-  trail = new Trail(x, y);
+    trail = new Trail(x, y);
 }
 
-Player::~Player() { delete trail; }
+Player::~Player() {
+    delete trail;
+}
 
 void player_update() {
-  Player* p = player;
-  if (held_any(pad_left, pad_down_left, pad_up_left) && p->vx > -p->top_speed) p->vx -= p->accel;
-  if (held_any(pad_right, pad_down_right, pad_up_right) && p->vx < p->top_speed) p->vx += p->accel;
-  if (held_any(pad_up, pad_up_left, pad_up_right) && p->vy > -p->top_speed) p->vy -= p->accel;
-  if (held_any(pad_down, pad_down_left, pad_down_right) && p->vy < p->top_speed) p->vy += p->accel;
-  p->vy *= p->friction;
-  p->vx *= p->friction;
-  p->x += round_to_int(p->vx);
-  p->y += round_to_int(p->vy);
+    Player* p = player;
+    if (held_any(pad_left, pad_down_left, pad_up_left) && p->vx > -p->top_speed)
+        p->vx -= p->accel;
+    if (held_any(pad_right, pad_down_right, pad_up_right) && p->vx < p->top_speed)
+        p->vx += p->accel;
+    if (held_any(pad_up, pad_up_left, pad_up_right) && p->vy > -p->top_speed)
+        p->vy -= p->accel;
+    if (held_any(pad_down, pad_down_left, pad_down_right) && p->vy < p->top_speed)
+        p->vy += p->accel;
+    p->vy *= p->friction;
+    p->vx *= p->friction;
+    p->x += round_to_int(p->vx);
+    p->y += round_to_int(p->vy);
 
-  const int half_w = picture_width(player_pic) / 2;
-  const int half_h = picture_height(player_pic) / 2;
-  clamp_axis(p->x, p->vx, half_w, kScreenWidth - half_w);
-  clamp_axis(p->y, p->vy, half_h, kScreenHeight - half_h);
+    const int half_w = picture_width(player_pic) / 2;
+    const int half_h = picture_height(player_pic) / 2;
+    clamp_axis(p->x, p->vx, half_w, kScreenWidth - half_w);
+    clamp_axis(p->y, p->vy, half_h, kScreenHeight - half_h);
 
-  const bool moving = static_cast<int>(p->vx) != 0 || static_cast<int>(p->vy) != 0;
-  trail_update(p->trail, p->x, p->y, moving);
-  draw_centered(player_pic, p->x, p->y);
-  if (p->vy <= -1 || p->vy >= 1 || p->vx <= -1 || p->vx >= 1) {
-    water_disturb(water, p->x, p->y, kPlayerStrength);
-  }
+    const bool moving = static_cast<int>(p->vx) != 0 || static_cast<int>(p->vy) != 0;
+    trail_update(p->trail, p->x, p->y, moving);
+    draw_centered(player_pic, p->x, p->y);
+    if (p->vy <= -1 || p->vy >= 1 || p->vx <= -1 || p->vx >= 1) {
+        water_disturb(water, p->x, p->y, kPlayerStrength);
+    }
 }
 
 void player_death_update() {
-  Player* p = player;
-  if (p->death_frame >= kPlayerDeathFrames) return;
-  draw_death_ring(player_death_pic[p->death_frame / 3], p->x, p->y, p->death_frame);
-  p->death_frame += 1;
+    Player* p = player;
+    if (p->death_frame >= kPlayerDeathFrames)
+        return;
+    draw_death_ring(player_death_pic[p->death_frame / 3], p->x, p->y, p->death_frame);
+    p->death_frame += 1;
 }
 
 void draw_death_ring(SDL_Surface* picture, int x, int y, int frame) {
-  draw_centered(picture, x, y);
-  const double radius = 2.0 * frame + 2.0;
-  // Nine angles, the first and the last on the same point; sine goes to x, so angle 0 lies
-  // straight below the centre.
-  for (int angle = 6 * frame; angle <= 6 * frame + 360; angle += 45) {
-    const double t = angle * kPi / 180;
-    const int px = static_cast<int>(x + std::sin(t) * radius);
-    const int py = static_cast<int>(y + std::cos(t) * radius);
-    draw_centered(picture, px, py);
-  }
+    draw_centered(picture, x, y);
+    const double radius = 2.0 * frame + 2.0;
+    // Nine angles, the first and the last on the same point; sine goes to x, so angle 0 lies
+    // straight below the centre.
+    for (int angle = 6 * frame; angle <= 6 * frame + 360; angle += 45) {
+        const double t = angle * kPi / 180;
+        const int px = static_cast<int>(x + std::sin(t) * radius);
+        const int py = static_cast<int>(y + std::cos(t) * radius);
+        draw_centered(picture, px, py);
+    }
 }

@@ -1,7 +1,7 @@
 // Samples and music through SDL_mixer.
 #pragma once
 
-#include <SDL/SDL_mixer.h>
+#include <SDL_mixer.h>
 
 // Null when the file cannot be loaded; playing null plays nothing.
 Mix_Chunk* load_sound(const char* path);

@@ -1,7 +1,7 @@
 #include "system.h"
 
-#include <SDL/SDL_mixer.h>
-#include <SDL/SDL_ttf.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,53 +21,55 @@ uint32_t frame_count = 0;
 int32_t music_volume = 25;
 
 bool init_system() {
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
-    std::fprintf(stderr, "pondtrail: cannot start SDL: %s\n", SDL_GetError());
-    return false;
-  }
-  screen = display_set_video_mode(kScreenWidth, kScreenHeight, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
-  if (screen == nullptr) {
-    std::fprintf(stderr, "pondtrail: cannot set the video mode 320x240x16: %s\n", SDL_GetError());
-    SDL_Quit();
-    return false;
-  }
-  SDL_ShowCursor(SDL_DISABLE);
-  joystick = SDL_JoystickOpen(0);
-  pad_standin_start();
-  // The game draws no TrueType text, so a failure here does not stop it.
-  TTF_Init();
-  if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0) {
-    std::fprintf(stderr, "pondtrail: cannot open the audio device: %s\n", Mix_GetError());
-    TTF_Quit();
-    SDL_Quit();
-    return false;
-  }
-  Mix_VolumeMusic(music_volume);
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
-  overlay = create_surface(kScreenWidth, kScreenHeight);
-  frame_timer.start();
-  return true;
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+        std::fprintf(stderr, "pondtrail: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    screen = display_set_video_mode(kScreenWidth, kScreenHeight, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    if (screen == nullptr) {
+        std::fprintf(stderr, "pondtrail: cannot set the video mode 320x240x16: %s\n",
+                     SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    joystick = SDL_JoystickOpen(0);
+    pad_standin_start();
+    // The game draws no TrueType text, so a failure here does not stop it.
+    TTF_Init();
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0) {
+        std::fprintf(stderr, "pondtrail: cannot open the audio device: %s\n", Mix_GetError());
+        TTF_Quit();
+        SDL_Quit();
+        return false;
+    }
+    Mix_VolumeMusic(music_volume);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    overlay = create_surface(kScreenWidth, kScreenHeight);
+    frame_timer.start();
+    return true;
 }
 
 void end_frame() {
-  system_hooks.flip(screen);
-  while (frame_timer.get_ticks() < kFrameMilliseconds) system_hooks.delay(1);
-  frame_timer.start();
-  frame_count += 1;
-  poll_buttons();
-  // Acts in every frame the button is held; both buttons together cancel out.
-  if (button_held[pad_volume_up] && music_volume <= 99) {
-    music_volume += kMusicVolumeStep;
-    Mix_VolumeMusic(music_volume);
-  }
-  if (button_held[pad_volume_down] && music_volume != 0) {
-    music_volume -= kMusicVolumeStep;
-    Mix_VolumeMusic(music_volume);
-  }
+    system_hooks.flip(screen);
+    while (frame_timer.get_ticks() < kFrameMilliseconds)
+        system_hooks.delay(1);
+    frame_timer.start();
+    frame_count += 1;
+    poll_buttons();
+    // Acts in every frame the button is held; both buttons together cancel out.
+    if (button_held[pad_volume_up] && music_volume <= 99) {
+        music_volume += kMusicVolumeStep;
+        Mix_VolumeMusic(music_volume);
+    }
+    if (button_held[pad_volume_down] && music_volume != 0) {
+        music_volume -= kMusicVolumeStep;
+        Mix_VolumeMusic(music_volume);
+    }
 }
 
 void quit_to_menu() {
-  Mix_CloseAudio();
-  TTF_Quit();
-  run_console_menu();
+    Mix_CloseAudio();
+    TTF_Quit();
+    run_console_menu();
 }

@@ -1,18 +1,18 @@
 // Start-up, the end of every frame, and the exit to the console's menu program.
 #pragma once
 
-#include <SDL/SDL.h>
+#include <SDL.h>
 
 #include <cstdint>
 
 #include "timer.h"
 
-extern SDL_Surface* screen;      // 320 x 240, 16 bits per pixel, double-buffered
-extern SDL_Joystick* joystick;   // joystick 0, the pad; kept open for the whole run
-extern SDL_Surface* overlay;     // 320 x 240; only draw_centered_to_overlay draws on it
-extern Timer frame_timer;        // time since the end of the last frame's wait
-extern uint32_t frame_count;     // frames ended since start-up; never reset
-extern int32_t music_volume;     // 0-100 in steps of 5
+extern SDL_Surface* screen;     // 320 x 240, 16 bits per pixel, double-buffered
+extern SDL_Joystick* joystick;  // joystick 0, the pad; kept open for the whole run
+extern SDL_Surface* overlay;    // 320 x 240; only draw_centered_to_overlay draws on it
+extern Timer frame_timer;       // time since the end of the last frame's wait
+extern uint32_t frame_count;    // frames ended since start-up; never reset
+extern int32_t music_volume;    // 0-100 in steps of 5
 
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;

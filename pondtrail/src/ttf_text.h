@@ -1,7 +1,7 @@
 // TrueType text on the screen. Not used by the game, which only starts and stops SDL_ttf.
 #pragma once
 
-#include <SDL/SDL_ttf.h>
+#include <SDL_ttf.h>
 
 #include <cstdint>
 

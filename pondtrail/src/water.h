@@ -1,24 +1,24 @@
 // The pond: a grid of wave heights over the background picture, drawn as refracted tiles.
 #pragma once
 
-#include <SDL/SDL.h>
+#include <SDL.h>
 
 #include <cstdint>
 
 struct Water {
-  SDL_Surface* background;   // drawn refracted; not owned
-  uint32_t cell_size = 5;    // pixels per cell side
-  uint32_t columns = 64;
-  uint32_t rows = 48;
-  uint8_t current = 0;       // buffer holding the present heights
-  uint8_t previous = 1;      // buffer holding the heights one step earlier; receives the new ones
-  // buffers[b][column][row]; the outer ring of cells stays 0 for ever.
-  int32_t** buffers[2];
+    SDL_Surface* background;  // drawn refracted; not owned
+    uint32_t cell_size = 5;   // pixels per cell side
+    uint32_t columns = 64;
+    uint32_t rows = 48;
+    uint8_t current = 0;   // buffer holding the present heights
+    uint8_t previous = 1;  // buffer holding the heights one step earlier; receives the new ones
+    // buffers[b][column][row]; the outer ring of cells stays 0 for ever.
+    int32_t** buffers[2];
 
-  explicit Water(SDL_Surface* background);
-  ~Water();
-  Water(const Water&) = delete;
-  Water& operator=(const Water&) = delete;
+    explicit Water(SDL_Surface* background);
+    ~Water();
+    Water(const Water&) = delete;
+    Water& operator=(const Water&) = delete;
 };
 
 // One step of the wave rule over the interior cells, drawing each cell's refracted tile onto the

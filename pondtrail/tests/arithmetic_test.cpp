@@ -8,77 +8,79 @@
 namespace {
 
 TEST(PondtrailRoundToInt, HalvesRoundUpAndNegativesTruncateTowardZero) {
-  struct Case {
-    float value;
-    int expected;
-  };
-  const Case cases[] = {
-      {0.0f, 0},   {0.5f, 1},   {0.49f, 0},  {2.5f, 3},   {2.4f, 2},   {7.92f, 8},
-      {-0.5f, 0},  {-1.5f, -1}, {-0.8f, 0},  {-1.6f, -1}, {-2.5f, -2}, {-7.92f, -7},
-      {0.792f, 1}, {-0.792f, 0}, {8.289f, 8},
-  };
-  for (const Case& c : cases) EXPECT_EQ(round_to_int(c.value), c.expected) << "value " << c.value;
+    struct Case {
+        float value;
+        int expected;
+    };
+    const Case cases[] = {
+        {0.0f, 0},   {0.5f, 1},    {0.49f, 0},  {2.5f, 3},    {2.4f, 2},
+        {7.92f, 8},  {-0.5f, 0},   {-1.5f, -1}, {-0.8f, 0},   {-1.6f, -1},
+        {-2.5f, -2}, {-7.92f, -7}, {0.792f, 1}, {-0.792f, 0}, {8.289f, 8},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(round_to_int(c.value), c.expected) << "value " << c.value;
 }
 
 TEST(PondtrailRandomBetween, IsTheLowBoundPlusRandModuloTheWidth) {
-  struct Case {
-    int a, b;
-  };
-  const Case cases[] = {{0, 1}, {1, 2}, {1, 3}, {16, 304}, {-3, 2}, {-10, -4}};
-  for (const Case& c : cases) {
-    for (unsigned seed = 1; seed <= 20; ++seed) {
-      std::srand(seed);
-      const int expected = c.a + std::rand() % (c.b - c.a + 1);
-      std::srand(seed);
-      EXPECT_EQ(random_between(c.a, c.b), expected) << c.a << ".." << c.b << " seed " << seed;
+    struct Case {
+        int a, b;
+    };
+    const Case cases[] = {{0, 1}, {1, 2}, {1, 3}, {16, 304}, {-3, 2}, {-10, -4}};
+    for (const Case& c : cases) {
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            std::srand(seed);
+            const int expected = c.a + std::rand() % (c.b - c.a + 1);
+            std::srand(seed);
+            EXPECT_EQ(random_between(c.a, c.b), expected) << c.a << ".." << c.b << " seed " << seed;
+        }
     }
-  }
 }
 
 TEST(PondtrailRandomBetween, CoversBothBoundsAndNothingElse) {
-  std::srand(7);
-  std::set<int> seen;
-  for (int i = 0; i < 2000; ++i) seen.insert(random_between(1, 3));
-  EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
-  seen.clear();
-  for (int i = 0; i < 2000; ++i) seen.insert(random_between(0, 1));
-  EXPECT_EQ(seen, (std::set<int>{0, 1}));
+    std::srand(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i)
+        seen.insert(random_between(1, 3));
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+    seen.clear();
+    for (int i = 0; i < 2000; ++i)
+        seen.insert(random_between(0, 1));
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
 }
 
 TEST(PondtrailRandomBetween, EmptyOrReversedRangeGivesZero) {
-  EXPECT_EQ(random_between(5, 5), 0);
-  EXPECT_EQ(random_between(3, 1), 0);
-  EXPECT_EQ(random_between(170, 150), 0);  // a picture 170 wide: 320 - w below w
+    EXPECT_EQ(random_between(5, 5), 0);
+    EXPECT_EQ(random_between(3, 1), 0);
+    EXPECT_EQ(random_between(170, 150), 0);  // a picture 170 wide: 320 - w below w
 }
 
 TEST(PondtrailDistance, TruncatesTheEuclideanLength) {
-  EXPECT_EQ(distance(0, 0, 3, 4), 5);
-  EXPECT_EQ(distance(3, 4, 0, 0), 5);
-  EXPECT_EQ(distance(0, 0, 1, 1), 1);
-  EXPECT_EQ(distance(-5, 0, 5, 0), 10);
+    EXPECT_EQ(distance(0, 0, 3, 4), 5);
+    EXPECT_EQ(distance(3, 4, 0, 0), 5);
+    EXPECT_EQ(distance(0, 0, 1, 1), 1);
+    EXPECT_EQ(distance(-5, 0, 5, 0), 10);
 }
 
 TEST(PondtrailAngleBetween, CountsThousandthsOfADegreeCounterClockwiseWithYDown) {
-  struct Case {
-    int x2, y2, expected;
-  };
-  const Case cases[] = {
-      {10, 0, 0},        {0, -10, 90000},   {-10, 0, 180000}, {0, 10, 270000},
-      {10, -10, 45000},  {-10, -10, 135000}, {-10, 10, 225000}, {10, 10, 315000},
-      {0, 0, 90000},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(angle_between(0, 0, c.x2, c.y2), c.expected) << c.x2 << "," << c.y2;
-  }
+    struct Case {
+        int x2, y2, expected;
+    };
+    const Case cases[] = {
+        {10, 0, 0},         {0, -10, 90000},   {-10, 0, 180000}, {0, 10, 270000}, {10, -10, 45000},
+        {-10, -10, 135000}, {-10, 10, 225000}, {10, 10, 315000}, {0, 0, 90000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(angle_between(0, 0, c.x2, c.y2), c.expected) << c.x2 << "," << c.y2;
+    }
 }
 
 TEST(PondtrailPolar, UsesWholeDegreesAndTheGamesPi) {
-  EXPECT_EQ(polar_y(0, 10), 10);
-  EXPECT_EQ(polar_x(0, 10), 0);
-  // With pi taken as 3.14159, sin(90 degrees) falls just short of 1 and truncates to 9.
-  EXPECT_EQ(polar_x(90, 10), 9);
-  EXPECT_EQ(polar_x(30, 100), 49);
-  EXPECT_EQ(polar_y(180, 10), -9);
+    EXPECT_EQ(polar_y(0, 10), 10);
+    EXPECT_EQ(polar_x(0, 10), 0);
+    // With pi taken as 3.14159, sin(90 degrees) falls just short of 1 and truncates to 9.
+    EXPECT_EQ(polar_x(90, 10), 9);
+    EXPECT_EQ(polar_x(30, 100), 49);
+    EXPECT_EQ(polar_y(180, 10), -9);
 }
 
 }  // namespace

@@ -7,98 +7,99 @@
 namespace {
 
 class PondtrailBitmapFontTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    start_test_video();
-    SDL_FillRect(screen, nullptr, 0);
-    font_ = make_font(8, 58, kFont1Blue);  // '!' to 'Z'
-  }
-  void TearDown() override { SDL_FreeSurface(font_); }
+protected:
+    void SetUp() override {
+        start_test_video();
+        SDL_FillRect(screen, nullptr, 0);
+        font_ = make_font(8, 58, kFont1Blue);  // '!' to 'Z'
+    }
+    void TearDown() override { SDL_FreeSurface(font_); }
 
-  // The screen colour of character c's glyph.
-  uint32_t glyph(char c) const {
-    const SDL_Color colour = glyph_colour(c - 33, kFont1Blue);
-    return screen_colour(colour.r, colour.g, colour.b);
-  }
-  // True when the 8 x 8 cell with its top left at (left, top) shows c's glyph whole.
-  bool cell_shows(int left, int top, char c) const {
-    return screen_pixel(left, top) == glyph(c) && screen_pixel(left + 7, top + 7) == glyph(c);
-  }
+    // The screen colour of character c's glyph.
+    uint32_t glyph(char c) const {
+        const SDL_Color colour = glyph_colour(c - 33, kFont1Blue);
+        return screen_colour(colour.r, colour.g, colour.b);
+    }
+    // True when the 8 x 8 cell with its top left at (left, top) shows c's glyph whole.
+    bool cell_shows(int left, int top, char c) const {
+        return screen_pixel(left, top) == glyph(c) && screen_pixel(left + 7, top + 7) == glyph(c);
+    }
 
-  SDL_Surface* font_ = nullptr;
+    SDL_Surface* font_ = nullptr;
 };
 
 TEST_F(PondtrailBitmapFontTest, GlyphPlacementForTheThreeAlignments) {
-  struct Case {
-    int align;
-    int first_left;  // left edge of "ABC"'s first glyph for x = 100
-  };
-  // Left: from x; centred: x - (h/2) n = 100 - 12; right: the last glyph ends at x.
-  const Case cases[] = {{align_left, 100}, {align_center, 88}, {align_right, 76}};
-  for (const Case& c : cases) {
-    SDL_FillRect(screen, nullptr, 0);
-    draw_text(font_, 100, 50, c.align, "ABC");
-    const int top = 50 - 4;
-    EXPECT_TRUE(cell_shows(c.first_left, top, 'A')) << "align " << c.align;
-    EXPECT_TRUE(cell_shows(c.first_left + 8, top, 'B')) << "align " << c.align;
-    EXPECT_TRUE(cell_shows(c.first_left + 16, top, 'C')) << "align " << c.align;
-    EXPECT_EQ(screen_pixel(c.first_left - 1, top), 0u) << "align " << c.align;
-    EXPECT_EQ(screen_pixel(c.first_left + 24, top), 0u) << "align " << c.align;
-    EXPECT_EQ(screen_pixel(c.first_left, top - 1), 0u) << "align " << c.align;
-    EXPECT_EQ(screen_pixel(c.first_left, top + 8), 0u) << "align " << c.align;
-  }
+    struct Case {
+        int align;
+        int first_left;  // left edge of "ABC"'s first glyph for x = 100
+    };
+    // Left: from x; centred: x - (h/2) n = 100 - 12; right: the last glyph ends at x.
+    const Case cases[] = {{align_left, 100}, {align_center, 88}, {align_right, 76}};
+    for (const Case& c : cases) {
+        SDL_FillRect(screen, nullptr, 0);
+        draw_text(font_, 100, 50, c.align, "ABC");
+        const int top = 50 - 4;
+        EXPECT_TRUE(cell_shows(c.first_left, top, 'A')) << "align " << c.align;
+        EXPECT_TRUE(cell_shows(c.first_left + 8, top, 'B')) << "align " << c.align;
+        EXPECT_TRUE(cell_shows(c.first_left + 16, top, 'C')) << "align " << c.align;
+        EXPECT_EQ(screen_pixel(c.first_left - 1, top), 0u) << "align " << c.align;
+        EXPECT_EQ(screen_pixel(c.first_left + 24, top), 0u) << "align " << c.align;
+        EXPECT_EQ(screen_pixel(c.first_left, top - 1), 0u) << "align " << c.align;
+        EXPECT_EQ(screen_pixel(c.first_left, top + 8), 0u) << "align " << c.align;
+    }
 }
 
 TEST_F(PondtrailBitmapFontTest, CentringUsesTheHalfCellTimesTheLength) {
-  // With an odd cell size the half is rounded down before it is multiplied.
-  SDL_Surface* odd = make_font(7, 58, kFont1Blue);
-  draw_text(odd, 100, 50, align_center, "AB");  // left = 100 - 3 * 2 = 94, top = 50 - 3
-  const SDL_Color a = glyph_colour('A' - 33, kFont1Blue);
-  EXPECT_EQ(screen_pixel(94, 47), screen_colour(a.r, a.g, a.b));
-  EXPECT_EQ(screen_pixel(93, 47), 0u);
-  SDL_FreeSurface(odd);
+    // With an odd cell size the half is rounded down before it is multiplied.
+    SDL_Surface* odd = make_font(7, 58, kFont1Blue);
+    draw_text(odd, 100, 50, align_center, "AB");  // left = 100 - 3 * 2 = 94, top = 50 - 3
+    const SDL_Color a = glyph_colour('A' - 33, kFont1Blue);
+    EXPECT_EQ(screen_pixel(94, 47), screen_colour(a.r, a.g, a.b));
+    EXPECT_EQ(screen_pixel(93, 47), 0u);
+    SDL_FreeSurface(odd);
 }
 
 TEST_F(PondtrailBitmapFontTest, SpaceAndCharactersOffTheStripKeepTheirCellButDrawNothing) {
-  draw_text(font_, 10, 20, align_left, "A B");
-  EXPECT_TRUE(cell_shows(10, 16, 'A'));
-  EXPECT_EQ(screen_pixel(18, 16), 0u);
-  EXPECT_EQ(screen_pixel(25, 23), 0u);
-  EXPECT_TRUE(cell_shows(26, 16, 'B'));
-  SDL_FillRect(screen, nullptr, 0);
-  draw_text(font_, 10, 20, align_left, "a\x01\xff!");  // past 'Z', below '!', high byte
-  for (int x = 10; x < 34; ++x) EXPECT_EQ(screen_pixel(x, 18), 0u) << "x " << x;
-  EXPECT_TRUE(cell_shows(34, 16, '!'));
+    draw_text(font_, 10, 20, align_left, "A B");
+    EXPECT_TRUE(cell_shows(10, 16, 'A'));
+    EXPECT_EQ(screen_pixel(18, 16), 0u);
+    EXPECT_EQ(screen_pixel(25, 23), 0u);
+    EXPECT_TRUE(cell_shows(26, 16, 'B'));
+    SDL_FillRect(screen, nullptr, 0);
+    draw_text(font_, 10, 20, align_left, "a\x01\xff!");  // past 'Z', below '!', high byte
+    for (int x = 10; x < 34; ++x)
+        EXPECT_EQ(screen_pixel(x, 18), 0u) << "x " << x;
+    EXPECT_TRUE(cell_shows(34, 16, '!'));
 }
 
 TEST_F(PondtrailBitmapFontTest, GlyphsPartlyOffTheScreenAreClipped) {
-  draw_text(font_, -7, 100, align_left, "AB");   // 'A' from -7: only its last column shows
-  EXPECT_EQ(screen_pixel(0, 100), glyph('A'));
-  EXPECT_TRUE(cell_shows(1, 96, 'B'));
-  draw_text(font_, 316, 100, align_left, "C");
-  EXPECT_EQ(screen_pixel(319, 100), glyph('C'));
-  draw_text(font_, 160, 3, align_left, "D");     // top -1
-  EXPECT_EQ(screen_pixel(160, 0), glyph('D'));
-  draw_text(font_, 200, 239, align_left, "E");   // top 235
-  EXPECT_EQ(screen_pixel(200, 239), glyph('E'));
+    draw_text(font_, -7, 100, align_left, "AB");  // 'A' from -7: only its last column shows
+    EXPECT_EQ(screen_pixel(0, 100), glyph('A'));
+    EXPECT_TRUE(cell_shows(1, 96, 'B'));
+    draw_text(font_, 316, 100, align_left, "C");
+    EXPECT_EQ(screen_pixel(319, 100), glyph('C'));
+    draw_text(font_, 160, 3, align_left, "D");  // top -1
+    EXPECT_EQ(screen_pixel(160, 0), glyph('D'));
+    draw_text(font_, 200, 239, align_left, "E");  // top 235
+    EXPECT_EQ(screen_pixel(200, 239), glyph('E'));
 }
 
 TEST_F(PondtrailBitmapFontTest, EmptyTextDrawsNothing) {
-  draw_text(font_, 100, 100, align_center, "");
-  draw_text(nullptr, 100, 100, align_center, "A");
-  EXPECT_EQ(screen_pixel(100, 100), 0u);
+    draw_text(font_, 100, 100, align_center, "");
+    draw_text(nullptr, 100, 100, align_center, "A");
+    EXPECT_EQ(screen_pixel(100, 100), 0u);
 }
 
 TEST_F(PondtrailBitmapFontTest, NumbersAreDrawnAsTheirDecimalText) {
-  draw_number(font_, 100, 50, align_right, -42);
-  EXPECT_TRUE(cell_shows(76, 46, '-'));
-  EXPECT_TRUE(cell_shows(84, 46, '4'));
-  EXPECT_TRUE(cell_shows(92, 46, '2'));
-  EXPECT_EQ(screen_pixel(100, 46), 0u);
-  SDL_FillRect(screen, nullptr, 0);
-  draw_number(font_, 0, 50, align_left, -2147483647 - 1);
-  EXPECT_TRUE(cell_shows(0, 46, '-'));
-  EXPECT_TRUE(cell_shows(80, 46, '8'));
+    draw_number(font_, 100, 50, align_right, -42);
+    EXPECT_TRUE(cell_shows(76, 46, '-'));
+    EXPECT_TRUE(cell_shows(84, 46, '4'));
+    EXPECT_TRUE(cell_shows(92, 46, '2'));
+    EXPECT_EQ(screen_pixel(100, 46), 0u);
+    SDL_FillRect(screen, nullptr, 0);
+    draw_number(font_, 0, 50, align_left, -2147483647 - 1);
+    EXPECT_TRUE(cell_shows(0, 46, '-'));
+    EXPECT_TRUE(cell_shows(80, 46, '8'));
 }
 
 }  // namespace

@@ -18,291 +18,300 @@ namespace {
 constexpr uint32_t kNoSpawnFrame = 1;
 
 class PondtrailEnemiesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    make_test_assets();
-    water = new Water(back_pic);
-    player = new Player;  // at (160, 208)
-    list_ = new EnemyList;
-    score = 0;
-    frame_count = kNoSpawnFrame;
-    SDL_FillRect(screen, nullptr, 0);
-  }
-  void TearDown() override {
-    delete list_;
-    delete player;
-    player = nullptr;
-    delete water;
-    water = nullptr;
-    free_test_assets();
-    score = 0;
-  }
-  Enemy* add_enemy(int x, int y, float vx, float vy) {
-    Enemy* enemy = new Enemy;
-    enemy->x = x;
-    enemy->y = y;
-    enemy->vx = vx;
-    enemy->vy = vy;
-    list_->append(enemy);
-    return enemy;
-  }
-  int enemy_count() const {
-    int count = 0;
-    for (EnemyNode* node = list_->first; node != nullptr; node = node->next) ++count;
-    return count;
-  }
-  // Node 2 of the trail, drawn, at (x, y).
-  static void drawn_node_at(int x, int y) {
-    TrailNode* node = player->trail->first->next->next;
-    node->drawn = 1;
-    node->x = x;
-    node->y = y;
-  }
+protected:
+    void SetUp() override {
+        make_test_assets();
+        water = new Water(back_pic);
+        player = new Player;  // at (160, 208)
+        list_ = new EnemyList;
+        score = 0;
+        frame_count = kNoSpawnFrame;
+        SDL_FillRect(screen, nullptr, 0);
+    }
+    void TearDown() override {
+        delete list_;
+        delete player;
+        player = nullptr;
+        delete water;
+        water = nullptr;
+        free_test_assets();
+        score = 0;
+    }
+    Enemy* add_enemy(int x, int y, float vx, float vy) {
+        Enemy* enemy = new Enemy;
+        enemy->x = x;
+        enemy->y = y;
+        enemy->vx = vx;
+        enemy->vy = vy;
+        list_->append(enemy);
+        return enemy;
+    }
+    int enemy_count() const {
+        int count = 0;
+        for (EnemyNode* node = list_->first; node != nullptr; node = node->next)
+            ++count;
+        return count;
+    }
+    // Node 2 of the trail, drawn, at (x, y).
+    static void drawn_node_at(int x, int y) {
+        TrailNode* node = player->trail->first->next->next;
+        node->drawn = 1;
+        node->x = x;
+        node->y = y;
+    }
 
-  EnemyList* list_ = nullptr;
+    EnemyList* list_ = nullptr;
 };
 
 TEST_F(PondtrailEnemiesTest, FreshListStartsAtLevel1WithoutEnemies) {
-  EXPECT_EQ(list_->level, 1);
-  EXPECT_EQ(list_->level_period, 200);
-  EXPECT_EQ(list_->level_counter, 0);
-  EXPECT_EQ(list_->level_cap, 40);
-  EXPECT_EQ(list_->combo, 0);
-  EXPECT_EQ(list_->first, nullptr);
+    EXPECT_EQ(list_->level, 1);
+    EXPECT_EQ(list_->level_period, 200);
+    EXPECT_EQ(list_->level_counter, 0);
+    EXPECT_EQ(list_->level_cap, 40);
+    EXPECT_EQ(list_->combo, 0);
+    EXPECT_EQ(list_->first, nullptr);
 }
 
 TEST_F(PondtrailEnemiesTest, LevelRisesEvery200FramesUpTo40) {
-  for (int f = 0; f < 199; ++f) update_enemies(list_);
-  EXPECT_EQ(list_->level, 1);
-  update_enemies(list_);
-  EXPECT_EQ(list_->level, 2);
-  EXPECT_EQ(list_->level_counter, 0);
-  for (int f = 200; f < 7800; ++f) {
+    for (int f = 0; f < 199; ++f)
+        update_enemies(list_);
+    EXPECT_EQ(list_->level, 1);
     update_enemies(list_);
-  }
-  EXPECT_EQ(list_->level, 40);
-  for (int f = 0; f < 500; ++f) update_enemies(list_);
-  EXPECT_EQ(list_->level, 40);
-  EXPECT_EQ(list_->level_counter, 0);
+    EXPECT_EQ(list_->level, 2);
+    EXPECT_EQ(list_->level_counter, 0);
+    for (int f = 200; f < 7800; ++f) {
+        update_enemies(list_);
+    }
+    EXPECT_EQ(list_->level, 40);
+    for (int f = 0; f < 500; ++f)
+        update_enemies(list_);
+    EXPECT_EQ(list_->level, 40);
+    EXPECT_EQ(list_->level_counter, 0);
 }
 
 TEST_F(PondtrailEnemiesTest, SpawnPeriodFollowsTheLevelAndTheGlobalFrameCount) {
-  struct Case {
-    int level;
-    uint32_t frame;
-    bool spawns;
-  };
-  const Case cases[] = {
-      {1, 41, true},   {1, 40, false}, {1, 82, true},  {1, 0, true},   {2, 40, true},
-      {2, 41, false},  {39, 3, true},  {39, 4, false}, {40, 7800, true}, {40, 7801, false},
-      {40, 1000000, true},
-  };
-  for (const Case& c : cases) {
-    EnemyList list;
-    list.level = c.level;
-    list.level_counter = 5;  // no level change in this frame
-    frame_count = c.frame;
-    update_enemies(&list);
-    EXPECT_EQ(list.first != nullptr, c.spawns) << "level " << c.level << " frame " << c.frame;
-  }
+    struct Case {
+        int level;
+        uint32_t frame;
+        bool spawns;
+    };
+    const Case cases[] = {
+        {1, 41, true},    {1, 40, false},    {1, 82, true},       {1, 0, true},
+        {2, 40, true},    {2, 41, false},    {39, 3, true},       {39, 4, false},
+        {40, 7800, true}, {40, 7801, false}, {40, 1000000, true},
+    };
+    for (const Case& c : cases) {
+        EnemyList list;
+        list.level = c.level;
+        list.level_counter = 5;  // no level change in this frame
+        frame_count = c.frame;
+        update_enemies(&list);
+        EXPECT_EQ(list.first != nullptr, c.spawns) << "level " << c.level << " frame " << c.frame;
+    }
 }
 
 TEST_F(PondtrailEnemiesTest, FirstEnemyOfAGameComesInTheFirstFrameDivisibleBy41) {
-  frame_count = 100;
-  int first_spawn = -1;
-  for (int f = 0; f < 100 && first_spawn < 0; ++f, ++frame_count) {
-    update_enemies(list_);
-    if (list_->first != nullptr) first_spawn = static_cast<int>(frame_count);
-  }
-  EXPECT_EQ(first_spawn, 123);
+    frame_count = 100;
+    int first_spawn = -1;
+    for (int f = 0; f < 100 && first_spawn < 0; ++f, ++frame_count) {
+        update_enemies(list_);
+        if (list_->first != nullptr)
+            first_spawn = static_cast<int>(frame_count);
+    }
+    EXPECT_EQ(first_spawn, 123);
 }
 
 TEST_F(PondtrailEnemiesTest, SpawnDrawsPositionAndVelocityInOrderAndMovesAtOnce) {
-  for (unsigned seed = 1; seed <= 30; ++seed) {
-    std::srand(seed);
-    const int x = random_between(16, 320 - 16);
-    float vx = static_cast<float>(random_between(1, 2));
-    const float vy = static_cast<float>(random_between(1, 3));
-    if (random_between(0, 1) == 0) vx = -vx;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        std::srand(seed);
+        const int x = random_between(16, 320 - 16);
+        float vx = static_cast<float>(random_between(1, 2));
+        const float vy = static_cast<float>(random_between(1, 3));
+        if (random_between(0, 1) == 0)
+            vx = -vx;
 
-    EnemyList list;
-    frame_count = 41;
-    std::srand(seed);
-    update_enemies(&list);
-    ASSERT_NE(list.first, nullptr);
-    const Enemy* enemy = list.first->enemy;
-    EXPECT_EQ(enemy->vx, vx) << "seed " << seed;
-    EXPECT_EQ(enemy->vy, vy) << "seed " << seed;
-    EXPECT_EQ(enemy->x, x + round_to_int(vx)) << "seed " << seed;
-    EXPECT_EQ(enemy->y, -16 + static_cast<int>(vy)) << "seed " << seed;
-    EXPECT_EQ(enemy->dying, 0);
-    EXPECT_EQ(enemy->points, 0);
-  }
+        EnemyList list;
+        frame_count = 41;
+        std::srand(seed);
+        update_enemies(&list);
+        ASSERT_NE(list.first, nullptr);
+        const Enemy* enemy = list.first->enemy;
+        EXPECT_EQ(enemy->vx, vx) << "seed " << seed;
+        EXPECT_EQ(enemy->vy, vy) << "seed " << seed;
+        EXPECT_EQ(enemy->x, x + round_to_int(vx)) << "seed " << seed;
+        EXPECT_EQ(enemy->y, -16 + static_cast<int>(vy)) << "seed " << seed;
+        EXPECT_EQ(enemy->dying, 0);
+        EXPECT_EQ(enemy->points, 0);
+    }
 }
 
 TEST_F(PondtrailEnemiesTest, EnemiesBounceOffTheSides) {
-  Enemy* left = add_enemy(9, 50, -2.0f, 1.0f);
-  Enemy* right = add_enemy(311, 50, 2.0f, 1.0f);
-  Enemy* free = add_enemy(100, 50, -2.0f, 1.0f);
-  update_enemies(list_);
-  EXPECT_EQ(left->x, 8);
-  EXPECT_EQ(left->vx, 2.0f);
-  EXPECT_EQ(right->x, 312);
-  EXPECT_EQ(right->vx, -2.0f);
-  EXPECT_EQ(free->x, 98);
-  EXPECT_EQ(free->vx, -2.0f);
+    Enemy* left = add_enemy(9, 50, -2.0f, 1.0f);
+    Enemy* right = add_enemy(311, 50, 2.0f, 1.0f);
+    Enemy* free = add_enemy(100, 50, -2.0f, 1.0f);
+    update_enemies(list_);
+    EXPECT_EQ(left->x, 8);
+    EXPECT_EQ(left->vx, 2.0f);
+    EXPECT_EQ(right->x, 312);
+    EXPECT_EQ(right->vx, -2.0f);
+    EXPECT_EQ(free->x, 98);
+    EXPECT_EQ(free->vx, -2.0f);
 }
 
 TEST_F(PondtrailEnemiesTest, EnemyLeavingAtTheBottomIsRemovedWithoutScore) {
-  Enemy* staying = add_enemy(100, 254, 0.0f, 2.0f);  // reaches 256 = 240 + h: stays
-  add_enemy(200, 255, 0.0f, 2.0f);                   // reaches 257: removed
-  update_enemies(list_);
-  EXPECT_EQ(enemy_count(), 1);
-  EXPECT_EQ(list_->first->enemy, staying);
-  EXPECT_EQ(score, 0);
-  update_enemies(list_);
-  EXPECT_EQ(enemy_count(), 0);
+    Enemy* staying = add_enemy(100, 254, 0.0f, 2.0f);  // reaches 256 = 240 + h: stays
+    add_enemy(200, 255, 0.0f, 2.0f);                   // reaches 257: removed
+    update_enemies(list_);
+    EXPECT_EQ(enemy_count(), 1);
+    EXPECT_EQ(list_->first->enemy, staying);
+    EXPECT_EQ(score, 0);
+    update_enemies(list_);
+    EXPECT_EQ(enemy_count(), 0);
 }
 
 TEST_F(PondtrailEnemiesTest, RemovingFromTheMiddleKeepsTheListLinked) {
-  Enemy* a = add_enemy(100, 50, 0.0f, 1.0f);
-  add_enemy(100, 300, 0.0f, 1.0f);
-  Enemy* c = add_enemy(100, 60, 0.0f, 1.0f);
-  update_enemies(list_);
-  ASSERT_EQ(enemy_count(), 2);
-  EXPECT_EQ(list_->first->enemy, a);
-  EXPECT_EQ(list_->first->next->enemy, c);
-  EXPECT_EQ(list_->first->next->prev, list_->first);
-  EXPECT_EQ(list_->first->next->next, nullptr);
-  EXPECT_EQ(list_->first->prev, nullptr);
+    Enemy* a = add_enemy(100, 50, 0.0f, 1.0f);
+    add_enemy(100, 300, 0.0f, 1.0f);
+    Enemy* c = add_enemy(100, 60, 0.0f, 1.0f);
+    update_enemies(list_);
+    ASSERT_EQ(enemy_count(), 2);
+    EXPECT_EQ(list_->first->enemy, a);
+    EXPECT_EQ(list_->first->next->enemy, c);
+    EXPECT_EQ(list_->first->next->prev, list_->first);
+    EXPECT_EQ(list_->first->next->next, nullptr);
+    EXPECT_EQ(list_->first->prev, nullptr);
 }
 
 TEST_F(PondtrailEnemiesTest, KillsChainIntoCombosWorth100And500And1000) {
-  // Kills in frames 0, 10, 40 and 100 of a game: 100 + 1000 + 500 + 100 = 1700.
-  const int kill_frames[] = {0, 10, 40, 100};
-  std::vector<int> points;
-  for (int f = 0; f <= 100; ++f) {
-    drawn_node_at(50, 50);
-    Enemy* enemy = nullptr;
-    for (int k : kill_frames) {
-      if (k == f) enemy = add_enemy(50, 50, 0.0f, 0.0f);
+    // Kills in frames 0, 10, 40 and 100 of a game: 100 + 1000 + 500 + 100 = 1700.
+    const int kill_frames[] = {0, 10, 40, 100};
+    std::vector<int> points;
+    for (int f = 0; f <= 100; ++f) {
+        drawn_node_at(50, 50);
+        Enemy* enemy = nullptr;
+        for (int k : kill_frames) {
+            if (k == f)
+                enemy = add_enemy(50, 50, 0.0f, 0.0f);
+        }
+        update_enemies(list_);
+        if (enemy != nullptr) {
+            EXPECT_EQ(enemy->dying, 1) << "frame " << f;
+            points.push_back(enemy->points);
+        }
     }
-    update_enemies(list_);
-    if (enemy != nullptr) {
-      EXPECT_EQ(enemy->dying, 1) << "frame " << f;
-      points.push_back(enemy->points);
-    }
-  }
-  EXPECT_EQ(points, (std::vector<int>{100, 1000, 500, 100}));
-  EXPECT_EQ(score, 1700);
+    EXPECT_EQ(points, (std::vector<int>{100, 1000, 500, 100}));
+    EXPECT_EQ(score, 1700);
 }
 
 TEST_F(PondtrailEnemiesTest, ComboLimitsAreFrames20And44) {
-  struct Case {
-    int gap;
-    int points;
-  };
-  const Case cases[] = {{1, 1000}, {20, 1000}, {21, 500}, {44, 500}, {45, 100}};
-  for (const Case& c : cases) {
-    EnemyList list;
-    drawn_node_at(50, 50);
-    list.append(new Enemy{0.0f, 0.0f, 0, 50, 50, 0, 0});
-    update_enemies(&list);
-    for (int f = 1; f < c.gap; ++f) update_enemies(&list);
-    Enemy* second = new Enemy{0.0f, 0.0f, 0, 50, 50, 0, 0};
-    list.append(second);
-    update_enemies(&list);
-    EXPECT_EQ(second->points, c.points) << "gap " << c.gap;
-  }
+    struct Case {
+        int gap;
+        int points;
+    };
+    const Case cases[] = {{1, 1000}, {20, 1000}, {21, 500}, {44, 500}, {45, 100}};
+    for (const Case& c : cases) {
+        EnemyList list;
+        drawn_node_at(50, 50);
+        list.append(new Enemy{0.0f, 0.0f, 0, 50, 50, 0, 0});
+        update_enemies(&list);
+        for (int f = 1; f < c.gap; ++f)
+            update_enemies(&list);
+        Enemy* second = new Enemy{0.0f, 0.0f, 0, 50, 50, 0, 0};
+        list.append(second);
+        update_enemies(&list);
+        EXPECT_EQ(second->points, c.points) << "gap " << c.gap;
+    }
 }
 
 TEST_F(PondtrailEnemiesTest, SecondKillInTheSameFrameScores1000) {
-  drawn_node_at(50, 50);
-  Enemy* first = add_enemy(50, 50, 0.0f, 0.0f);
-  Enemy* second = add_enemy(52, 50, 0.0f, 0.0f);
-  update_enemies(list_);
-  EXPECT_EQ(first->points, 100);
-  EXPECT_EQ(second->points, 1000);
-  EXPECT_EQ(score, 1100);
-  EXPECT_EQ(list_->combo, 45);
+    drawn_node_at(50, 50);
+    Enemy* first = add_enemy(50, 50, 0.0f, 0.0f);
+    Enemy* second = add_enemy(52, 50, 0.0f, 0.0f);
+    update_enemies(list_);
+    EXPECT_EQ(first->points, 100);
+    EXPECT_EQ(second->points, 1000);
+    EXPECT_EQ(score, 1100);
+    EXPECT_EQ(list_->combo, 45);
 }
 
 TEST_F(PondtrailEnemiesTest, TouchingThePlayerBeatsTheTrailKill) {
-  drawn_node_at(player->x, player->y - 10);
-  Enemy* enemy = add_enemy(player->x, player->y - 14, 0.0f, 0.0f);
-  update_enemies(list_);
-  EXPECT_EQ(player->dead, 1);
-  EXPECT_EQ(enemy->dying, 0);
-  EXPECT_EQ(score, 0);
+    drawn_node_at(player->x, player->y - 10);
+    Enemy* enemy = add_enemy(player->x, player->y - 14, 0.0f, 0.0f);
+    update_enemies(list_);
+    EXPECT_EQ(player->dead, 1);
+    EXPECT_EQ(enemy->dying, 0);
+    EXPECT_EQ(score, 0);
 }
 
 TEST_F(PondtrailEnemiesTest, BoxesThatOnlyTouchOverlap) {
-  // Player 16 x 16 at (160, 208), enemy 16 x 16: centres 16 apart touch, 17 apart do not.
-  Enemy* apart = add_enemy(160 + 17, 208, 0.0f, 0.0f);
-  update_enemies(list_);
-  EXPECT_EQ(player->dead, 0);
-  apart->x = 160 - 16;
-  apart->y = 208 + 16;
-  update_enemies(list_);
-  EXPECT_EQ(player->dead, 1);
+    // Player 16 x 16 at (160, 208), enemy 16 x 16: centres 16 apart touch, 17 apart do not.
+    Enemy* apart = add_enemy(160 + 17, 208, 0.0f, 0.0f);
+    update_enemies(list_);
+    EXPECT_EQ(player->dead, 0);
+    apart->x = 160 - 16;
+    apart->y = 208 + 16;
+    update_enemies(list_);
+    EXPECT_EQ(player->dead, 1);
 }
 
 TEST_F(PondtrailEnemiesTest, TrailKillNeedsADrawnNodeAndTouchingCounts) {
-  // Trail 8 x 8 (half 4), enemy half 8: 12 apart touch.
-  TrailNode* node1 = player->trail->first->next;
-  node1->x = 50;
-  node1->y = 50;
-  node1->drawn = 0;
-  Enemy* enemy = add_enemy(50, 50, 0.0f, 0.0f);
-  update_enemies(list_);
-  EXPECT_EQ(enemy->dying, 0);
-  drawn_node_at(62, 50);
-  update_enemies(list_);
-  EXPECT_EQ(enemy->dying, 1);
+    // Trail 8 x 8 (half 4), enemy half 8: 12 apart touch.
+    TrailNode* node1 = player->trail->first->next;
+    node1->x = 50;
+    node1->y = 50;
+    node1->drawn = 0;
+    Enemy* enemy = add_enemy(50, 50, 0.0f, 0.0f);
+    update_enemies(list_);
+    EXPECT_EQ(enemy->dying, 0);
+    drawn_node_at(62, 50);
+    update_enemies(list_);
+    EXPECT_EQ(enemy->dying, 1);
 }
 
 TEST_F(PondtrailEnemiesTest, NoEnemyDiesWhileThePlayerIsDead) {
-  player->dead = 1;
-  drawn_node_at(50, 50);
-  Enemy* enemy = add_enemy(50, 50, 0.0f, 1.0f);
-  Enemy* over_player = add_enemy(player->x, player->y - 2, 0.0f, 1.0f);
-  for (int f = 0; f < 5; ++f) update_enemies(list_);
-  EXPECT_EQ(enemy->dying, 0);
-  EXPECT_EQ(over_player->y, player->y + 3);
-  EXPECT_EQ(score, 0);
+    player->dead = 1;
+    drawn_node_at(50, 50);
+    Enemy* enemy = add_enemy(50, 50, 0.0f, 1.0f);
+    Enemy* over_player = add_enemy(player->x, player->y - 2, 0.0f, 1.0f);
+    for (int f = 0; f < 5; ++f)
+        update_enemies(list_);
+    EXPECT_EQ(enemy->dying, 0);
+    EXPECT_EQ(over_player->y, player->y + 3);
+    EXPECT_EQ(score, 0);
 }
 
 TEST_F(PondtrailEnemiesTest, DyingEnemyAnimates15FramesWithRisingPointsThenGoes) {
-  drawn_node_at(100, 100);
-  Enemy* enemy = add_enemy(100, 100, 0.0f, 0.0f);
-  for (int f = 0; f < 15; ++f) {
-    SDL_FillRect(screen, nullptr, 0);
-    water->buffers[0][20][20] = 0;
-    update_enemies(list_);
-    ASSERT_EQ(enemy_count(), f < 14 ? 1 : 0) << "frame " << f;
-    // Never drawn as a living enemy, never disturbing the water.
-    EXPECT_EQ(water->buffers[0][20][20], 0) << "frame " << f;
-    // "100" centred at (x + 1, y - 2f + 1): the '1' from x - 11, its top 4 above.
-    const SDL_Color one = glyph_colour('1' - 33, kFont1Blue);
-    EXPECT_EQ(screen_pixel(100 - 11, 100 - 2 * f + 1 - 4), screen_colour(one.r, one.g, one.b))
-        << "frame " << f;
-    if (f < 14) {
-      EXPECT_EQ(enemy->death_frame, f + 1);
+    drawn_node_at(100, 100);
+    Enemy* enemy = add_enemy(100, 100, 0.0f, 0.0f);
+    for (int f = 0; f < 15; ++f) {
+        SDL_FillRect(screen, nullptr, 0);
+        water->buffers[0][20][20] = 0;
+        update_enemies(list_);
+        ASSERT_EQ(enemy_count(), f < 14 ? 1 : 0) << "frame " << f;
+        // Never drawn as a living enemy, never disturbing the water.
+        EXPECT_EQ(water->buffers[0][20][20], 0) << "frame " << f;
+        // "100" centred at (x + 1, y - 2f + 1): the '1' from x - 11, its top 4 above.
+        const SDL_Color one = glyph_colour('1' - 33, kFont1Blue);
+        EXPECT_EQ(screen_pixel(100 - 11, 100 - 2 * f + 1 - 4), screen_colour(one.r, one.g, one.b))
+            << "frame " << f;
+        if (f < 14) {
+            EXPECT_EQ(enemy->death_frame, f + 1);
+        }
+        if (f >= 4 && f < 14) {
+            // The death picture at the centre, number f / 3 (earlier the points cover it).
+            EXPECT_EQ(screen_pixel(99, 98),
+                      screen_colour(static_cast<uint8_t>(100 + 30 * (f / 3)), 8, 8))
+                << "frame " << f;
+        }
     }
-    if (f >= 4 && f < 14) {
-      // The death picture at the centre, number f / 3 (earlier the points cover it).
-      EXPECT_EQ(screen_pixel(99, 98), screen_colour(static_cast<uint8_t>(100 + 30 * (f / 3)), 8, 8))
-          << "frame " << f;
-    }
-  }
-  EXPECT_EQ(score, 100);
+    EXPECT_EQ(score, 100);
 }
 
 TEST_F(PondtrailEnemiesTest, LivingEnemyIsDrawnAndDisturbsTheWater) {
-  add_enemy(100, 100, 0.0f, 1.0f);
-  update_enemies(list_);
-  EXPECT_EQ(screen_pixel(100, 101), screen_colour(240, 40, 40));
-  EXPECT_EQ(water->buffers[0][20][20], 750);
+    add_enemy(100, 100, 0.0f, 1.0f);
+    update_enemies(list_);
+    EXPECT_EQ(screen_pixel(100, 101), screen_colour(240, 40, 40));
+    EXPECT_EQ(water->buffers[0][20][20], 750);
 }
 
 }  // namespace

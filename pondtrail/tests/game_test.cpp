@@ -12,213 +12,219 @@
 namespace {
 
 class PondtrailGameTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    make_test_assets();
-    clear_buttons();
-    FakeSystem::install();
-    water = new Water(back_pic);
-    main_menu.setup(160, 120, "PLAY", "SCORES", "OPTIONS", "EXIT");
-    main_menu.latch = 1;
-    pause_menu.latch = 1;
-    std::memset(high_scores, 0, sizeof high_scores);
-    frame_count = 1;  // no spawns unless a test moves it
-  }
-  void TearDown() override {
-    delete player;
-    player = nullptr;
-    delete enemy_list;
-    enemy_list = nullptr;
-    delete water;
-    water = nullptr;
-    FakeSystem::uninstall();
-    clear_buttons();
-    free_test_assets();
-    std::memset(high_scores, 0, sizeof high_scores);
-    score = 0;
-  }
-  // One pass of the loop with exactly these buttons held and `any` as the last event left it.
-  void pass(std::initializer_list<int> held, uint8_t any) {
-    for (uint8_t& flag : button_held) flag = 0;
-    for (int b : held) button_held[b] = 1;
-    any_button = any;
-    loop_.run_pass();
-  }
-  // A press of B that the screens take: a frame with everything released, then B.
-  void press_b(std::initializer_list<int> also = {}) {
-    pass({}, 0);
-    for (uint8_t& flag : button_held) flag = 0;
-    for (int b : also) button_held[b] = 1;
-    button_held[pad_b] = 1;
-    any_button = 1;
-    loop_.run_pass();
-  }
-  void start_game() {
-    pass({}, 0);
-    press_b();
-    ASSERT_TRUE(loop_.in_game);
-  }
+protected:
+    void SetUp() override {
+        make_test_assets();
+        clear_buttons();
+        FakeSystem::install();
+        water = new Water(back_pic);
+        main_menu.setup(160, 120, "PLAY", "SCORES", "OPTIONS", "EXIT");
+        main_menu.latch = 1;
+        pause_menu.latch = 1;
+        std::memset(high_scores, 0, sizeof high_scores);
+        frame_count = 1;  // no spawns unless a test moves it
+    }
+    void TearDown() override {
+        delete player;
+        player = nullptr;
+        delete enemy_list;
+        enemy_list = nullptr;
+        delete water;
+        water = nullptr;
+        FakeSystem::uninstall();
+        clear_buttons();
+        free_test_assets();
+        std::memset(high_scores, 0, sizeof high_scores);
+        score = 0;
+    }
+    // One pass of the loop with exactly these buttons held and `any` as the last event left it.
+    void pass(std::initializer_list<int> held, uint8_t any) {
+        for (uint8_t& flag : button_held)
+            flag = 0;
+        for (int b : held)
+            button_held[b] = 1;
+        any_button = any;
+        loop_.run_pass();
+    }
+    // A press of B that the screens take: a frame with everything released, then B.
+    void press_b(std::initializer_list<int> also = {}) {
+        pass({}, 0);
+        for (uint8_t& flag : button_held)
+            flag = 0;
+        for (int b : also)
+            button_held[b] = 1;
+        button_held[pad_b] = 1;
+        any_button = 1;
+        loop_.run_pass();
+    }
+    void start_game() {
+        pass({}, 0);
+        press_b();
+        ASSERT_TRUE(loop_.in_game);
+    }
 
-  FrameLoop loop_;
+    FrameLoop loop_;
 };
 
 TEST_F(PondtrailGameTest, FirstPassPreparesAFreshGame) {
-  EXPECT_TRUE(loop_.new_game_pending);
-  EXPECT_TRUE(loop_.b_latch);
-  pass({}, 0);
-  ASSERT_NE(player, nullptr);
-  ASSERT_NE(enemy_list, nullptr);
-  EXPECT_FALSE(loop_.new_game_pending);
-  EXPECT_EQ(score, 0);
-  EXPECT_EQ(pause_menu.count, 2);
-  EXPECT_FALSE(loop_.in_game);
+    EXPECT_TRUE(loop_.new_game_pending);
+    EXPECT_TRUE(loop_.b_latch);
+    pass({}, 0);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(enemy_list, nullptr);
+    EXPECT_FALSE(loop_.new_game_pending);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(pause_menu.count, 2);
+    EXPECT_FALSE(loop_.in_game);
 }
 
 TEST_F(PondtrailGameTest, BStillHeldFromTheSplashIsNotTaken) {
-  pass({pad_b}, 1);
-  pass({pad_b}, 1);
-  EXPECT_FALSE(loop_.in_game);
-  pass({}, 0);
-  pass({pad_b}, 1);
-  EXPECT_TRUE(loop_.in_game);
+    pass({pad_b}, 1);
+    pass({pad_b}, 1);
+    EXPECT_FALSE(loop_.in_game);
+    pass({}, 0);
+    pass({pad_b}, 1);
+    EXPECT_TRUE(loop_.in_game);
 }
 
 TEST_F(PondtrailGameTest, MainMenuItemsLeadToTheirScreens) {
-  press_b({pad_down});  // the move comes first, so B chooses SCORES
-  EXPECT_EQ(loop_.menu_state, menu_scores);
-  EXPECT_EQ(main_menu.selected, 1);
-  pass({pad_b}, 1);  // the same press is not taken again
-  EXPECT_EQ(loop_.menu_state, menu_scores);
-  press_b();
-  EXPECT_EQ(loop_.menu_state, menu_main);
-  press_b({pad_down});
-  EXPECT_EQ(loop_.menu_state, menu_options);
-  pass({}, 0);
-  const SDL_Color n = glyph_colour('N' - 33, kFont1Blue);
-  EXPECT_EQ(screen_pixel(104, 116), screen_colour(n.r, n.g, n.b));  // "NO OPTIONS YET" from 104
-  press_b();
-  EXPECT_EQ(loop_.menu_state, menu_main);
-  EXPECT_FALSE(loop_.quit);
-  press_b({pad_down});
-  EXPECT_EQ(main_menu.selected, 3);
-  EXPECT_TRUE(loop_.quit);
-  EXPECT_FALSE(loop_.in_game);
+    press_b({pad_down});  // the move comes first, so B chooses SCORES
+    EXPECT_EQ(loop_.menu_state, menu_scores);
+    EXPECT_EQ(main_menu.selected, 1);
+    pass({pad_b}, 1);  // the same press is not taken again
+    EXPECT_EQ(loop_.menu_state, menu_scores);
+    press_b();
+    EXPECT_EQ(loop_.menu_state, menu_main);
+    press_b({pad_down});
+    EXPECT_EQ(loop_.menu_state, menu_options);
+    pass({}, 0);
+    const SDL_Color n = glyph_colour('N' - 33, kFont1Blue);
+    EXPECT_EQ(screen_pixel(104, 116), screen_colour(n.r, n.g, n.b));  // "NO OPTIONS YET" from 104
+    press_b();
+    EXPECT_EQ(loop_.menu_state, menu_main);
+    EXPECT_FALSE(loop_.quit);
+    press_b({pad_down});
+    EXPECT_EQ(main_menu.selected, 3);
+    EXPECT_TRUE(loop_.quit);
+    EXPECT_FALSE(loop_.in_game);
 }
 
 TEST_F(PondtrailGameTest, MainMenuKeepsItsSelectionAcrossScreens) {
-  press_b({pad_down});
-  press_b();
-  EXPECT_EQ(main_menu.selected, 1);
+    press_b({pad_down});
+    press_b();
+    EXPECT_EQ(main_menu.selected, 1);
 }
 
 TEST_F(PondtrailGameTest, PlayFrameDrawsTheHudOverThePond) {
-  start_game();
-  score = 1234;
-  pass({}, 0);
-  const SDL_Color s = glyph_colour('S' - 33, kFont1Blue);
-  const SDL_Color one = glyph_colour('1' - 33, kFont1Blue);
-  EXPECT_EQ(screen_pixel(10, 6), screen_colour(s.r, s.g, s.b));
-  EXPECT_EQ(screen_pixel(65, 6), screen_colour(one.r, one.g, one.b));
-  EXPECT_EQ(screen_pixel(player->x, player->y), screen_colour(240, 240, 240));
-  EXPECT_EQ(screen_pixel(300, 100), screen_colour(48, 96, 160));  // the pond's background
+    start_game();
+    score = 1234;
+    pass({}, 0);
+    const SDL_Color s = glyph_colour('S' - 33, kFont1Blue);
+    const SDL_Color one = glyph_colour('1' - 33, kFont1Blue);
+    EXPECT_EQ(screen_pixel(10, 6), screen_colour(s.r, s.g, s.b));
+    EXPECT_EQ(screen_pixel(65, 6), screen_colour(one.r, one.g, one.b));
+    EXPECT_EQ(screen_pixel(player->x, player->y), screen_colour(240, 240, 240));
+    EXPECT_EQ(screen_pixel(300, 100), screen_colour(48, 96, 160));  // the pond's background
 }
 
 TEST_F(PondtrailGameTest, PauseFreezesTheGameAndContinueResumesIt) {
-  start_game();
-  Enemy* enemy = new Enemy;
-  enemy->x = 50;
-  enemy->y = 50;
-  enemy->vy = 1.0f;
-  enemy_list->append(enemy);
-  score = 300;
-  press_b();  // pause (the enemy moved once in that frame)
-  ASSERT_TRUE(loop_.paused);
-  const int y = enemy->y;
-  const int level_counter = enemy_list->level_counter;
-  for (int f = 0; f < 10; ++f) pass({}, 0);
-  EXPECT_EQ(enemy->y, y);
-  EXPECT_EQ(enemy_list->level_counter, level_counter);
-  // The pause menu shows CONTINUE selected, and the player is not drawn.
-  EXPECT_EQ(screen_pixel(115, 110), screen_colour(200, 120, 40));
-  EXPECT_NE(screen_pixel(player->x, player->y), screen_colour(240, 240, 240));
-  press_b();
-  EXPECT_FALSE(loop_.paused);
-  EXPECT_TRUE(loop_.in_game);
-  pass({}, 0);
-  EXPECT_EQ(enemy->y, y + 1);
-  EXPECT_EQ(score, 300);
+    start_game();
+    Enemy* enemy = new Enemy;
+    enemy->x = 50;
+    enemy->y = 50;
+    enemy->vy = 1.0f;
+    enemy_list->append(enemy);
+    score = 300;
+    press_b();  // pause (the enemy moved once in that frame)
+    ASSERT_TRUE(loop_.paused);
+    const int y = enemy->y;
+    const int level_counter = enemy_list->level_counter;
+    for (int f = 0; f < 10; ++f)
+        pass({}, 0);
+    EXPECT_EQ(enemy->y, y);
+    EXPECT_EQ(enemy_list->level_counter, level_counter);
+    // The pause menu shows CONTINUE selected, and the player is not drawn.
+    EXPECT_EQ(screen_pixel(115, 110), screen_colour(200, 120, 40));
+    EXPECT_NE(screen_pixel(player->x, player->y), screen_colour(240, 240, 240));
+    press_b();
+    EXPECT_FALSE(loop_.paused);
+    EXPECT_TRUE(loop_.in_game);
+    pass({}, 0);
+    EXPECT_EQ(enemy->y, y + 1);
+    EXPECT_EQ(score, 300);
 }
 
 TEST_F(PondtrailGameTest, ExitFromThePauseMenuLeadsToAFreshGame) {
-  start_game();
-  score = 500;
-  player->x = 17;
-  player->vx = 3.0f;
-  press_b();
-  press_b({pad_down});
-  EXPECT_FALSE(loop_.in_game);
-  EXPECT_TRUE(loop_.new_game_pending);
-  EXPECT_EQ(loop_.menu_state, menu_main);
-  pass({}, 0);  // the main menu, after reset_game
-  EXPECT_FALSE(loop_.new_game_pending);
-  EXPECT_EQ(score, 0);
-  EXPECT_EQ(player->x, 160);
-  EXPECT_EQ(player->vx, 0.0f);
-  EXPECT_EQ(pause_menu.selected, 0);
+    start_game();
+    score = 500;
+    player->x = 17;
+    player->vx = 3.0f;
+    press_b();
+    press_b({pad_down});
+    EXPECT_FALSE(loop_.in_game);
+    EXPECT_TRUE(loop_.new_game_pending);
+    EXPECT_EQ(loop_.menu_state, menu_main);
+    pass({}, 0);  // the main menu, after reset_game
+    EXPECT_FALSE(loop_.new_game_pending);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(player->x, 160);
+    EXPECT_EQ(player->vx, 0.0f);
+    EXPECT_EQ(pause_menu.selected, 0);
 }
 
 TEST_F(PondtrailGameTest, GameOverWithoutARecordGoesBackToTheMainMenu) {
-  start_game();
-  player->dead = 1;
-  score = 0;
-  press_b();  // already in the first death frame
-  EXPECT_FALSE(loop_.in_game);
-  EXPECT_FALSE(loop_.paused);
-  EXPECT_TRUE(loop_.new_game_pending);
-  EXPECT_EQ(loop_.menu_state, menu_main);
-  EXPECT_EQ(FakeSystem::flips, 0u);
+    start_game();
+    player->dead = 1;
+    score = 0;
+    press_b();  // already in the first death frame
+    EXPECT_FALSE(loop_.in_game);
+    EXPECT_FALSE(loop_.paused);
+    EXPECT_TRUE(loop_.new_game_pending);
+    EXPECT_EQ(loop_.menu_state, menu_main);
+    EXPECT_EQ(FakeSystem::flips, 0u);
 }
 
 TEST_F(PondtrailGameTest, GameOverWithARecordEntersTheNameThenShowsTheScores) {
-  ScratchDirectory scratch;
-  start_game();
-  player->dead = 1;
-  score = 100;
-  FakeSystem::script = {{1, pad_b, false}, {2, pad_b, true}, {3, pad_start, true}};
-  press_b();
-  EXPECT_EQ(loop_.menu_state, menu_scores);
-  EXPECT_FALSE(loop_.in_game);
-  EXPECT_TRUE(loop_.new_game_pending);
-  EXPECT_STREQ(high_scores[0].name, "!");
-  EXPECT_EQ(high_scores[0].score, 100);
-  EXPECT_EQ(file_size("scores.dat"), 200);
+    ScratchDirectory scratch;
+    start_game();
+    player->dead = 1;
+    score = 100;
+    FakeSystem::script = {{1, pad_b, false}, {2, pad_b, true}, {3, pad_start, true}};
+    press_b();
+    EXPECT_EQ(loop_.menu_state, menu_scores);
+    EXPECT_FALSE(loop_.in_game);
+    EXPECT_TRUE(loop_.new_game_pending);
+    EXPECT_STREQ(high_scores[0].name, "!");
+    EXPECT_EQ(high_scores[0].score, 100);
+    EXPECT_EQ(file_size("scores.dat"), 200);
 }
 
 TEST_F(PondtrailGameTest, AfterDeathThePlayerIsGoneButTheGameGoesOn) {
-  start_game();
-  player->dead = 1;
-  player->x = 100;
-  player->y = 100;
-  for (int f = 0; f < 14; ++f) pass({}, 1);
-  EXPECT_EQ(player->death_frame, 14);
-  pass({}, 1);
-  EXPECT_EQ(player->death_frame, 14);
-  EXPECT_TRUE(loop_.in_game);
-  const SDL_Color s = glyph_colour('S' - 33, kFont1Blue);
-  EXPECT_EQ(screen_pixel(10, 6), screen_colour(s.r, s.g, s.b));
+    start_game();
+    player->dead = 1;
+    player->x = 100;
+    player->y = 100;
+    for (int f = 0; f < 14; ++f)
+        pass({}, 1);
+    EXPECT_EQ(player->death_frame, 14);
+    pass({}, 1);
+    EXPECT_EQ(player->death_frame, 14);
+    EXPECT_TRUE(loop_.in_game);
+    const SDL_Color s = glyph_colour('S' - 33, kFont1Blue);
+    EXPECT_EQ(screen_pixel(10, 6), screen_colour(s.r, s.g, s.b));
 }
 
 TEST_F(PondtrailGameTest, SplashShowsUntilStartBOrYIsHeld) {
-  for (int button : {pad_start, pad_b, pad_y}) {
-    FakeSystem::install();
-    clear_buttons();
-    FakeSystem::script = {{3, button, true}};
-    run_splash();
-    EXPECT_EQ(FakeSystem::flips, 3u) << "button " << button;
-  }
-  const SDL_Color p = glyph_colour('P' - 33, kFont1Blue);
-  EXPECT_EQ(screen_pixel(116, 221), screen_colour(p.r, p.g, p.b));  // "PRESS START" at (160, 225)
-  EXPECT_EQ(screen_pixel(160, 120), screen_colour(40, 80, 120));
+    for (int button : {pad_start, pad_b, pad_y}) {
+        FakeSystem::install();
+        clear_buttons();
+        FakeSystem::script = {{3, button, true}};
+        run_splash();
+        EXPECT_EQ(FakeSystem::flips, 3u) << "button " << button;
+    }
+    const SDL_Color p = glyph_colour('P' - 33, kFont1Blue);
+    EXPECT_EQ(screen_pixel(116, 221), screen_colour(p.r, p.g, p.b));  // "PRESS START" at (160, 225)
+    EXPECT_EQ(screen_pixel(160, 120), screen_colour(40, 80, 120));
 }
 
 }  // namespace

@@ -13,71 +13,75 @@
 #include "system.h"
 
 void start_test_video() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
-      std::abort();
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+            std::abort();
+        }
     }
-  }
-  if (screen == nullptr) {
-    screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, 16, SDL_SWSURFACE);
     if (screen == nullptr) {
-      std::fprintf(stderr, "SDL_SetVideoMode failed: %s\n", SDL_GetError());
-      std::abort();
+        screen = SDL_SetVideoMode(kScreenWidth, kScreenHeight, 16, SDL_SWSURFACE);
+        if (screen == nullptr) {
+            std::fprintf(stderr, "SDL_SetVideoMode failed: %s\n", SDL_GetError());
+            std::abort();
+        }
     }
-  }
 }
 
 SDL_Surface* make_picture(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-  start_test_video();
-  SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, screen->format->Rmask,
-                                              screen->format->Gmask, screen->format->Bmask, 0);
-  SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, r, g, b));
-  SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, 0, 0, 0));
-  return picture;
+    start_test_video();
+    SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, screen->format->Rmask,
+                                                screen->format->Gmask, screen->format->Bmask, 0);
+    SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, r, g, b));
+    SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, 0, 0, 0));
+    return picture;
 }
 
 SDL_Color glyph_colour(int cell, uint8_t blue) {
-  SDL_Color colour;
-  colour.r = static_cast<Uint8>(64 + (cell % 8) * 24);
-  colour.g = static_cast<Uint8>(64 + (cell / 8) * 24);
-  colour.b = blue;
-  colour.unused = 0;
-  return colour;
+    SDL_Color colour;
+    colour.r = static_cast<Uint8>(64 + (cell % 8) * 24);
+    colour.g = static_cast<Uint8>(64 + (cell / 8) * 24);
+    colour.b = blue;
+    colour.unused = 0;
+    return colour;
 }
 
 SDL_Surface* make_font(int h, int cells, uint8_t blue) {
-  SDL_Surface* font = make_picture(h * cells, h, 0, 0, 0);
-  for (int k = 0; k < cells; ++k) {
-    const SDL_Color c = glyph_colour(k, blue);
-    SDL_Rect cell{static_cast<Sint16>(k * h), 0, static_cast<Uint16>(h), static_cast<Uint16>(h)};
-    SDL_FillRect(font, &cell, SDL_MapRGB(font->format, c.r, c.g, c.b));
-  }
-  return font;
+    SDL_Surface* font = make_picture(h * cells, h, 0, 0, 0);
+    for (int k = 0; k < cells; ++k) {
+        const SDL_Color c = glyph_colour(k, blue);
+        SDL_Rect cell{static_cast<Sint16>(k * h), 0, static_cast<Uint16>(h),
+                      static_cast<Uint16>(h)};
+        SDL_FillRect(font, &cell, SDL_MapRGB(font->format, c.r, c.g, c.b));
+    }
+    return font;
 }
 
 uint32_t screen_pixel(int x, int y) {
-  const uint16_t* pixels = static_cast<const uint16_t*>(screen->pixels);
-  return pixels[y * (screen->pitch / 2) + x];
+    const uint16_t* pixels = static_cast<const uint16_t*>(screen->pixels);
+    return pixels[y * (screen->pitch / 2) + x];
 }
 
-uint32_t screen_colour(uint8_t r, uint8_t g, uint8_t b) { return SDL_MapRGB(screen->format, r, g, b); }
+uint32_t screen_colour(uint8_t r, uint8_t g, uint8_t b) {
+    return SDL_MapRGB(screen->format, r, g, b);
+}
 
 void clear_buttons() {
-  for (uint8_t& flag : button_held) flag = 0;
-  any_button = 0;
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-  }
+    for (uint8_t& flag : button_held)
+        flag = 0;
+    any_button = 0;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
 }
 
 void push_button(int button, bool pressed) {
-  SDL_Event event{};
-  event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-  event.jbutton.which = 0;
-  event.jbutton.button = static_cast<Uint8>(button);
-  event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-  SDL_PushEvent(&event);
+    SDL_Event event{};
+    event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    event.jbutton.which = 0;
+    event.jbutton.button = static_cast<Uint8>(button);
+    event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
 }
 
 uint32_t FakeSystem::now = 0;
@@ -88,95 +92,110 @@ std::vector<ScriptedPress> FakeSystem::script;
 uint32_t FakeSystem::work_per_frame = 0;
 
 namespace {
-uint32_t fake_ticks() { return FakeSystem::now; }
+uint32_t fake_ticks() {
+    return FakeSystem::now;
+}
 void fake_delay(uint32_t ms) {
-  FakeSystem::now += ms;
-  ++FakeSystem::delay_calls;
+    FakeSystem::now += ms;
+    ++FakeSystem::delay_calls;
 }
 int fake_flip(SDL_Surface*) {
-  FakeSystem::now += FakeSystem::work_per_frame;
-  FakeSystem::flip_time = FakeSystem::now;
-  ++FakeSystem::flips;
-  for (const ScriptedPress& press : FakeSystem::script) {
-    if (press.flip == FakeSystem::flips) push_button(press.button, press.pressed);
-  }
-  return 0;
+    FakeSystem::now += FakeSystem::work_per_frame;
+    FakeSystem::flip_time = FakeSystem::now;
+    ++FakeSystem::flips;
+    for (const ScriptedPress& press : FakeSystem::script) {
+        if (press.flip == FakeSystem::flips)
+            push_button(press.button, press.pressed);
+    }
+    return 0;
 }
-uint32_t sdl_ticks() { return SDL_GetTicks(); }
-void sdl_delay(uint32_t ms) { SDL_Delay(ms); }
+uint32_t sdl_ticks() {
+    return SDL_GetTicks();
+}
+void sdl_delay(uint32_t ms) {
+    SDL_Delay(ms);
+}
 }  // namespace
 
 void FakeSystem::install() {
-  now = 1000;
-  flips = 0;
-  delay_calls = 0;
-  flip_time = 0;
-  script.clear();
-  work_per_frame = 0;
-  system_hooks = SystemHooks{fake_ticks, fake_delay, fake_flip};
-  frame_timer.start();
+    now = 1000;
+    flips = 0;
+    delay_calls = 0;
+    flip_time = 0;
+    script.clear();
+    work_per_frame = 0;
+    system_hooks = SystemHooks{fake_ticks, fake_delay, fake_flip};
+    frame_timer.start();
 }
 
-void FakeSystem::uninstall() { system_hooks = SystemHooks{sdl_ticks, sdl_delay, display_flip}; }
+void FakeSystem::uninstall() {
+    system_hooks = SystemHooks{sdl_ticks, sdl_delay, display_flip};
+}
 
 void make_test_assets() {
-  start_test_video();
-  splash_pic = make_picture(320, 240, 40, 80, 120);
-  back_pic = make_picture(320, 240, 48, 96, 160);
-  title_pic = make_picture(100, 40, 200, 200, 40);
-  player_pic = make_picture(16, 16, 240, 240, 240);
-  trail_pic = make_picture(8, 8, 40, 240, 40);
-  enemy_pic = make_picture(16, 16, 240, 40, 40);
-  button_up_pic = make_picture(96, 24, 96, 96, 96);
-  button_down_pic = make_picture(96, 24, 200, 120, 40);
-  for (int i = 0; i < kDeathPictureCount; ++i) {
-    enemy_death_pic[i] = make_picture(4, 4, static_cast<uint8_t>(100 + 30 * i), 8, 8);
-    player_death_pic[i] = make_picture(4, 4, 8, static_cast<uint8_t>(100 + 30 * i), 8);
-  }
-  font1 = make_font(8, 58, kFont1Blue);
-  font2 = make_font(8, 58, kFont2Blue);
+    start_test_video();
+    splash_pic = make_picture(320, 240, 40, 80, 120);
+    back_pic = make_picture(320, 240, 48, 96, 160);
+    title_pic = make_picture(100, 40, 200, 200, 40);
+    player_pic = make_picture(16, 16, 240, 240, 240);
+    trail_pic = make_picture(8, 8, 40, 240, 40);
+    enemy_pic = make_picture(16, 16, 240, 40, 40);
+    button_up_pic = make_picture(96, 24, 96, 96, 96);
+    button_down_pic = make_picture(96, 24, 200, 120, 40);
+    for (int i = 0; i < kDeathPictureCount; ++i) {
+        enemy_death_pic[i] = make_picture(4, 4, static_cast<uint8_t>(100 + 30 * i), 8, 8);
+        player_death_pic[i] = make_picture(4, 4, 8, static_cast<uint8_t>(100 + 30 * i), 8);
+    }
+    font1 = make_font(8, 58, kFont1Blue);
+    font2 = make_font(8, 58, kFont2Blue);
 }
 
 void free_test_assets() {
-  SDL_Surface** singles[] = {&splash_pic, &back_pic, &title_pic, &player_pic, &trail_pic,
-                             &enemy_pic, &button_up_pic, &button_down_pic, &font1, &font2};
-  for (SDL_Surface** picture : singles) {
-    SDL_FreeSurface(*picture);
-    *picture = nullptr;
-  }
-  for (int i = 0; i < kDeathPictureCount; ++i) {
-    SDL_FreeSurface(enemy_death_pic[i]);
-    SDL_FreeSurface(player_death_pic[i]);
-    enemy_death_pic[i] = nullptr;
-    player_death_pic[i] = nullptr;
-  }
+    SDL_Surface** singles[] = {&splash_pic, &back_pic,  &title_pic,     &player_pic,
+                               &trail_pic,  &enemy_pic, &button_up_pic, &button_down_pic,
+                               &font1,      &font2};
+    for (SDL_Surface** picture : singles) {
+        SDL_FreeSurface(*picture);
+        *picture = nullptr;
+    }
+    for (int i = 0; i < kDeathPictureCount; ++i) {
+        SDL_FreeSurface(enemy_death_pic[i]);
+        SDL_FreeSurface(player_death_pic[i]);
+        enemy_death_pic[i] = nullptr;
+        player_death_pic[i] = nullptr;
+    }
 }
 
 ScratchDirectory::ScratchDirectory() {
-  char buffer[4096];
-  if (getcwd(buffer, sizeof buffer) != nullptr) old_ = buffer;
-  char pattern[] = "/tmp/pondtrail-test-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  if (made == nullptr) std::abort();
-  path_ = made;
-  if (chdir(path_.c_str()) != 0) std::abort();
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer) != nullptr)
+        old_ = buffer;
+    char pattern[] = "/tmp/pondtrail-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr)
+        std::abort();
+    path_ = made;
+    if (chdir(path_.c_str()) != 0)
+        std::abort();
 }
 
 ScratchDirectory::~ScratchDirectory() {
-  if (chdir(old_.c_str()) != 0) {
-    // Nothing more to do: the next test starts from here.
-  }
-  std::remove((path_ + "/scores.dat").c_str());
-  rmdir(path_.c_str());
+    if (chdir(old_.c_str()) != 0) {
+        // Nothing more to do: the next test starts from here.
+    }
+    std::remove((path_ + "/scores.dat").c_str());
+    rmdir(path_.c_str());
 }
 
 long file_size(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return -1;
-  return static_cast<long>(file.tellg());
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return -1;
+    return static_cast<long>(file.tellg());
 }
 
 std::vector<uint8_t> file_bytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file),
+                                std::istreambuf_iterator<char>());
 }

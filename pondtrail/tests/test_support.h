@@ -2,7 +2,7 @@
 // clock, scripted pad input and a scratch working directory.
 #pragma once
 
-#include <SDL/SDL.h>
+#include <SDL.h>
 
 #include <cstdint>
 #include <string>
@@ -32,22 +32,22 @@ void push_button(int button, bool pressed);
 // A millisecond clock that only moves when told to or when the game sleeps; flips are counted
 // and can deliver scripted button events (after flip n, before that frame's poll).
 struct ScriptedPress {
-  uint32_t flip;   // 1 = the first flip after install
-  int button;
-  bool pressed;
+    uint32_t flip;  // 1 = the first flip after install
+    int button;
+    bool pressed;
 };
 struct FakeSystem {
-  static uint32_t now;
-  static uint32_t flips;
-  static uint32_t delay_calls;
-  static uint32_t flip_time;        // the clock when the last flip was made
-  static std::vector<ScriptedPress> script;
-  static uint32_t work_per_frame;   // milliseconds each flip adds before it returns
+    static uint32_t now;
+    static uint32_t flips;
+    static uint32_t delay_calls;
+    static uint32_t flip_time;  // the clock when the last flip was made
+    static std::vector<ScriptedPress> script;
+    static uint32_t work_per_frame;  // milliseconds each flip adds before it returns
 
-  // Puts the fake clock and flip behind the game and resets the counters.
-  static void install();
-  // Puts SDL's clock and the display back.
-  static void uninstall();
+    // Puts the fake clock and flip behind the game and resets the counters.
+    static void install();
+    // Puts SDL's clock and the display back.
+    static void uninstall();
 };
 
 // Every picture and font the game uses, as small pictures of known sizes and colours:
@@ -58,14 +58,14 @@ void free_test_assets();
 
 // Runs a test in a fresh empty directory and returns to the old one afterwards.
 class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  std::string path() const { return path_; }
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    std::string path() const { return path_; }
 
- private:
-  std::string old_;
-  std::string path_;
+private:
+    std::string old_;
+    std::string path_;
 };
 
 // The file's size in bytes and its content.

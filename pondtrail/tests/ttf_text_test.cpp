@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <SDL/SDL_ttf.h>
+#include <SDL_ttf.h>
 
 #include "bitmap_font.h"
 #include "system.h"
@@ -15,80 +15,80 @@ namespace {
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct InkBox {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  bool empty() const { return right < 0; }
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
 };
 
 InkBox ink_on_screen() {
-  InkBox box;
-  for (int y = 0; y < screen->h; ++y)
-    for (int x = 0; x < screen->w; ++x)
-      if (screen_pixel(x, y) != 0) {
-        box.left = std::min(box.left, x);
-        box.right = std::max(box.right, x);
-        box.top = std::min(box.top, y);
-        box.bottom = std::max(box.bottom, y);
-      }
-  return box;
+    InkBox box;
+    for (int y = 0; y < screen->h; ++y)
+        for (int x = 0; x < screen->w; ++x)
+            if (screen_pixel(x, y) != 0) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
 }
 
 class PondtrailTtfTextTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    start_test_video();
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    font_ = open_ttf_font(kFontPath, 16);
-    ASSERT_NE(font_, nullptr) << TTF_GetError();
-  }
-  void TearDown() override {
-    close_ttf_font(font_);
-    TTF_Quit();
-  }
-  InkBox drawn(int align, const char* text) {
-    SDL_FillRect(screen, nullptr, 0);
-    draw_ttf_text(font_, 160, 120, align, text, 255, 255, 255);
-    return ink_on_screen();
-  }
+protected:
+    void SetUp() override {
+        start_test_video();
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        font_ = open_ttf_font(kFontPath, 16);
+        ASSERT_NE(font_, nullptr) << TTF_GetError();
+    }
+    void TearDown() override {
+        close_ttf_font(font_);
+        TTF_Quit();
+    }
+    InkBox drawn(int align, const char* text) {
+        SDL_FillRect(screen, nullptr, 0);
+        draw_ttf_text(font_, 160, 120, align, text, 255, 255, 255);
+        return ink_on_screen();
+    }
 
-  TTF_Font* font_ = nullptr;
+    TTF_Font* font_ = nullptr;
 };
 
 TEST_F(PondtrailTtfTextTest, TheThreeAlignmentsShiftTheTextByHalfAndWholeWidths) {
-  int w = 0, h = 0;
-  ASSERT_EQ(TTF_SizeText(font_, "POND", &w, &h), 0);
-  const InkBox left = drawn(align_left, "POND");
-  ASSERT_FALSE(left.empty());
-  // The rendered box has its top left at (x, y - h/2); the ink lies inside it.
-  EXPECT_GE(left.left, 160);
-  EXPECT_LT(left.right, 160 + w);
-  EXPECT_GE(left.top, 120 - h / 2);
-  EXPECT_LT(left.bottom, 120 - h / 2 + h);
+    int w = 0, h = 0;
+    ASSERT_EQ(TTF_SizeText(font_, "POND", &w, &h), 0);
+    const InkBox left = drawn(align_left, "POND");
+    ASSERT_FALSE(left.empty());
+    // The rendered box has its top left at (x, y - h/2); the ink lies inside it.
+    EXPECT_GE(left.left, 160);
+    EXPECT_LT(left.right, 160 + w);
+    EXPECT_GE(left.top, 120 - h / 2);
+    EXPECT_LT(left.bottom, 120 - h / 2 + h);
 
-  const InkBox centred = drawn(align_center, "POND");
-  const InkBox right = drawn(align_right, "POND");
-  EXPECT_EQ(centred.left, left.left - w / 2);
-  EXPECT_EQ(right.left, left.left - w);
-  EXPECT_EQ(centred.top, left.top);
-  EXPECT_EQ(right.bottom, left.bottom);
+    const InkBox centred = drawn(align_center, "POND");
+    const InkBox right = drawn(align_right, "POND");
+    EXPECT_EQ(centred.left, left.left - w / 2);
+    EXPECT_EQ(right.left, left.left - w);
+    EXPECT_EQ(centred.top, left.top);
+    EXPECT_EQ(right.bottom, left.bottom);
 }
 
 TEST_F(PondtrailTtfTextTest, ANumberDrawsAsItsDecimalText) {
-  const InkBox as_text = drawn(align_center, "-1700");
-  SDL_FillRect(screen, nullptr, 0);
-  draw_ttf_number(font_, 160, 120, align_center, -1700, 255, 255, 255);
-  const InkBox as_number = ink_on_screen();
-  ASSERT_FALSE(as_text.empty());
-  EXPECT_EQ(as_number.left, as_text.left);
-  EXPECT_EQ(as_number.right, as_text.right);
-  EXPECT_EQ(as_number.top, as_text.top);
-  EXPECT_EQ(as_number.bottom, as_text.bottom);
+    const InkBox as_text = drawn(align_center, "-1700");
+    SDL_FillRect(screen, nullptr, 0);
+    draw_ttf_number(font_, 160, 120, align_center, -1700, 255, 255, 255);
+    const InkBox as_number = ink_on_screen();
+    ASSERT_FALSE(as_text.empty());
+    EXPECT_EQ(as_number.left, as_text.left);
+    EXPECT_EQ(as_number.right, as_text.right);
+    EXPECT_EQ(as_number.top, as_text.top);
+    EXPECT_EQ(as_number.bottom, as_text.bottom);
 }
 
 TEST_F(PondtrailTtfTextTest, NoFontOrNoTextDrawsNothing) {
-  SDL_FillRect(screen, nullptr, 0);
-  draw_ttf_text(nullptr, 160, 120, align_left, "POND", 255, 255, 255);
-  draw_ttf_text(font_, 160, 120, align_left, nullptr, 255, 255, 255);
-  EXPECT_TRUE(ink_on_screen().empty());
+    SDL_FillRect(screen, nullptr, 0);
+    draw_ttf_text(nullptr, 160, 120, align_left, "POND", 255, 255, 255);
+    draw_ttf_text(font_, 160, 120, align_left, nullptr, 255, 255, 255);
+    EXPECT_TRUE(ink_on_screen().empty());
 }
 
 }  // namespace

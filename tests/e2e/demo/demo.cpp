@@ -10,7 +10,7 @@
 // the program: "events.log" is closed and the console's menu program started; when that fails,
 // a line goes to standard error and the exit status is 3.
 
-#include <SDL/SDL.h>
+#include <SDL.h>
 
 #include <cstdio>
 
@@ -24,102 +24,103 @@ namespace {
 constexpr int menu_failed_status = 3;
 
 struct Colour {
-  int r, g, b;
+    int r, g, b;
 };
 
 bool read_background(Colour& colour) {
-  FILE* file = std::fopen("background.txt", "r");
-  if (file == nullptr) return false;
-  const bool ok = std::fscanf(file, "%d %d %d", &colour.r, &colour.g, &colour.b) == 3;
-  std::fclose(file);
-  return ok;
+    FILE* file = std::fopen("background.txt", "r");
+    if (file == nullptr)
+        return false;
+    const bool ok = std::fscanf(file, "%d %d %d", &colour.r, &colour.g, &colour.b) == 3;
+    std::fclose(file);
+    return ok;
 }
 
 void fill(SDL_Surface* screen, int x, int y, int w, int h, Colour colour) {
-  SDL_Rect rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
-                static_cast<Uint16>(h)};
-  SDL_FillRect(screen, &rect,
-               SDL_MapRGB(screen->format, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
-                          static_cast<Uint8>(colour.b)));
+    SDL_Rect rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
+                  static_cast<Uint16>(h)};
+    SDL_FillRect(screen, &rect,
+                 SDL_MapRGB(screen->format, static_cast<Uint8>(colour.r),
+                            static_cast<Uint8>(colour.g), static_cast<Uint8>(colour.b)));
 }
 
-Colour button_colour(int button) { return {10 * button, 255 - 10 * button, 100}; }
+Colour button_colour(int button) {
+    return {10 * button, 255 - 10 * button, 100};
+}
 
 void draw(SDL_Surface* screen, Colour background, int last_button) {
-  fill(screen, 0, 0, 320, 240, background);
-  fill(screen, 0, 0, 160, 120, {255, 0, 0});
-  if (last_button >= 0) fill(screen, 0, 200, 320, 40, button_colour(last_button));
-  for (int button = 0; button < pad_button_count; ++button) {
-    if (pad_button_held(button)) fill(screen, 4 + 16 * button, 180, 8, 8, {255, 255, 255});
-  }
+    fill(screen, 0, 0, 320, 240, background);
+    fill(screen, 0, 0, 160, 120, {255, 0, 0});
+    if (last_button >= 0)
+        fill(screen, 0, 200, 320, 40, button_colour(last_button));
+    for (int button = 0; button < pad_button_count; ++button) {
+        if (pad_button_held(button))
+            fill(screen, 4 + 16 * button, 180, 8, 8, {255, 255, 255});
+    }
 }
 
 }  // namespace
 
 int main() {
-  Colour background{};
-  if (!read_background(background)) {
-    std::fprintf(stderr, "demo: cannot read background.txt\n");
-    return 1;
-  }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
-    std::fprintf(stderr, "demo: SDL_Init: %s\n", SDL_GetError());
-    return 1;
-  }
-  // Asked for full screen as the handheld games do; the desktop gives a window.
-  SDL_Surface* screen = display_set_video_mode(320, 240, 32, SDL_FULLSCREEN);
-  if (screen == nullptr) {
-    std::fprintf(stderr, "demo: SDL_SetVideoMode: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_JoystickOpen(0);
-  pad_standin_start();
-  FILE* log = std::fopen("events.log", "w");
-  if (log == nullptr) {
-    std::fprintf(stderr, "demo: cannot write events.log\n");
-    return 1;
-  }
-
-  int last_button = -1;
-  bool running = true;
-  bool started = false;
-  while (running) {
-    pad_update();
-    SDL_Event event;
-    while (running && SDL_PollEvent(&event)) {
-      switch (event.type) {
-        case SDL_QUIT:
-          running = false;
-          break;
-        case SDL_JOYBUTTONDOWN:
-          std::fprintf(log, "down %d\n", event.jbutton.button);
-          last_button = event.jbutton.button;
-          if (event.jbutton.button == pad_start) {
-            started = true;
-            running = false;
-          }
-          break;
-        case SDL_JOYBUTTONUP:
-          std::fprintf(log, "up %d\n", event.jbutton.button);
-          break;
-        case SDL_KEYDOWN:
-          std::fprintf(log, "key %s\n", SDL_GetKeyName(event.key.keysym.sym));
-          break;
-        case SDL_KEYUP:
-          std::fprintf(log, "keyup %s\n", SDL_GetKeyName(event.key.keysym.sym));
-          break;
-        default:
-          break;
-      }
-      std::fflush(log);
+    Colour background{};
+    if (!read_background(background)) {
+        std::fprintf(stderr, "demo: cannot read background.txt\n");
+        return 1;
     }
-    draw(screen, background, last_button);
-    display_flip(screen);
-  }
-  std::fclose(log);
-  SDL_Quit();
-  if (!started) return 0;
-  run_console_menu();  // returns only when the menu program cannot be started
-  std::fprintf(stderr, "demo: cannot start the console menu\n");
-  return menu_failed_status;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+        std::fprintf(stderr, "demo: SDL_Init: %s\n", SDL_GetError());
+        return 1;
+    }
+    // Asked for full screen as the handheld games do; the desktop gives a window.
+    SDL_Surface* screen = display_set_video_mode(320, 240, 32, SDL_FULLSCREEN);
+    if (screen == nullptr) {
+        std::fprintf(stderr, "demo: SDL_SetVideoMode: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_JoystickOpen(0);
+    pad_standin_start();
+    FILE* log = std::fopen("events.log", "w");
+    if (log == nullptr) {
+        std::fprintf(stderr, "demo: cannot write events.log\n");
+        return 1;
+    }
+
+    int last_button = -1;
+    bool running = true;
+    bool started = false;
+    while (running) {
+        pad_update();
+        SDL_Event event;
+        while (running && SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_JOYBUTTONDOWN:
+                std::fprintf(log, "down %d\n", event.jbutton.button);
+                last_button = event.jbutton.button;
+                if (event.jbutton.button == pad_start) {
+                    started = true;
+                    running = false;
+                }
+                break;
+            case SDL_JOYBUTTONUP: std::fprintf(log, "up %d\n", event.jbutton.button); break;
+            case SDL_KEYDOWN:
+                std::fprintf(log, "key %s\n", SDL_GetKeyName(event.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                std::fprintf(log, "keyup %s\n", SDL_GetKeyName(event.key.keysym.sym));
+                break;
+            default: break;
+            }
+            std::fflush(log);
+        }
+        draw(screen, background, last_button);
+        display_flip(screen);
+    }
+    std::fclose(log);
+    SDL_Quit();
+    if (!started)
+        return 0;
+    run_console_menu();  // returns only when the menu program cannot be started
+    std::fprintf(stderr, "demo: cannot start the console menu\n");
+    return menu_failed_status;
 }

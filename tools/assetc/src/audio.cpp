@@ -16,231 +16,260 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-void put_tag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
-
-uint32_t get32(const std::vector<uint8_t>& b, size_t at) {
-  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+void put_tag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
 }
 
-uint16_t get16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint32_t get32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+           uint32_t(b[at + 3]) << 24;
+}
 
-double sinc(double x) { return x == 0.0 ? 1.0 : std::sin(kPi * x) / (kPi * x); }
+uint16_t get16(const std::vector<uint8_t>& b, size_t at) {
+    return uint16_t(b[at] | b[at + 1] << 8);
+}
+
+double sinc(double x) {
+    return x == 0.0 ? 1.0 : std::sin(kPi * x) / (kPi * x);
+}
 
 }  // namespace
 
 double soft_clip(double x) {
-  const double knee = 0.8;
-  double a = std::fabs(x);
-  if (a <= knee) return x;
-  double bent = knee + (1.0 - knee) * std::tanh((a - knee) / (1.0 - knee));
-  return x < 0 ? -bent : bent;
+    const double knee = 0.8;
+    double a = std::fabs(x);
+    if (a <= knee)
+        return x;
+    double bent = knee + (1.0 - knee) * std::tanh((a - knee) / (1.0 - knee));
+    return x < 0 ? -bent : bent;
 }
 
 AudioFormat parse_audio_format(const std::vector<std::string>& words) {
-  AudioFormat f;
-  if (words.empty()) throw ValueError("'format' needs a rate");
-  f.rate = parse_int(words[0], "rate");
-  if (f.rate < 4000 || f.rate > 96000) throw ValueError("rate " + words[0] + " is outside 4000..96000");
-  for (size_t i = 1; i < words.size(); ++i) {
-    const std::string& w = words[i];
-    if (w == "u8") f.bits = 8;
-    else if (w == "s16") f.bits = 16;
-    else if (w == "mono") f.channels = 1;
-    else if (w == "stereo") f.channels = 2;
-    else throw ValueError("unknown format word '" + w + "' (u8, s16, mono, stereo)");
-  }
-  return f;
+    AudioFormat f;
+    if (words.empty())
+        throw ValueError("'format' needs a rate");
+    f.rate = parse_int(words[0], "rate");
+    if (f.rate < 4000 || f.rate > 96000)
+        throw ValueError("rate " + words[0] + " is outside 4000..96000");
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w == "u8")
+            f.bits = 8;
+        else if (w == "s16")
+            f.bits = 16;
+        else if (w == "mono")
+            f.channels = 1;
+        else if (w == "stereo")
+            f.channels = 2;
+        else
+            throw ValueError("unknown format word '" + w + "' (u8, s16, mono, stereo)");
+    }
+    return f;
 }
 
 std::vector<uint8_t> encode_wav(const Sound& sound) {
-  const AudioFormat& f = sound.format;
-  uint32_t bytes_per_sample = uint32_t(f.bits / 8);
-  uint32_t data_size = uint32_t(sound.samples.size()) * bytes_per_sample;
-  std::vector<uint8_t> out;
-  out.reserve(44 + data_size + 1);
-  put_tag(out, "RIFF");
-  put32(out, 36 + data_size + (data_size & 1));
-  put_tag(out, "WAVE");
-  put_tag(out, "fmt ");
-  put32(out, 16);
-  put16(out, 1);  // PCM
-  put16(out, uint32_t(f.channels));
-  put32(out, uint32_t(f.rate));
-  put32(out, uint32_t(f.rate) * uint32_t(f.channels) * bytes_per_sample);
-  put16(out, uint32_t(f.channels) * bytes_per_sample);
-  put16(out, uint32_t(f.bits));
-  put_tag(out, "data");
-  put32(out, data_size);
-  for (double s : sound.samples) {
-    double c = std::clamp(s, -1.0, 1.0);
-    if (f.bits == 8) {
-      out.push_back(static_cast<uint8_t>(128 + std::lround(c * 127.0)));
-    } else {
-      put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0))));
+    const AudioFormat& f = sound.format;
+    uint32_t bytes_per_sample = uint32_t(f.bits / 8);
+    uint32_t data_size = uint32_t(sound.samples.size()) * bytes_per_sample;
+    std::vector<uint8_t> out;
+    out.reserve(44 + data_size + 1);
+    put_tag(out, "RIFF");
+    put32(out, 36 + data_size + (data_size & 1));
+    put_tag(out, "WAVE");
+    put_tag(out, "fmt ");
+    put32(out, 16);
+    put16(out, 1);  // PCM
+    put16(out, uint32_t(f.channels));
+    put32(out, uint32_t(f.rate));
+    put32(out, uint32_t(f.rate) * uint32_t(f.channels) * bytes_per_sample);
+    put16(out, uint32_t(f.channels) * bytes_per_sample);
+    put16(out, uint32_t(f.bits));
+    put_tag(out, "data");
+    put32(out, data_size);
+    for (double s : sound.samples) {
+        double c = std::clamp(s, -1.0, 1.0);
+        if (f.bits == 8) {
+            out.push_back(static_cast<uint8_t>(128 + std::lround(c * 127.0)));
+        } else {
+            put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0))));
+        }
     }
-  }
-  if (data_size & 1) out.push_back(0);  // chunks are word aligned
-  return out;
+    if (data_size & 1)
+        out.push_back(0);  // chunks are word aligned
+    return out;
 }
 
 std::vector<uint8_t> encode_ogg(const Sound& sound) {
-  const AudioFormat& f = sound.format;
-  std::vector<uint8_t> out;
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, f.channels, f.rate, static_cast<float>(sound.quality)) != 0) {
-    vorbis_info_clear(&vi);
-    throw ValueError("the Vorbis encoder does not take rate " + std::to_string(f.rate) + " at quality " +
-                     std::to_string(sound.quality));
-  }
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block vb;
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 0x41535443);  // fixed serial number: same input, same bytes
-  ogg_page og;
-  ogg_packet op;
-  auto write_page = [&]() {
-    out.insert(out.end(), og.header, og.header + og.header_len);
-    out.insert(out.end(), og.body, og.body + og.body_len);
-  };
-  {
-    ogg_packet header, header_comment, header_code;
-    vorbis_analysis_headerout(&vd, &vc, &header, &header_comment, &header_code);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &header_comment);
-    ogg_stream_packetin(&os, &header_code);
-    while (ogg_stream_flush(&os, &og) != 0) write_page();
-  }
-  const size_t frames = sound.frames();
-  const size_t chunk = 1024;
-  size_t done = 0;
-  bool eos = false;
-  while (!eos) {
-    size_t n = std::min(chunk, frames - done);
-    if (n == 0) {
-      vorbis_analysis_wrote(&vd, 0);
-    } else {
-      float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-      for (size_t i = 0; i < n; ++i)
-        for (int c = 0; c < f.channels; ++c)
-          buffer[c][i] = static_cast<float>(std::clamp(sound.samples[(done + i) * f.channels + c], -1.0, 1.0));
-      vorbis_analysis_wrote(&vd, static_cast<int>(n));
-      done += n;
+    const AudioFormat& f = sound.format;
+    std::vector<uint8_t> out;
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    if (vorbis_encode_init_vbr(&vi, f.channels, f.rate, static_cast<float>(sound.quality)) != 0) {
+        vorbis_info_clear(&vi);
+        throw ValueError("the Vorbis encoder does not take rate " + std::to_string(f.rate) +
+                         " at quality " + std::to_string(sound.quality));
     }
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
-      while (vorbis_bitrate_flushpacket(&vd, &op)) {
-        ogg_stream_packetin(&os, &op);
-        while (!eos && ogg_stream_pageout(&os, &og) != 0) {
-          write_page();
-          if (ogg_page_eos(&og)) eos = true;
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    vorbis_dsp_state vd;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block vb;
+    vorbis_block_init(&vd, &vb);
+    ogg_stream_state os;
+    ogg_stream_init(&os, 0x41535443);  // fixed serial number: same input, same bytes
+    ogg_page og;
+    ogg_packet op;
+    auto write_page = [&]() {
+        out.insert(out.end(), og.header, og.header + og.header_len);
+        out.insert(out.end(), og.body, og.body + og.body_len);
+    };
+    {
+        ogg_packet header, header_comment, header_code;
+        vorbis_analysis_headerout(&vd, &vc, &header, &header_comment, &header_code);
+        ogg_stream_packetin(&os, &header);
+        ogg_stream_packetin(&os, &header_comment);
+        ogg_stream_packetin(&os, &header_code);
+        while (ogg_stream_flush(&os, &og) != 0)
+            write_page();
+    }
+    const size_t frames = sound.frames();
+    const size_t chunk = 1024;
+    size_t done = 0;
+    bool eos = false;
+    while (!eos) {
+        size_t n = std::min(chunk, frames - done);
+        if (n == 0) {
+            vorbis_analysis_wrote(&vd, 0);
+        } else {
+            float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+            for (size_t i = 0; i < n; ++i)
+                for (int c = 0; c < f.channels; ++c)
+                    buffer[c][i] = static_cast<float>(
+                        std::clamp(sound.samples[(done + i) * f.channels + c], -1.0, 1.0));
+            vorbis_analysis_wrote(&vd, static_cast<int>(n));
+            done += n;
         }
-      }
+        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+            vorbis_analysis(&vb, nullptr);
+            vorbis_bitrate_addblock(&vb);
+            while (vorbis_bitrate_flushpacket(&vd, &op)) {
+                ogg_stream_packetin(&os, &op);
+                while (!eos && ogg_stream_pageout(&os, &og) != 0) {
+                    write_page();
+                    if (ogg_page_eos(&og))
+                        eos = true;
+                }
+            }
+        }
+        if (n == 0 && !eos) {
+            // Everything is written; flush what the stream still holds.
+            while (ogg_stream_flush(&os, &og) != 0)
+                write_page();
+            eos = true;
+        }
     }
-    if (n == 0 && !eos) {
-      // Everything is written; flush what the stream still holds.
-      while (ogg_stream_flush(&os, &og) != 0) write_page();
-      eos = true;
-    }
-  }
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  return out;
+    ogg_stream_clear(&os);
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
+    return out;
 }
 
 Sound decode_wav(const std::vector<uint8_t>& b) {
-  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
-    throw ValueError("not a WAV file");
-  }
-  Sound s;
-  bool have_format = false;
-  size_t at = 12;
-  while (at + 8 <= b.size()) {
-    uint32_t size = get32(b, at + 4);
-    size_t body = at + 8;
-    size_t available = std::min<size_t>(size, b.size() - body);
-    if (std::memcmp(b.data() + at, "fmt ", 4) == 0) {
-      if (available < 16) throw ValueError("WAV format chunk too short");
-      if (get16(b, body) != 1) throw ValueError("WAV is not PCM");
-      s.format.channels = get16(b, body + 2);
-      s.format.rate = static_cast<int>(get32(b, body + 4));
-      s.format.bits = get16(b, body + 14);
-      if ((s.format.bits != 8 && s.format.bits != 16) || s.format.channels < 1 || s.format.rate <= 0) {
-        throw ValueError("WAV format not supported");
-      }
-      have_format = true;
-    } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
-      if (!have_format) throw ValueError("WAV data before its format");
-      // A streamed WAV may give a data size larger than the file: read what is there.
-      size_t bytes_per_sample = size_t(s.format.bits / 8);
-      size_t count = available / bytes_per_sample;
-      count -= count % size_t(s.format.channels);
-      s.samples.resize(count);
-      for (size_t i = 0; i < count; ++i) {
-        if (s.format.bits == 8) {
-          s.samples[i] = (int(b[body + i]) - 128) / 128.0;
-        } else {
-          s.samples[i] = static_cast<int16_t>(get16(b, body + 2 * i)) / 32768.0;
-        }
-      }
-      return s;
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+        std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+        throw ValueError("not a WAV file");
     }
-    at = body + size + (size & 1);
-    if (size > b.size()) break;
-  }
-  throw ValueError("WAV file has no data");
+    Sound s;
+    bool have_format = false;
+    size_t at = 12;
+    while (at + 8 <= b.size()) {
+        uint32_t size = get32(b, at + 4);
+        size_t body = at + 8;
+        size_t available = std::min<size_t>(size, b.size() - body);
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0) {
+            if (available < 16)
+                throw ValueError("WAV format chunk too short");
+            if (get16(b, body) != 1)
+                throw ValueError("WAV is not PCM");
+            s.format.channels = get16(b, body + 2);
+            s.format.rate = static_cast<int>(get32(b, body + 4));
+            s.format.bits = get16(b, body + 14);
+            if ((s.format.bits != 8 && s.format.bits != 16) || s.format.channels < 1 ||
+                s.format.rate <= 0) {
+                throw ValueError("WAV format not supported");
+            }
+            have_format = true;
+        } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
+            if (!have_format)
+                throw ValueError("WAV data before its format");
+            // A streamed WAV may give a data size larger than the file: read what is there.
+            size_t bytes_per_sample = size_t(s.format.bits / 8);
+            size_t count = available / bytes_per_sample;
+            count -= count % size_t(s.format.channels);
+            s.samples.resize(count);
+            for (size_t i = 0; i < count; ++i) {
+                if (s.format.bits == 8) {
+                    s.samples[i] = (int(b[body + i]) - 128) / 128.0;
+                } else {
+                    s.samples[i] = static_cast<int16_t>(get16(b, body + 2 * i)) / 32768.0;
+                }
+            }
+            return s;
+        }
+        at = body + size + (size & 1);
+        if (size > b.size())
+            break;
+    }
+    throw ValueError("WAV file has no data");
 }
 
 Sound convert(const Sound& in, const AudioFormat& format) {
-  Sound out;
-  out.format = format;
-  out.quality = in.quality;
-  const size_t frames = in.frames();
-  const int ic = in.format.channels;
-  // Channels first, into planar form.
-  std::vector<std::vector<double>> planes(size_t(format.channels), std::vector<double>(frames));
-  for (size_t i = 0; i < frames; ++i) {
-    double sum = 0;
-    for (int c = 0; c < ic; ++c) sum += in.samples[i * ic + c];
-    for (int c = 0; c < format.channels; ++c) {
-      planes[c][i] = format.channels == ic ? in.samples[i * ic + c] : sum / ic;
-    }
-  }
-  if (format.rate != in.format.rate && frames > 0) {
-    const double ratio = double(format.rate) / in.format.rate;
-    const size_t out_frames = static_cast<size_t>(std::llround(frames * ratio));
-    const double cutoff = std::min(1.0, ratio);  // low-pass when lowering the rate
-    const int taps = 16;
-    for (auto& plane : planes) {
-      std::vector<double> resampled(out_frames);
-      for (size_t j = 0; j < out_frames; ++j) {
-        double pos = j / ratio;
-        long centre = static_cast<long>(std::floor(pos));
-        double acc = 0;
-        for (long k = centre - taps + 1; k <= centre + taps; ++k) {
-          if (k < 0 || k >= static_cast<long>(frames)) continue;
-          double d = pos - k;
-          double window = 0.5 + 0.5 * std::cos(kPi * d / taps);
-          acc += plane[size_t(k)] * cutoff * sinc(cutoff * d) * window;
+    Sound out;
+    out.format = format;
+    out.quality = in.quality;
+    const size_t frames = in.frames();
+    const int ic = in.format.channels;
+    // Channels first, into planar form.
+    std::vector<std::vector<double>> planes(size_t(format.channels), std::vector<double>(frames));
+    for (size_t i = 0; i < frames; ++i) {
+        double sum = 0;
+        for (int c = 0; c < ic; ++c)
+            sum += in.samples[i * ic + c];
+        for (int c = 0; c < format.channels; ++c) {
+            planes[c][i] = format.channels == ic ? in.samples[i * ic + c] : sum / ic;
         }
-        resampled[j] = acc;
-      }
-      plane.swap(resampled);
     }
-  }
-  size_t out_frames = planes.empty() ? 0 : planes[0].size();
-  out.samples.resize(out_frames * size_t(format.channels));
-  for (size_t i = 0; i < out_frames; ++i)
-    for (int c = 0; c < format.channels; ++c) out.samples[i * format.channels + c] = planes[c][i];
-  return out;
+    if (format.rate != in.format.rate && frames > 0) {
+        const double ratio = double(format.rate) / in.format.rate;
+        const size_t out_frames = static_cast<size_t>(std::llround(frames * ratio));
+        const double cutoff = std::min(1.0, ratio);  // low-pass when lowering the rate
+        const int taps = 16;
+        for (auto& plane : planes) {
+            std::vector<double> resampled(out_frames);
+            for (size_t j = 0; j < out_frames; ++j) {
+                double pos = j / ratio;
+                long centre = static_cast<long>(std::floor(pos));
+                double acc = 0;
+                for (long k = centre - taps + 1; k <= centre + taps; ++k) {
+                    if (k < 0 || k >= static_cast<long>(frames))
+                        continue;
+                    double d = pos - k;
+                    double window = 0.5 + 0.5 * std::cos(kPi * d / taps);
+                    acc += plane[size_t(k)] * cutoff * sinc(cutoff * d) * window;
+                }
+                resampled[j] = acc;
+            }
+            plane.swap(resampled);
+        }
+    }
+    size_t out_frames = planes.empty() ? 0 : planes[0].size();
+    out.samples.resize(out_frames * size_t(format.channels));
+    for (size_t i = 0; i < out_frames; ++i)
+        for (int c = 0; c < format.channels; ++c)
+            out.samples[i * format.channels + c] = planes[c][i];
+    return out;
 }
 
 }  // namespace assetc

@@ -8,17 +8,17 @@
 namespace assetc {
 
 struct AudioFormat {
-  int rate = 22050;
-  int bits = 16;  // 8: unsigned bytes centred at 128; 16: signed little-endian
-  int channels = 1;
+    int rate = 22050;
+    int bits = 16;  // 8: unsigned bytes centred at 128; 16: signed little-endian
+    int channels = 1;
 };
 
 // Interleaved samples in -1..1 (values beyond are clipped when encoded).
 struct Sound {
-  AudioFormat format;
-  std::vector<double> samples;
-  double quality = 0.4;  // Ogg Vorbis quality, -0.1..1
-  size_t frames() const { return samples.size() / size_t(format.channels); }
+    AudioFormat format;
+    std::vector<double> samples;
+    double quality = 0.4;  // Ogg Vorbis quality, -0.1..1
+    size_t frames() const { return samples.size() / size_t(format.channels); }
 };
 
 // Parses a `format RATE [u8|s16] [mono|stereo]` line's words. Throws ValueError.

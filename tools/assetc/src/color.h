@@ -9,27 +9,29 @@
 namespace assetc {
 
 struct Rgba {
-  uint8_t r = 0, g = 0, b = 0, a = 0;
-  bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-  bool operator!=(const Rgba& o) const { return !(*this == o); }
-  bool same_rgb(const Rgba& o) const { return r == o.r && g == o.g && b == o.b; }
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    bool operator!=(const Rgba& o) const { return !(*this == o); }
+    bool same_rgb(const Rgba& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
 constexpr Rgba kTransparent{0, 0, 0, 0};
 
-inline Rgba opaque(uint8_t r, uint8_t g, uint8_t b) { return Rgba{r, g, b, 255}; }
+inline Rgba opaque(uint8_t r, uint8_t g, uint8_t b) {
+    return Rgba{r, g, b, 255};
+}
 
 // Linear mix of two colours (t 0 -> a, 1 -> b), alpha included, rounded.
 Rgba mix(const Rgba& a, const Rgba& b, double t);
 
 struct Palette {
-  std::array<Rgba, 256> entries;  // all opaque black at first
-  std::map<std::string, int> names;
+    std::array<Rgba, 256> entries;  // all opaque black at first
+    std::map<std::string, int> names;
 
-  Palette();
-  // The index of the opaque entry nearest to c by squared RGB distance; ties go to the
-  // lowest index; `excluded` (the key index, or -1) is never returned.
-  int nearest(const Rgba& c, int excluded) const;
+    Palette();
+    // The index of the opaque entry nearest to c by squared RGB distance; ties go to the
+    // lowest index; `excluded` (the key index, or -1) is never returned.
+    int nearest(const Rgba& c, int excluded) const;
 };
 
 // Reads a .pal file. Throws SourceError naming file and line.

@@ -10,14 +10,15 @@
 namespace assetc {
 
 struct PixelArt {
-  std::string path;
-  struct LegendEntry {
-    std::string colour;  // resolved when drawn, with the including scene's palette
-    int line = 0;
-  };
-  std::map<char, LegendEntry> legend;
-  int width = 0, height = 0;
-  std::vector<std::vector<std::string>> frames;  // each frame: `height` rows of `width` characters
+    std::string path;
+    struct LegendEntry {
+        std::string colour;  // resolved when drawn, with the including scene's palette
+        int line = 0;
+    };
+    std::map<char, LegendEntry> legend;
+    int width = 0, height = 0;
+    std::vector<std::vector<std::string>>
+        frames;  // each frame: `height` rows of `width` characters
 };
 
 // Reads a .pix file; throws SourceError naming file and line.

@@ -14,28 +14,29 @@
 namespace assetc {
 
 struct SceneImage {
-  Canvas canvas;
-  std::optional<Palette> palette;
-  Rgba key_colour = opaque(0, 0, 0);  // what transparent pixels become in 24-bit outputs
-  int key_index = -1;                 // what they become in 8-bit outputs (-1: none known)
-  std::string key_problem;            // why there is no key index, for the error message
+    Canvas canvas;
+    std::optional<Palette> palette;
+    Rgba key_colour = opaque(0, 0, 0);  // what transparent pixels become in 24-bit outputs
+    int key_index = -1;                 // what they become in 8-bit outputs (-1: none known)
+    std::string key_problem;            // why there is no key index, for the error message
 };
 
 class SceneRenderer {
- public:
-  explicit SceneRenderer(FontLibrary& fonts) : fonts_(fonts) {}
+public:
+    explicit SceneRenderer(FontLibrary& fonts) : fonts_(fonts) {}
 
-  // Renders the scene at `path`; throws SourceError naming file and line.
-  SceneImage render(const std::string& path);
+    // Renders the scene at `path`; throws SourceError naming file and line.
+    SceneImage render(const std::string& path);
 
- private:
-  SceneImage render_nested(const std::string& path, const Palette* inherited, std::vector<std::string>& stack);
-  const PixelArt& pixel_art(const std::string& path);
-  const Palette& palette_file(const std::string& path);
+private:
+    SceneImage render_nested(const std::string& path, const Palette* inherited,
+                             std::vector<std::string>& stack);
+    const PixelArt& pixel_art(const std::string& path);
+    const Palette& palette_file(const std::string& path);
 
-  FontLibrary& fonts_;
-  std::map<std::string, PixelArt> pixel_art_;
-  std::map<std::string, Palette> palettes_;
+    FontLibrary& fonts_;
+    std::map<std::string, PixelArt> pixel_art_;
+    std::map<std::string, Palette> palettes_;
 };
 
 // The colour a canvas pixel has in a 24-bit output: alpha below one half is transparent (key).

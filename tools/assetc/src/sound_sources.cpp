@@ -16,99 +16,107 @@ namespace {
 constexpr double kMaxSeconds = 300.0;
 
 std::vector<std::string> rest_words(Args& args) {
-  std::vector<std::string> words;
-  while (!args.done()) words.push_back(args.word("word"));
-  return words;
+    std::vector<std::string> words;
+    while (!args.done())
+        words.push_back(args.word("word"));
+    return words;
 }
 
 AudioFormat read_format(Args& args) {
-  try {
-    return parse_audio_format(rest_words(args));
-  } catch (const ValueError& e) {
-    args.fail(e.what());
-  }
+    try {
+        return parse_audio_format(rest_words(args));
+    } catch (const ValueError& e) {
+        args.fail(e.what());
+    }
 }
 
 // The settings both source formats share: output format and quality, the final gain,
 // the echo and the noise seed.
 struct MixSettings {
-  double gain = 1.0, echo_delay = 0, echo_feedback = 0;
-  uint64_t seed = 1;
+    double gain = 1.0, echo_delay = 0, echo_feedback = 0;
+    uint64_t seed = 1;
 };
 
 // Reads `cmd` if it is one of the shared settings; returns false otherwise.
 bool read_mix_setting(const std::string& cmd, Args& args, Sound& sound, MixSettings& mix) {
-  if (cmd == "format") {
-    sound.format = read_format(args);
-  } else if (cmd == "gain") {
-    mix.gain = args.number_in("gain", 0.0, 16.0);
-  } else if (cmd == "echo") {
-    mix.echo_delay = args.number_in("echo delay", 0.001, 10.0);
-    mix.echo_feedback = args.number_in("echo feedback", 0.0, 0.95);
-  } else if (cmd == "seed") {
-    mix.seed = static_cast<uint64_t>(static_cast<int64_t>(args.integer("seed")));
-  } else if (cmd == "quality") {
-    sound.quality = args.number_in("quality", -0.1, 1.0);
-  } else {
-    return false;
-  }
-  return true;
+    if (cmd == "format") {
+        sound.format = read_format(args);
+    } else if (cmd == "gain") {
+        mix.gain = args.number_in("gain", 0.0, 16.0);
+    } else if (cmd == "echo") {
+        mix.echo_delay = args.number_in("echo delay", 0.001, 10.0);
+        mix.echo_feedback = args.number_in("echo feedback", 0.0, 0.95);
+    } else if (cmd == "seed") {
+        mix.seed = static_cast<uint64_t>(static_cast<int64_t>(args.integer("seed")));
+    } else if (cmd == "quality") {
+        sound.quality = args.number_in("quality", -0.1, 1.0);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // Reads one tone setting (`key` already read) from the words that follow it.
 // Returns false if `key` is not a tone setting.
 bool read_tone_setting(const std::string& key, Args& args, Tone& tone) {
-  if (key == "freq") {
-    tone.freq_start = args.number_in("frequency", 0.0, 100000.0);
-    tone.freq_end = args.next_is_number() ? args.number_in("end frequency", 0.0, 100000.0) : tone.freq_start;
-    if (!args.done() && (args.peek().text == "lin" || args.peek().text == "exp")) {
-      tone.exp_sweep = args.word("sweep") == "exp";
+    if (key == "freq") {
+        tone.freq_start = args.number_in("frequency", 0.0, 100000.0);
+        tone.freq_end = args.next_is_number() ? args.number_in("end frequency", 0.0, 100000.0)
+                                              : tone.freq_start;
+        if (!args.done() && (args.peek().text == "lin" || args.peek().text == "exp")) {
+            tone.exp_sweep = args.word("sweep") == "exp";
+        }
+    } else if (key == "env") {
+        tone.env.attack = args.number_in("attack", 0.0, kMaxSeconds);
+        tone.env.decay = args.number_in("decay", 0.0, kMaxSeconds);
+        tone.env.sustain = args.number_in("sustain", 0.0, 1.0);
+        tone.env.release = args.number_in("release", 0.0, kMaxSeconds);
+    } else if (key == "vol") {
+        tone.vol = args.number_in("volume", 0.0, 4.0);
+    } else if (key == "vibrato") {
+        tone.vibrato_rate = args.number_in("vibrato rate", 0.0, 1000.0);
+        tone.vibrato_depth = args.number_in("vibrato depth", 0.0, 1.0);
+    } else if (key == "arp") {
+        std::vector<double> values;
+        while (args.next_is_number())
+            values.push_back(args.number("arpeggio step"));
+        if (values.size() < 2)
+            args.fail("'arp' needs semitone steps and a period");
+        tone.arp_period = values.back();
+        if (tone.arp_period <= 0)
+            args.fail("the arpeggio period must be above 0");
+        values.pop_back();
+        tone.arp = values;
+    } else if (key == "pan") {
+        tone.pan = args.number_in("pan", -1.0, 1.0);
+    } else {
+        return false;
     }
-  } else if (key == "env") {
-    tone.env.attack = args.number_in("attack", 0.0, kMaxSeconds);
-    tone.env.decay = args.number_in("decay", 0.0, kMaxSeconds);
-    tone.env.sustain = args.number_in("sustain", 0.0, 1.0);
-    tone.env.release = args.number_in("release", 0.0, kMaxSeconds);
-  } else if (key == "vol") {
-    tone.vol = args.number_in("volume", 0.0, 4.0);
-  } else if (key == "vibrato") {
-    tone.vibrato_rate = args.number_in("vibrato rate", 0.0, 1000.0);
-    tone.vibrato_depth = args.number_in("vibrato depth", 0.0, 1.0);
-  } else if (key == "arp") {
-    std::vector<double> values;
-    while (args.next_is_number()) values.push_back(args.number("arpeggio step"));
-    if (values.size() < 2) args.fail("'arp' needs semitone steps and a period");
-    tone.arp_period = values.back();
-    if (tone.arp_period <= 0) args.fail("the arpeggio period must be above 0");
-    values.pop_back();
-    tone.arp = values;
-  } else if (key == "pan") {
-    tone.pan = args.number_in("pan", -1.0, 1.0);
-  } else {
-    return false;
-  }
-  return true;
+    return true;
 }
 
 bool is_tone_setting(const std::string& key) {
-  return key == "freq" || key == "env" || key == "vol" || key == "vibrato" || key == "arp" || key == "pan";
+    return key == "freq" || key == "env" || key == "vol" || key == "vibrato" || key == "arp" ||
+           key == "pan";
 }
 
 Wave read_wave(Args& args) {
-  std::string name = args.word("wave");
-  Wave wave;
-  if (!parse_wave(name, &wave)) args.fail("unknown wave '" + name + "' (square, pulse25, saw, triangle, sine, noise)");
-  return wave;
+    std::string name = args.word("wave");
+    Wave wave;
+    if (!parse_wave(name, &wave))
+        args.fail("unknown wave '" + name + "' (square, pulse25, saw, triangle, sine, noise)");
+    return wave;
 }
 
 // Gain, then the soft limiter.
 void finish(std::vector<double>& mix, double gain) {
-  for (double& s : mix) s = soft_clip(s * gain);
+    for (double& s : mix)
+        s = soft_clip(s * gain);
 }
 
 uint64_t mix_seed(uint64_t seed, uint64_t n) {
-  Rng r(seed * 0x100000001B3ULL + n);
-  return r.next_u64();
+    Rng r(seed * 0x100000001B3ULL + n);
+    return r.next_u64();
 }
 
 }  // namespace
@@ -116,266 +124,306 @@ uint64_t mix_seed(uint64_t seed, uint64_t n) {
 // ---------------------------------------------------------------- sound effects
 
 Sound render_sfx_file(const std::string& path) {
-  struct Voice {
-    Tone tone;
-    double start = 0;
-    double dur = -1;  // until the end of the sound when not given
-    int line = 0;
-  };
-  Sound sound;
-  MixSettings mixing;
-  double length = -1;
-  std::vector<Voice> voices;
-  for (const SourceLine& line : read_source_lines(path)) {
-    Args args(path, line, 1);
-    const std::string cmd = line.words[0].text;
-    if (read_mix_setting(cmd, args, sound, mixing)) {
-      // format, gain, echo, seed or quality
-    } else if (cmd == "length") {
-      length = args.number_in("length", 0.001, kMaxSeconds);
-    } else if (cmd == "voice") {
-      Voice v;
-      v.tone.wave = read_wave(args);
-      v.line = line.number;
-      voices.push_back(v);
-    } else if (cmd == "start" || cmd == "dur" || is_tone_setting(cmd)) {
-      if (voices.empty()) args.fail("'" + cmd + "' before the first 'voice'");
-      Voice& v = voices.back();
-      if (cmd == "start") {
-        v.start = args.number_in("start", 0.0, kMaxSeconds);
-      } else if (cmd == "dur") {
-        v.dur = args.number_in("duration", 0.0, kMaxSeconds);
-      } else {
-        read_tone_setting(cmd, args, v.tone);
-      }
-    } else {
-      args.fail("unknown command '" + cmd + "'");
+    struct Voice {
+        Tone tone;
+        double start = 0;
+        double dur = -1;  // until the end of the sound when not given
+        int line = 0;
+    };
+    Sound sound;
+    MixSettings mixing;
+    double length = -1;
+    std::vector<Voice> voices;
+    for (const SourceLine& line : read_source_lines(path)) {
+        Args args(path, line, 1);
+        const std::string cmd = line.words[0].text;
+        if (read_mix_setting(cmd, args, sound, mixing)) {
+            // format, gain, echo, seed or quality
+        } else if (cmd == "length") {
+            length = args.number_in("length", 0.001, kMaxSeconds);
+        } else if (cmd == "voice") {
+            Voice v;
+            v.tone.wave = read_wave(args);
+            v.line = line.number;
+            voices.push_back(v);
+        } else if (cmd == "start" || cmd == "dur" || is_tone_setting(cmd)) {
+            if (voices.empty())
+                args.fail("'" + cmd + "' before the first 'voice'");
+            Voice& v = voices.back();
+            if (cmd == "start") {
+                v.start = args.number_in("start", 0.0, kMaxSeconds);
+            } else if (cmd == "dur") {
+                v.dur = args.number_in("duration", 0.0, kMaxSeconds);
+            } else {
+                read_tone_setting(cmd, args, v.tone);
+            }
+        } else {
+            args.fail("unknown command '" + cmd + "'");
+        }
+        args.expect_done();
     }
-    args.expect_done();
-  }
-  if (voices.empty()) throw SourceError(path, 1, "no 'voice'");
-  double end = 0;
-  for (Voice& v : voices) {
-    if (v.dur < 0) v.dur = length > v.start ? length - v.start : 0.25;
-    end = std::max(end, v.start + v.dur);
-  }
-  if (length < 0) length = end;
-  const int channels = sound.format.channels, rate = sound.format.rate;
-  const size_t frames = static_cast<size_t>(std::llround(length * rate));
-  std::vector<double> mix(frames * size_t(channels), 0.0);
-  uint64_t n = 0;
-  for (const Voice& v : voices) {
-    // The release lies inside the voice's duration.
-    double gate = std::max(0.0, v.dur - v.tone.env.release);
-    long start = static_cast<long>(std::llround(v.start * rate));
-    render_tone(v.tone, gate, v.dur, mix_seed(mixing.seed, n++), rate, channels, start, mix);
-  }
-  apply_echo(mix, channels, rate, mixing.echo_delay, mixing.echo_feedback);
-  finish(mix, mixing.gain);
-  sound.samples = std::move(mix);
-  return sound;
+    if (voices.empty())
+        throw SourceError(path, 1, "no 'voice'");
+    double end = 0;
+    for (Voice& v : voices) {
+        if (v.dur < 0)
+            v.dur = length > v.start ? length - v.start : 0.25;
+        end = std::max(end, v.start + v.dur);
+    }
+    if (length < 0)
+        length = end;
+    const int channels = sound.format.channels, rate = sound.format.rate;
+    const size_t frames = static_cast<size_t>(std::llround(length * rate));
+    std::vector<double> mix(frames * size_t(channels), 0.0);
+    uint64_t n = 0;
+    for (const Voice& v : voices) {
+        // The release lies inside the voice's duration.
+        double gate = std::max(0.0, v.dur - v.tone.env.release);
+        long start = static_cast<long>(std::llround(v.start * rate));
+        render_tone(v.tone, gate, v.dur, mix_seed(mixing.seed, n++), rate, channels, start, mix);
+    }
+    apply_echo(mix, channels, rate, mixing.echo_delay, mixing.echo_feedback);
+    finish(mix, mixing.gain);
+    sound.samples = std::move(mix);
+    return sound;
 }
 
 // ---------------------------------------------------------------- notes
 
 NoteWord parse_note_word(const std::string& word) {
-  size_t slash = word.find('/');
-  if (slash == std::string::npos || slash == 0) throw ValueError("note '" + word + "' needs NAME/LENGTH");
-  std::string name = word.substr(0, slash), len = word.substr(slash + 1);
-  NoteWord note;
-  bool dotted = !len.empty() && len.back() == '.';
-  if (dotted) len.pop_back();
-  static const int lengths[] = {1, 2, 4, 8, 16, 32};
-  int l = 0;
-  for (int candidate : lengths)
-    if (len == std::to_string(candidate)) l = candidate;
-  if (l == 0) throw ValueError("note '" + word + "': length must be 1, 2, 4, 8, 16 or 32 (optionally dotted)");
-  note.beats = 4.0 / l * (dotted ? 1.5 : 1.0);
-  if (name == "r") {
-    note.kind = NoteWord::Rest;
+    size_t slash = word.find('/');
+    if (slash == std::string::npos || slash == 0)
+        throw ValueError("note '" + word + "' needs NAME/LENGTH");
+    std::string name = word.substr(0, slash), len = word.substr(slash + 1);
+    NoteWord note;
+    bool dotted = !len.empty() && len.back() == '.';
+    if (dotted)
+        len.pop_back();
+    static const int lengths[] = {1, 2, 4, 8, 16, 32};
+    int l = 0;
+    for (int candidate : lengths)
+        if (len == std::to_string(candidate))
+            l = candidate;
+    if (l == 0)
+        throw ValueError("note '" + word +
+                         "': length must be 1, 2, 4, 8, 16 or 32 (optionally dotted)");
+    note.beats = 4.0 / l * (dotted ? 1.5 : 1.0);
+    if (name == "r") {
+        note.kind = NoteWord::Rest;
+        return note;
+    }
+    if (name == "c") {
+        note.kind = NoteWord::Hit;
+        return note;
+    }
+    static const int semitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    if (name[0] < 'A' || name[0] > 'G')
+        throw ValueError("note '" + word + "': name must be A..G, r or c");
+    int semitone = semitones[name[0] - 'A'];
+    size_t i = 1;
+    if (i < name.size() && (name[i] == '#' || name[i] == 'b'))
+        semitone += name[i++] == '#' ? 1 : -1;
+    std::string octave = name.substr(i);
+    if (octave.size() != 1 || octave[0] < '0' || octave[0] > '9') {
+        throw ValueError("note '" + word + "': octave must be one digit 0..9");
+    }
+    note.number = 12 * (octave[0] - '0' + 1) + semitone;
     return note;
-  }
-  if (name == "c") {
-    note.kind = NoteWord::Hit;
-    return note;
-  }
-  static const int semitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  if (name[0] < 'A' || name[0] > 'G') throw ValueError("note '" + word + "': name must be A..G, r or c");
-  int semitone = semitones[name[0] - 'A'];
-  size_t i = 1;
-  if (i < name.size() && (name[i] == '#' || name[i] == 'b')) semitone += name[i++] == '#' ? 1 : -1;
-  std::string octave = name.substr(i);
-  if (octave.size() != 1 || octave[0] < '0' || octave[0] > '9') {
-    throw ValueError("note '" + word + "': octave must be one digit 0..9");
-  }
-  note.number = 12 * (octave[0] - '0' + 1) + semitone;
-  return note;
 }
 
 // ---------------------------------------------------------------- music
 
 Sound render_music_file(const std::string& path) {
-  struct Instrument {
-    Tone tone;
-    bool has_freq = false;
-  };
-  struct Track {
-    std::string instrument;
-    std::vector<NoteWord> notes;
-  };
-  struct Pattern {
-    std::vector<Track> tracks;
-    double beats() const {
-      double longest = 0;
-      for (const Track& t : tracks) {
-        double sum = 0;
-        for (const NoteWord& n : t.notes) sum += n.beats;
-        longest = std::max(longest, sum);
-      }
-      return longest;
-    }
-  };
-  enum class Tail { Wrap, Cut, Keep };
-
-  Sound sound;
-  MixSettings mixing;
-  double tempo = 120;
-  int loops = 1;
-  Tail tail = Tail::Wrap;
-  std::map<std::string, Instrument> instruments;
-  std::map<std::string, Pattern> patterns;
-  std::vector<std::string> pattern_order, song;
-  Pattern* current = nullptr;
-
-  for (const SourceLine& line : read_source_lines(path)) {
-    Args args(path, line, 1);
-    const std::string cmd = line.words[0].text;
-    if (!line.words[0].quoted && cmd.size() > 1 && cmd.back() == ':') {
-      std::string name = cmd.substr(0, cmd.size() - 1);
-      if (!current) args.fail("track '" + name + "' outside a 'pattern'");
-      if (!instruments.count(name)) args.fail("unknown instrument '" + name + "'");
-      auto it = std::find_if(current->tracks.begin(), current->tracks.end(),
-                             [&](const Track& t) { return t.instrument == name; });
-      if (it == current->tracks.end()) {
-        current->tracks.push_back(Track{name, {}});
-        it = current->tracks.end() - 1;
-      }
-      while (!args.done()) {
-        std::string word = args.word("note");
-        if (word == "|") continue;  // bar line, for reading only
-        try {
-          it->notes.push_back(parse_note_word(word));
-        } catch (const ValueError& e) {
-          args.fail(e.what());
-        }
-      }
-      continue;
-    }
-    if (read_mix_setting(cmd, args, sound, mixing)) {
-      // format, gain, echo, seed or quality
-    } else if (cmd == "tempo") {
-      tempo = args.number_in("tempo", 10.0, 1000.0);
-    } else if (cmd == "loops") {
-      loops = args.integer_in("loops", 1, 100);
-    } else if (cmd == "tail") {
-      std::string mode = args.word("tail mode");
-      if (mode == "wrap") tail = Tail::Wrap;
-      else if (mode == "cut") tail = Tail::Cut;
-      else if (mode == "keep") tail = Tail::Keep;
-      else args.fail("tail must be wrap, cut or keep");
-    } else if (cmd == "instrument") {
-      std::string name = args.word("instrument name");
-      if (instruments.count(name)) args.fail("instrument '" + name + "' defined twice");
-      Instrument ins;
-      ins.tone.wave = read_wave(args);
-      if (ins.tone.wave == Wave::Noise) ins.tone.freq_start = ins.tone.freq_end = 8000;
-      while (!args.done()) {
-        std::string key = args.word("setting");
-        if (!read_tone_setting(key, args, ins.tone)) args.fail("unknown instrument setting '" + key + "'");
-        if (key == "freq") ins.has_freq = true;
-      }
-      instruments[name] = ins;
-    } else if (cmd == "pattern") {
-      std::string name = args.word("pattern name");
-      if (patterns.count(name)) args.fail("pattern '" + name + "' defined twice");
-      current = &patterns[name];
-      pattern_order.push_back(name);
-    } else if (cmd == "song") {
-      while (!args.done()) {
-        std::string name = args.word("pattern name");
-        if (!patterns.count(name)) args.fail("unknown pattern '" + name + "'");
-        song.push_back(name);
-      }
-    } else {
-      args.fail("unknown command '" + cmd + "'");
-    }
-    args.expect_done();
-  }
-  if (song.empty()) song = pattern_order;  // no `song` line: every pattern once, in order
-  if (song.empty()) throw SourceError(path, 1, "no 'pattern'");
-
-  double song_beats = 0;
-  for (const std::string& name : song) song_beats += patterns[name].beats();
-  const double seconds_per_beat = 60.0 / tempo;
-  const int rate = sound.format.rate, channels = sound.format.channels;
-  const double total_seconds = song_beats * loops * seconds_per_beat;
-  if (total_seconds <= 0) throw SourceError(path, 1, "the song has no notes");
-  if (total_seconds > kMaxSeconds) throw SourceError(path, 1, "the song is longer than 300 seconds");
-  const size_t total_frames = static_cast<size_t>(std::llround(total_seconds * rate));
-
-  double tail_seconds = 0.05;
-  for (const auto& entry : instruments) tail_seconds = std::max(tail_seconds, entry.second.tone.env.release + 0.05);
-  if (mixing.echo_feedback > 0) {
-    double repeats = std::ceil(std::log(0.01) / std::log(mixing.echo_feedback));
-    tail_seconds += std::min(8.0, mixing.echo_delay * repeats);
-  }
-  const size_t tail_frames = static_cast<size_t>(std::ceil(tail_seconds * rate));
-  std::vector<double> mix((total_frames + tail_frames) * size_t(channels), 0.0);
-
-  auto frame_at = [&](double beat) { return static_cast<long>(std::llround(beat * seconds_per_beat * rate)); };
-  uint64_t note_index = 0;
-  double pattern_start = 0;
-  for (int loop = 0; loop < loops; ++loop) {
-    for (const std::string& name : song) {
-      const Pattern& pattern = patterns[name];
-      for (const Track& track : pattern.tracks) {
-        const Instrument& ins = instruments[track.instrument];
-        double beat = pattern_start;
-        for (const NoteWord& note : track.notes) {
-          if (note.kind != NoteWord::Rest) {
-            Tone tone = ins.tone;
-            if (note.kind == NoteWord::Pitched) {
-              // A pitched note moves the instrument's sweep (if any) to its own pitch.
-              double f = note_frequency(note.number);
-              double ratio = ins.has_freq && tone.freq_start > 0 ? tone.freq_end / tone.freq_start : 1.0;
-              tone.freq_start = f;
-              tone.freq_end = f * ratio;
+    struct Instrument {
+        Tone tone;
+        bool has_freq = false;
+    };
+    struct Track {
+        std::string instrument;
+        std::vector<NoteWord> notes;
+    };
+    struct Pattern {
+        std::vector<Track> tracks;
+        double beats() const {
+            double longest = 0;
+            for (const Track& t : tracks) {
+                double sum = 0;
+                for (const NoteWord& n : t.notes)
+                    sum += n.beats;
+                longest = std::max(longest, sum);
             }
-            double gate = note.beats * seconds_per_beat;
-            render_tone(tone, gate, gate, mix_seed(mixing.seed, note_index), rate, channels, frame_at(beat), mix);
-          }
-          ++note_index;
-          beat += note.beats;
+            return longest;
         }
-      }
-      pattern_start += pattern.beats();
+    };
+    enum class Tail { Wrap, Cut, Keep };
+
+    Sound sound;
+    MixSettings mixing;
+    double tempo = 120;
+    int loops = 1;
+    Tail tail = Tail::Wrap;
+    std::map<std::string, Instrument> instruments;
+    std::map<std::string, Pattern> patterns;
+    std::vector<std::string> pattern_order, song;
+    Pattern* current = nullptr;
+
+    for (const SourceLine& line : read_source_lines(path)) {
+        Args args(path, line, 1);
+        const std::string cmd = line.words[0].text;
+        if (!line.words[0].quoted && cmd.size() > 1 && cmd.back() == ':') {
+            std::string name = cmd.substr(0, cmd.size() - 1);
+            if (!current)
+                args.fail("track '" + name + "' outside a 'pattern'");
+            if (!instruments.count(name))
+                args.fail("unknown instrument '" + name + "'");
+            auto it = std::find_if(current->tracks.begin(), current->tracks.end(),
+                                   [&](const Track& t) { return t.instrument == name; });
+            if (it == current->tracks.end()) {
+                current->tracks.push_back(Track{name, {}});
+                it = current->tracks.end() - 1;
+            }
+            while (!args.done()) {
+                std::string word = args.word("note");
+                if (word == "|")
+                    continue;  // bar line, for reading only
+                try {
+                    it->notes.push_back(parse_note_word(word));
+                } catch (const ValueError& e) {
+                    args.fail(e.what());
+                }
+            }
+            continue;
+        }
+        if (read_mix_setting(cmd, args, sound, mixing)) {
+            // format, gain, echo, seed or quality
+        } else if (cmd == "tempo") {
+            tempo = args.number_in("tempo", 10.0, 1000.0);
+        } else if (cmd == "loops") {
+            loops = args.integer_in("loops", 1, 100);
+        } else if (cmd == "tail") {
+            std::string mode = args.word("tail mode");
+            if (mode == "wrap")
+                tail = Tail::Wrap;
+            else if (mode == "cut")
+                tail = Tail::Cut;
+            else if (mode == "keep")
+                tail = Tail::Keep;
+            else
+                args.fail("tail must be wrap, cut or keep");
+        } else if (cmd == "instrument") {
+            std::string name = args.word("instrument name");
+            if (instruments.count(name))
+                args.fail("instrument '" + name + "' defined twice");
+            Instrument ins;
+            ins.tone.wave = read_wave(args);
+            if (ins.tone.wave == Wave::Noise)
+                ins.tone.freq_start = ins.tone.freq_end = 8000;
+            while (!args.done()) {
+                std::string key = args.word("setting");
+                if (!read_tone_setting(key, args, ins.tone))
+                    args.fail("unknown instrument setting '" + key + "'");
+                if (key == "freq")
+                    ins.has_freq = true;
+            }
+            instruments[name] = ins;
+        } else if (cmd == "pattern") {
+            std::string name = args.word("pattern name");
+            if (patterns.count(name))
+                args.fail("pattern '" + name + "' defined twice");
+            current = &patterns[name];
+            pattern_order.push_back(name);
+        } else if (cmd == "song") {
+            while (!args.done()) {
+                std::string name = args.word("pattern name");
+                if (!patterns.count(name))
+                    args.fail("unknown pattern '" + name + "'");
+                song.push_back(name);
+            }
+        } else {
+            args.fail("unknown command '" + cmd + "'");
+        }
+        args.expect_done();
     }
-  }
-  apply_echo(mix, channels, rate, mixing.echo_delay, mixing.echo_feedback);
-  const size_t total_samples = total_frames * size_t(channels);
-  if (tail == Tail::Wrap) {
-    // What rings past the end is added to the start, so the file loops without a seam.
-    for (size_t i = total_samples; i < mix.size(); ++i) mix[(i - total_samples) % total_samples] += mix[i];
-    mix.resize(total_samples);
-  } else if (tail == Tail::Cut) {
-    mix.resize(total_samples);
-    const size_t fade = std::min<size_t>(total_frames, size_t(rate) / 200);  // 5 ms, against a click
-    for (size_t i = 0; i < fade; ++i)
-      for (int c = 0; c < channels; ++c) mix[(total_frames - 1 - i) * channels + c] *= double(i) / fade;
-  }
-  finish(mix, mixing.gain);
-  sound.samples = std::move(mix);
-  return sound;
+    if (song.empty())
+        song = pattern_order;  // no `song` line: every pattern once, in order
+    if (song.empty())
+        throw SourceError(path, 1, "no 'pattern'");
+
+    double song_beats = 0;
+    for (const std::string& name : song)
+        song_beats += patterns[name].beats();
+    const double seconds_per_beat = 60.0 / tempo;
+    const int rate = sound.format.rate, channels = sound.format.channels;
+    const double total_seconds = song_beats * loops * seconds_per_beat;
+    if (total_seconds <= 0)
+        throw SourceError(path, 1, "the song has no notes");
+    if (total_seconds > kMaxSeconds)
+        throw SourceError(path, 1, "the song is longer than 300 seconds");
+    const size_t total_frames = static_cast<size_t>(std::llround(total_seconds * rate));
+
+    double tail_seconds = 0.05;
+    for (const auto& entry : instruments)
+        tail_seconds = std::max(tail_seconds, entry.second.tone.env.release + 0.05);
+    if (mixing.echo_feedback > 0) {
+        double repeats = std::ceil(std::log(0.01) / std::log(mixing.echo_feedback));
+        tail_seconds += std::min(8.0, mixing.echo_delay * repeats);
+    }
+    const size_t tail_frames = static_cast<size_t>(std::ceil(tail_seconds * rate));
+    std::vector<double> mix((total_frames + tail_frames) * size_t(channels), 0.0);
+
+    auto frame_at = [&](double beat) {
+        return static_cast<long>(std::llround(beat * seconds_per_beat * rate));
+    };
+    uint64_t note_index = 0;
+    double pattern_start = 0;
+    for (int loop = 0; loop < loops; ++loop) {
+        for (const std::string& name : song) {
+            const Pattern& pattern = patterns[name];
+            for (const Track& track : pattern.tracks) {
+                const Instrument& ins = instruments[track.instrument];
+                double beat = pattern_start;
+                for (const NoteWord& note : track.notes) {
+                    if (note.kind != NoteWord::Rest) {
+                        Tone tone = ins.tone;
+                        if (note.kind == NoteWord::Pitched) {
+                            // A pitched note moves the instrument's sweep (if any) to its own
+                            // pitch.
+                            double f = note_frequency(note.number);
+                            double ratio = ins.has_freq && tone.freq_start > 0
+                                               ? tone.freq_end / tone.freq_start
+                                               : 1.0;
+                            tone.freq_start = f;
+                            tone.freq_end = f * ratio;
+                        }
+                        double gate = note.beats * seconds_per_beat;
+                        render_tone(tone, gate, gate, mix_seed(mixing.seed, note_index), rate,
+                                    channels, frame_at(beat), mix);
+                    }
+                    ++note_index;
+                    beat += note.beats;
+                }
+            }
+            pattern_start += pattern.beats();
+        }
+    }
+    apply_echo(mix, channels, rate, mixing.echo_delay, mixing.echo_feedback);
+    const size_t total_samples = total_frames * size_t(channels);
+    if (tail == Tail::Wrap) {
+        // What rings past the end is added to the start, so the file loops without a seam.
+        for (size_t i = total_samples; i < mix.size(); ++i)
+            mix[(i - total_samples) % total_samples] += mix[i];
+        mix.resize(total_samples);
+    } else if (tail == Tail::Cut) {
+        mix.resize(total_samples);
+        const size_t fade =
+            std::min<size_t>(total_frames, size_t(rate) / 200);  // 5 ms, against a click
+        for (size_t i = 0; i < fade; ++i)
+            for (int c = 0; c < channels; ++c)
+                mix[(total_frames - 1 - i) * channels + c] *= double(i) / fade;
+    }
+    finish(mix, mixing.gain);
+    sound.samples = std::move(mix);
+    return sound;
 }
 
 }  // namespace assetc

@@ -15,9 +15,9 @@ Sound render_music_file(const std::string& path);
 
 // One note word of a track: `C#4/8`, `Bb3/4.`, `r/2` (rest), `c/8` (hit).
 struct NoteWord {
-  enum Kind { Pitched, Rest, Hit } kind = Pitched;
-  int number = 0;      // note number for pitched notes (C4 = 60, A4 = 69)
-  double beats = 0;    // length in quarter notes
+    enum Kind { Pitched, Rest, Hit } kind = Pitched;
+    int number = 0;    // note number for pitched notes (C4 = 60, A4 = 69)
+    double beats = 0;  // length in quarter notes
 };
 
 // Throws ValueError when the word is not a note.

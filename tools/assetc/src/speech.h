@@ -9,10 +9,10 @@
 namespace assetc {
 
 struct SpeechOptions {
-  std::string voice = "en";
-  int speed = 150;  // words per minute
-  int pitch = 50;   // 0..99
-  AudioFormat format{22050, 16, 1};
+    std::string voice = "en";
+    int speed = 150;  // words per minute
+    int pitch = 50;   // 0..99
+    AudioFormat format{22050, 16, 1};
 };
 
 // Runs espeak-ng (found on PATH). Throws ValueError when it fails.

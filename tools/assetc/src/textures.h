@@ -24,7 +24,7 @@ double fbm(uint32_t seed, double x, double y, int w, int h, int cells_x, int cel
            double gain = 0.5);
 
 // Draws the texture over (x, y, w, h), blending from `dark` to `light`.
-void draw_texture(Canvas& canvas, TextureKind kind, int x, int y, int w, int h, Rgba dark, Rgba light,
-                  uint32_t seed);
+void draw_texture(Canvas& canvas, TextureKind kind, int x, int y, int w, int h, Rgba dark,
+                  Rgba light, uint32_t seed);
 
 }  // namespace assetc

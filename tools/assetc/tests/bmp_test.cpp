@@ -11,76 +11,81 @@ using namespace assetc;
 namespace {
 
 uint32_t u32(const std::vector<uint8_t>& b, size_t at) {
-  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+           uint32_t(b[at + 3]) << 24;
 }
 
-uint16_t u16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint16_t u16(const std::vector<uint8_t>& b, size_t at) {
+    return uint16_t(b[at] | b[at + 1] << 8);
+}
 
 }  // namespace
 
 TEST(BmpRows, StrideIsPaddedToFourBytes) {
-  struct Case {
-    int width, bits, stride;
-  } cases[] = {{1, 8, 4}, {3, 8, 4}, {4, 8, 4}, {5, 8, 8}, {7, 8, 8}, {320, 8, 320}, {321, 8, 324},
-               {1, 24, 4}, {2, 24, 8}, {3, 24, 12}, {5, 24, 16}, {4, 24, 12}};
-  for (const Case& c : cases) EXPECT_EQ(bmp_row_stride(c.width, c.bits), c.stride) << c.width << "x" << c.bits;
+    struct Case {
+        int width, bits, stride;
+    } cases[] = {{1, 8, 4},     {3, 8, 4},  {4, 8, 4},  {5, 8, 8},   {7, 8, 8},   {320, 8, 320},
+                 {321, 8, 324}, {1, 24, 4}, {2, 24, 8}, {3, 24, 12}, {5, 24, 16}, {4, 24, 12}};
+    for (const Case& c : cases)
+        EXPECT_EQ(bmp_row_stride(c.width, c.bits), c.stride) << c.width << "x" << c.bits;
 }
 
 TEST(Bmp8, HeaderPaletteAndBottomUpPaddedRows) {
-  Palette p;
-  p.entries[7] = opaque(1, 2, 3);
-  // 3 x 2 picture, odd width: each row carries one byte of padding.
-  std::vector<uint8_t> indices = {1, 2, 3, 4, 5, 6};
-  std::vector<uint8_t> b = encode_bmp8(indices, 3, 2, p);
-  const size_t offset = 14 + 40 + 1024;
-  ASSERT_EQ(b.size(), offset + 8);
-  EXPECT_EQ(b[0], 'B');
-  EXPECT_EQ(b[1], 'M');
-  EXPECT_EQ(u32(b, 2), b.size());
-  EXPECT_EQ(u32(b, 10), offset);
-  EXPECT_EQ(u32(b, 14), 40u);
-  EXPECT_EQ(u32(b, 18), 3u);
-  EXPECT_EQ(u32(b, 22), 2u);  // positive height: bottom-up
-  EXPECT_EQ(u16(b, 28), 8);
-  EXPECT_EQ(u32(b, 30), 0u);  // BI_RGB
-  EXPECT_EQ(u32(b, 34), 8u);
-  EXPECT_EQ(u32(b, 46), 256u);
-  // Palette entries are blue, green, red, zero.
-  EXPECT_EQ(b[54 + 7 * 4 + 0], 3);
-  EXPECT_EQ(b[54 + 7 * 4 + 1], 2);
-  EXPECT_EQ(b[54 + 7 * 4 + 2], 1);
-  EXPECT_EQ(b[54 + 7 * 4 + 3], 0);
-  // The bottom row comes first.
-  std::vector<uint8_t> pixels(b.begin() + offset, b.end());
-  EXPECT_EQ(pixels, (std::vector<uint8_t>{4, 5, 6, 0, 1, 2, 3, 0}));
+    Palette p;
+    p.entries[7] = opaque(1, 2, 3);
+    // 3 x 2 picture, odd width: each row carries one byte of padding.
+    std::vector<uint8_t> indices = {1, 2, 3, 4, 5, 6};
+    std::vector<uint8_t> b = encode_bmp8(indices, 3, 2, p);
+    const size_t offset = 14 + 40 + 1024;
+    ASSERT_EQ(b.size(), offset + 8);
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(u32(b, 2), b.size());
+    EXPECT_EQ(u32(b, 10), offset);
+    EXPECT_EQ(u32(b, 14), 40u);
+    EXPECT_EQ(u32(b, 18), 3u);
+    EXPECT_EQ(u32(b, 22), 2u);  // positive height: bottom-up
+    EXPECT_EQ(u16(b, 28), 8);
+    EXPECT_EQ(u32(b, 30), 0u);  // BI_RGB
+    EXPECT_EQ(u32(b, 34), 8u);
+    EXPECT_EQ(u32(b, 46), 256u);
+    // Palette entries are blue, green, red, zero.
+    EXPECT_EQ(b[54 + 7 * 4 + 0], 3);
+    EXPECT_EQ(b[54 + 7 * 4 + 1], 2);
+    EXPECT_EQ(b[54 + 7 * 4 + 2], 1);
+    EXPECT_EQ(b[54 + 7 * 4 + 3], 0);
+    // The bottom row comes first.
+    std::vector<uint8_t> pixels(b.begin() + offset, b.end());
+    EXPECT_EQ(pixels, (std::vector<uint8_t>{4, 5, 6, 0, 1, 2, 3, 0}));
 }
 
 TEST(Bmp24, KeyForTransparentPixelsAndPaddedRows) {
-  Canvas c(5, 1);
-  c.set(0, 0, opaque(10, 20, 30));
-  c.set(1, 0, Rgba{40, 50, 60, 127});  // less than half opaque: the key
-  c.set(2, 0, Rgba{40, 50, 60, 128});
-  std::vector<uint8_t> b = encode_bmp24(c, opaque(255, 0, 255));
-  ASSERT_EQ(b.size(), 54u + 16u);
-  EXPECT_EQ(u16(b, 28), 24);
-  EXPECT_EQ(u32(b, 46), 0u);
-  std::vector<uint8_t> row(b.begin() + 54, b.end());
-  EXPECT_EQ(row, (std::vector<uint8_t>{30, 20, 10, 255, 0, 255, 60, 50, 40, 255, 0, 255, 255, 0, 255, 0}));
+    Canvas c(5, 1);
+    c.set(0, 0, opaque(10, 20, 30));
+    c.set(1, 0, Rgba{40, 50, 60, 127});  // less than half opaque: the key
+    c.set(2, 0, Rgba{40, 50, 60, 128});
+    std::vector<uint8_t> b = encode_bmp24(c, opaque(255, 0, 255));
+    ASSERT_EQ(b.size(), 54u + 16u);
+    EXPECT_EQ(u16(b, 28), 24);
+    EXPECT_EQ(u32(b, 46), 0u);
+    std::vector<uint8_t> row(b.begin() + 54, b.end());
+    EXPECT_EQ(row, (std::vector<uint8_t>{30, 20, 10, 255, 0, 255, 60, 50, 40, 255, 0, 255, 255, 0,
+                                         255, 0}));
 }
 
 TEST(Png, RgbWithoutTimeChunkAndDeterministic) {
-  Canvas c(7, 3);
-  c.fill(opaque(1, 2, 3));
-  c.set(6, 2, kTransparent);
-  std::vector<uint8_t> a = encode_png(c, opaque(0, 0, 0));
-  std::vector<uint8_t> b = encode_png(c, opaque(0, 0, 0));
-  EXPECT_EQ(a, b);
-  ASSERT_GT(a.size(), 33u);
-  EXPECT_EQ(std::memcmp(a.data(), "\x89PNG\r\n\x1a\n", 8), 0);
-  EXPECT_EQ(std::memcmp(a.data() + 12, "IHDR", 4), 0);
-  EXPECT_EQ(a[24], 8);  // bit depth
-  EXPECT_EQ(a[25], 2);  // colour type RGB, no alpha
-  const std::string text(a.begin(), a.end());
-  EXPECT_EQ(text.find("tIME"), std::string::npos);
-  EXPECT_EQ(text.find("tEXt"), std::string::npos);
+    Canvas c(7, 3);
+    c.fill(opaque(1, 2, 3));
+    c.set(6, 2, kTransparent);
+    std::vector<uint8_t> a = encode_png(c, opaque(0, 0, 0));
+    std::vector<uint8_t> b = encode_png(c, opaque(0, 0, 0));
+    EXPECT_EQ(a, b);
+    ASSERT_GT(a.size(), 33u);
+    EXPECT_EQ(std::memcmp(a.data(), "\x89PNG\r\n\x1a\n", 8), 0);
+    EXPECT_EQ(std::memcmp(a.data() + 12, "IHDR", 4), 0);
+    EXPECT_EQ(a[24], 8);  // bit depth
+    EXPECT_EQ(a[25], 2);  // colour type RGB, no alpha
+    const std::string text(a.begin(), a.end());
+    EXPECT_EQ(text.find("tIME"), std::string::npos);
+    EXPECT_EQ(text.find("tEXt"), std::string::npos);
 }

@@ -8,40 +8,40 @@
 using namespace assetc;
 
 TEST(NoteWords, PitchesAndLengths) {
-  struct Case {
-    const char* word;
-    NoteWord::Kind kind;
-    int number;
-    double beats;
-  } cases[] = {
-      {"C4/4", NoteWord::Pitched, 60, 1.0},   {"A4/8", NoteWord::Pitched, 69, 0.5},
-      {"C#4/8", NoteWord::Pitched, 61, 0.5},  {"Bb3/4.", NoteWord::Pitched, 58, 1.5},
-      {"Cb4/2", NoteWord::Pitched, 59, 2.0},  {"B#3/16", NoteWord::Pitched, 60, 0.25},
-      {"E5/1", NoteWord::Pitched, 76, 4.0},   {"G0/32", NoteWord::Pitched, 19, 0.125},
-      {"F#2/2.", NoteWord::Pitched, 42, 3.0}, {"r/2", NoteWord::Rest, 0, 2.0},
-      {"r/8.", NoteWord::Rest, 0, 0.75},      {"c/16", NoteWord::Hit, 0, 0.25},
-      {"c/1", NoteWord::Hit, 0, 4.0},
-  };
-  for (const Case& c : cases) {
-    NoteWord n = parse_note_word(c.word);
-    EXPECT_EQ(n.kind, c.kind) << c.word;
-    if (c.kind == NoteWord::Pitched) {
-      EXPECT_EQ(n.number, c.number) << c.word;
+    struct Case {
+        const char* word;
+        NoteWord::Kind kind;
+        int number;
+        double beats;
+    } cases[] = {
+        {"C4/4", NoteWord::Pitched, 60, 1.0},   {"A4/8", NoteWord::Pitched, 69, 0.5},
+        {"C#4/8", NoteWord::Pitched, 61, 0.5},  {"Bb3/4.", NoteWord::Pitched, 58, 1.5},
+        {"Cb4/2", NoteWord::Pitched, 59, 2.0},  {"B#3/16", NoteWord::Pitched, 60, 0.25},
+        {"E5/1", NoteWord::Pitched, 76, 4.0},   {"G0/32", NoteWord::Pitched, 19, 0.125},
+        {"F#2/2.", NoteWord::Pitched, 42, 3.0}, {"r/2", NoteWord::Rest, 0, 2.0},
+        {"r/8.", NoteWord::Rest, 0, 0.75},      {"c/16", NoteWord::Hit, 0, 0.25},
+        {"c/1", NoteWord::Hit, 0, 4.0},
+    };
+    for (const Case& c : cases) {
+        NoteWord n = parse_note_word(c.word);
+        EXPECT_EQ(n.kind, c.kind) << c.word;
+        if (c.kind == NoteWord::Pitched) {
+            EXPECT_EQ(n.number, c.number) << c.word;
+        }
+        EXPECT_DOUBLE_EQ(n.beats, c.beats) << c.word;
     }
-    EXPECT_DOUBLE_EQ(n.beats, c.beats) << c.word;
-  }
 }
 
 TEST(NoteWords, Faults) {
-  for (const char* bad : {"C4", "C4/", "/4", "H4/4", "C4/3", "C4/64", "C/4", "C10/4", "C#/4", "c4/4", "R/4",
-                          "r/4..", "Cx4/4", "C4/4.5", "e4/4", "C-1/4"}) {
-    EXPECT_THROW(parse_note_word(bad), ValueError) << bad;
-  }
+    for (const char* bad : {"C4", "C4/", "/4", "H4/4", "C4/3", "C4/64", "C/4", "C10/4", "C#/4",
+                            "c4/4", "R/4", "r/4..", "Cx4/4", "C4/4.5", "e4/4", "C-1/4"}) {
+        EXPECT_THROW(parse_note_word(bad), ValueError) << bad;
+    }
 }
 
 TEST(NoteWords, FrequenciesFollowEqualTemperament) {
-  EXPECT_DOUBLE_EQ(note_frequency(69), 440.0);
-  EXPECT_DOUBLE_EQ(note_frequency(81), 880.0);
-  EXPECT_NEAR(note_frequency(60), 261.6256, 1e-3);
-  EXPECT_NEAR(note_frequency(parse_note_word("Bb3/4").number), 233.0819, 1e-3);
+    EXPECT_DOUBLE_EQ(note_frequency(69), 440.0);
+    EXPECT_DOUBLE_EQ(note_frequency(81), 880.0);
+    EXPECT_NEAR(note_frequency(60), 261.6256, 1e-3);
+    EXPECT_NEAR(note_frequency(parse_note_word("Bb3/4").number), 233.0819, 1e-3);
 }

@@ -15,32 +15,37 @@ using namespace assetc;
 namespace {
 
 std::vector<std::string> words_of(const std::string& line) {
-  std::vector<std::string> out;
-  for (const Token& t : tokenize_line(line)) out.push_back(t.text);
-  return out;
+    std::vector<std::string> out;
+    for (const Token& t : tokenize_line(line))
+        out.push_back(t.text);
+    return out;
 }
 
 using Words = std::vector<std::string>;
 
 // Renders a scene written into a fresh folder (with optional neighbour files).
-SceneImage render_text(const std::string& scene, const std::vector<std::pair<std::string, std::string>>& files = {}) {
-  assetc_test::TempDir dir;
-  for (const auto& f : files) dir.write(f.first, f.second);
-  std::string path = dir.write("test.scene", scene);
-  FontLibrary fonts;
-  SceneRenderer renderer(fonts);
-  return renderer.render(path);
+SceneImage render_text(const std::string& scene,
+                       const std::vector<std::pair<std::string, std::string>>& files = {}) {
+    assetc_test::TempDir dir;
+    for (const auto& f : files)
+        dir.write(f.first, f.second);
+    std::string path = dir.write("test.scene", scene);
+    FontLibrary fonts;
+    SceneRenderer renderer(fonts);
+    return renderer.render(path);
 }
 
-std::string error_of(const std::string& scene, const std::vector<std::pair<std::string, std::string>>& files = {}) {
-  return assetc_test::source_error_of([&] { render_text(scene, files); });
+std::string error_of(const std::string& scene,
+                     const std::vector<std::pair<std::string, std::string>>& files = {}) {
+    return assetc_test::source_error_of([&] { render_text(scene, files); });
 }
 
 int count_colour(const Canvas& c, Rgba colour) {
-  int n = 0;
-  for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x) n += c.get(x, y) == colour;
-  return n;
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            n += c.get(x, y) == colour;
+    return n;
 }
 
 const Rgba kRed = opaque(255, 0, 0);
@@ -49,348 +54,367 @@ const Rgba kBlue = opaque(0, 0, 255);
 }  // namespace
 
 TEST(Tokenizer, CommentsQuotesAndColours) {
-  struct Case {
-    const char* line;
-    Words expected;
-  } cases[] = {
-      {"# a comment", {}},
-      {"   # indented comment", {}},
-      {"rect 1 2 # comment", {"rect", "1", "2"}},
-      {"185 #ff00ff key", {"185", "#ff00ff", "key"}},
-      {"text 1 2 #ffffff80 \"A # B\"", {"text", "1", "2", "#ffffff80", "A # B"}},
-      {"lead: C#4/8 Bb3/4.", {"lead:", "C#4/8", "Bb3/4."}},
-      {"fill #abcdef # then a comment", {"fill", "#abcdef"}},
-      {"fill #abcdeg", {"fill"}},  // not a colour: a comment
-      {"say \"he said \\\"hi\\\"\"", {"say", "he said \"hi\""}},
-      {"font=\"/a b/c.ttf\" x", {"font=/a b/c.ttf", "x"}},
-      {"\t a\tb  \r", {"a", "b"}},
-      {"#ffffff at line start is a comment", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(words_of(c.line), c.expected) << c.line;
-  EXPECT_TRUE(tokenize_line("\"none\"")[0].quoted);
-  EXPECT_FALSE(tokenize_line("none")[0].quoted);
-  EXPECT_THROW(tokenize_line("text \"open"), ValueError);
+    struct Case {
+        const char* line;
+        Words expected;
+    } cases[] = {
+        {"# a comment", {}},
+        {"   # indented comment", {}},
+        {"rect 1 2 # comment", {"rect", "1", "2"}},
+        {"185 #ff00ff key", {"185", "#ff00ff", "key"}},
+        {"text 1 2 #ffffff80 \"A # B\"", {"text", "1", "2", "#ffffff80", "A # B"}},
+        {"lead: C#4/8 Bb3/4.", {"lead:", "C#4/8", "Bb3/4."}},
+        {"fill #abcdef # then a comment", {"fill", "#abcdef"}},
+        {"fill #abcdeg", {"fill"}},  // not a colour: a comment
+        {"say \"he said \\\"hi\\\"\"", {"say", "he said \"hi\""}},
+        {"font=\"/a b/c.ttf\" x", {"font=/a b/c.ttf", "x"}},
+        {"\t a\tb  \r", {"a", "b"}},
+        {"#ffffff at line start is a comment", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(words_of(c.line), c.expected) << c.line;
+    EXPECT_TRUE(tokenize_line("\"none\"")[0].quoted);
+    EXPECT_FALSE(tokenize_line("none")[0].quoted);
+    EXPECT_THROW(tokenize_line("text \"open"), ValueError);
 }
 
 TEST(Tokenizer, LineNumbersCountBlankAndCommentLines) {
-  std::vector<SourceLine> lines = split_source_lines("x", "# head\n\nfill #000000\r\n  \nrect 0 0 1 1 none");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].number, 3);
-  EXPECT_EQ(lines[1].number, 5);
+    std::vector<SourceLine> lines =
+        split_source_lines("x", "# head\n\nfill #000000\r\n  \nrect 0 0 1 1 none");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].number, 3);
+    EXPECT_EQ(lines[1].number, 5);
 }
 
 TEST(Scene, ShapesAreClippedAndExact) {
-  SceneImage img = render_text(
-      "size 10 8\n"
-      "rect -5 -5 8 7 #ff0000\n"  // clipped to 3 x 2 at the top left
-      "frame 5 3 4 4 #0000ff\n"   // 12 outline pixels
-      "line 0 7 9 7 #00ff00\n");
-  const Canvas& c = img.canvas;
-  EXPECT_EQ(count_colour(c, kRed), 6);
-  EXPECT_EQ(c.get(2, 1), kRed);
-  EXPECT_EQ(c.get(3, 1), kTransparent);
-  EXPECT_EQ(count_colour(c, kBlue), 12);
-  EXPECT_EQ(c.get(6, 4), kTransparent);  // inside of the frame
-  EXPECT_EQ(count_colour(c, opaque(0, 255, 0)), 10);
+    SceneImage img = render_text(
+        "size 10 8\n"
+        "rect -5 -5 8 7 #ff0000\n"  // clipped to 3 x 2 at the top left
+        "frame 5 3 4 4 #0000ff\n"   // 12 outline pixels
+        "line 0 7 9 7 #00ff00\n");
+    const Canvas& c = img.canvas;
+    EXPECT_EQ(count_colour(c, kRed), 6);
+    EXPECT_EQ(c.get(2, 1), kRed);
+    EXPECT_EQ(c.get(3, 1), kTransparent);
+    EXPECT_EQ(count_colour(c, kBlue), 12);
+    EXPECT_EQ(c.get(6, 4), kTransparent);  // inside of the frame
+    EXPECT_EQ(count_colour(c, opaque(0, 255, 0)), 10);
 }
 
 TEST(Scene, DiscsRingsEllipsesPolygons) {
-  SceneImage img = render_text(
-      "size 40 40\n"
-      "disc 5 5 0 #ff0000\n"   // a single pixel
-      "disc 20 20 3 #0000ff\n"
-      "poly #00ff00 30 30 33 30 30 33\n");
-  const Canvas& c = img.canvas;
-  EXPECT_EQ(count_colour(c, kRed), 1);
-  EXPECT_EQ(c.get(5, 5), kRed);
-  // A disc of radius 3 is symmetric and reaches exactly 3 pixels from its centre.
-  EXPECT_EQ(c.get(23, 20), kBlue);
-  EXPECT_EQ(c.get(17, 20), kBlue);
-  EXPECT_EQ(c.get(20, 23), kBlue);
-  EXPECT_EQ(c.get(24, 20), kTransparent);
-  EXPECT_EQ(c.get(23, 23), kTransparent);
-  // The triangle includes its vertex pixels and nothing beyond its hypotenuse.
-  const Rgba green = opaque(0, 255, 0);
-  EXPECT_EQ(c.get(30, 30), green);
-  EXPECT_EQ(c.get(33, 30), green);
-  EXPECT_EQ(c.get(30, 33), green);
-  EXPECT_EQ(c.get(33, 33), kTransparent);
-  EXPECT_EQ(c.get(34, 30), kTransparent);
+    SceneImage img = render_text(
+        "size 40 40\n"
+        "disc 5 5 0 #ff0000\n"  // a single pixel
+        "disc 20 20 3 #0000ff\n"
+        "poly #00ff00 30 30 33 30 30 33\n");
+    const Canvas& c = img.canvas;
+    EXPECT_EQ(count_colour(c, kRed), 1);
+    EXPECT_EQ(c.get(5, 5), kRed);
+    // A disc of radius 3 is symmetric and reaches exactly 3 pixels from its centre.
+    EXPECT_EQ(c.get(23, 20), kBlue);
+    EXPECT_EQ(c.get(17, 20), kBlue);
+    EXPECT_EQ(c.get(20, 23), kBlue);
+    EXPECT_EQ(c.get(24, 20), kTransparent);
+    EXPECT_EQ(c.get(23, 23), kTransparent);
+    // The triangle includes its vertex pixels and nothing beyond its hypotenuse.
+    const Rgba green = opaque(0, 255, 0);
+    EXPECT_EQ(c.get(30, 30), green);
+    EXPECT_EQ(c.get(33, 30), green);
+    EXPECT_EQ(c.get(30, 33), green);
+    EXPECT_EQ(c.get(33, 33), kTransparent);
+    EXPECT_EQ(c.get(34, 30), kTransparent);
 
-  SceneImage ring = render_text("size 21 21\nring 10 10 5 #ff0000\n");
-  EXPECT_EQ(ring.canvas.get(10, 10), kTransparent);
-  EXPECT_EQ(ring.canvas.get(15, 10), kRed);
-  EXPECT_EQ(ring.canvas.get(10, 5), kRed);
-  EXPECT_EQ(ring.canvas.get(16, 10), kTransparent);
+    SceneImage ring = render_text("size 21 21\nring 10 10 5 #ff0000\n");
+    EXPECT_EQ(ring.canvas.get(10, 10), kTransparent);
+    EXPECT_EQ(ring.canvas.get(15, 10), kRed);
+    EXPECT_EQ(ring.canvas.get(10, 5), kRed);
+    EXPECT_EQ(ring.canvas.get(16, 10), kTransparent);
 }
 
 TEST(Scene, TranslucentColoursBlendAndNoneErases) {
-  SceneImage img = render_text(
-      "size 4 1\n"
-      "fill #000000\n"
-      "rect 0 0 2 1 #ffffff80\n"
-      "rect 1 0 2 1 none\n");
-  const Canvas& c = img.canvas;
-  EXPECT_EQ(c.get(0, 0), opaque(128, 128, 128));
-  EXPECT_EQ(c.get(1, 0), kTransparent);
-  EXPECT_EQ(c.get(2, 0), kTransparent);
-  EXPECT_EQ(c.get(3, 0), opaque(0, 0, 0));
+    SceneImage img = render_text(
+        "size 4 1\n"
+        "fill #000000\n"
+        "rect 0 0 2 1 #ffffff80\n"
+        "rect 1 0 2 1 none\n");
+    const Canvas& c = img.canvas;
+    EXPECT_EQ(c.get(0, 0), opaque(128, 128, 128));
+    EXPECT_EQ(c.get(1, 0), kTransparent);
+    EXPECT_EQ(c.get(2, 0), kTransparent);
+    EXPECT_EQ(c.get(3, 0), opaque(0, 0, 0));
 }
 
 TEST(Scene, GradientsReachBothEnds) {
-  SceneImage img = render_text("size 5 3\nhgradient 0 0 5 1 #000000 #ff0000\nvgradient 0 1 5 2 #0000ff #00ff00\n");
-  EXPECT_EQ(img.canvas.get(0, 0), opaque(0, 0, 0));
-  EXPECT_EQ(img.canvas.get(4, 0), kRed);
-  EXPECT_EQ(img.canvas.get(2, 0), opaque(128, 0, 0));
-  EXPECT_EQ(img.canvas.get(3, 1), kBlue);
-  EXPECT_EQ(img.canvas.get(3, 2), opaque(0, 255, 0));
+    SceneImage img = render_text(
+        "size 5 3\nhgradient 0 0 5 1 #000000 #ff0000\nvgradient 0 1 5 2 #0000ff #00ff00\n");
+    EXPECT_EQ(img.canvas.get(0, 0), opaque(0, 0, 0));
+    EXPECT_EQ(img.canvas.get(4, 0), kRed);
+    EXPECT_EQ(img.canvas.get(2, 0), opaque(128, 0, 0));
+    EXPECT_EQ(img.canvas.get(3, 1), kBlue);
+    EXPECT_EQ(img.canvas.get(3, 2), opaque(0, 255, 0));
 }
 
 TEST(Scene, SpritesFramesFlipsScaleAndTiles) {
-  const std::string pix =
-      "legend\n"
-      "  . none\n"
-      "  r #ff0000\n"
-      "  b #0000ff\n"
-      "grid\n"
-      "rb.\n"
-      "...\n"
-      "frame\n"
-      "...\n"
-      "..b\n";
-  SceneImage img = render_text(
-      "size 12 12\n"
-      "fill #00ff00\n"
-      "sprite 0 0 a.pix\n"
-      "sprite 4 0 a.pix flipx\n"
-      "sprite 0 4 a.pix frame=1 flipy\n"
-      "sprite 6 6 a.pix scale=2\n",
-      {{"a.pix", pix}});
-  const Canvas& c = img.canvas;
-  EXPECT_EQ(c.get(0, 0), kRed);
-  EXPECT_EQ(c.get(1, 0), kBlue);
-  EXPECT_EQ(c.get(2, 0), opaque(0, 255, 0));  // transparent cells leave the canvas alone
-  EXPECT_EQ(c.get(6, 0), kRed);               // flipped
-  EXPECT_EQ(c.get(5, 0), kBlue);
-  EXPECT_EQ(c.get(2, 4), kBlue);              // frame 1 upside down
-  EXPECT_EQ(c.get(2, 5), opaque(0, 255, 0));
-  EXPECT_EQ(c.get(7, 7), kRed);               // scaled 2x
-  EXPECT_EQ(c.get(8, 7), kBlue);
-  EXPECT_EQ(c.get(9, 6), kBlue);
+    const std::string pix =
+        "legend\n"
+        "  . none\n"
+        "  r #ff0000\n"
+        "  b #0000ff\n"
+        "grid\n"
+        "rb.\n"
+        "...\n"
+        "frame\n"
+        "...\n"
+        "..b\n";
+    SceneImage img = render_text(
+        "size 12 12\n"
+        "fill #00ff00\n"
+        "sprite 0 0 a.pix\n"
+        "sprite 4 0 a.pix flipx\n"
+        "sprite 0 4 a.pix frame=1 flipy\n"
+        "sprite 6 6 a.pix scale=2\n",
+        {{"a.pix", pix}});
+    const Canvas& c = img.canvas;
+    EXPECT_EQ(c.get(0, 0), kRed);
+    EXPECT_EQ(c.get(1, 0), kBlue);
+    EXPECT_EQ(c.get(2, 0), opaque(0, 255, 0));  // transparent cells leave the canvas alone
+    EXPECT_EQ(c.get(6, 0), kRed);               // flipped
+    EXPECT_EQ(c.get(5, 0), kBlue);
+    EXPECT_EQ(c.get(2, 4), kBlue);  // frame 1 upside down
+    EXPECT_EQ(c.get(2, 5), opaque(0, 255, 0));
+    EXPECT_EQ(c.get(7, 7), kRed);  // scaled 2x
+    EXPECT_EQ(c.get(8, 7), kBlue);
+    EXPECT_EQ(c.get(9, 6), kBlue);
 
-  SceneImage tiled = render_text("size 7 2\ntile 0 0 7 2 a.pix\n", {{"a.pix", pix}});
-  for (int x : {0, 3, 6}) EXPECT_EQ(tiled.canvas.get(x, 0), kRed) << x;
-  for (int x : {1, 4}) EXPECT_EQ(tiled.canvas.get(x, 0), kBlue) << x;
-  EXPECT_EQ(tiled.canvas.get(0, 1), kTransparent);
+    SceneImage tiled = render_text("size 7 2\ntile 0 0 7 2 a.pix\n", {{"a.pix", pix}});
+    for (int x : {0, 3, 6})
+        EXPECT_EQ(tiled.canvas.get(x, 0), kRed) << x;
+    for (int x : {1, 4})
+        EXPECT_EQ(tiled.canvas.get(x, 0), kBlue) << x;
+    EXPECT_EQ(tiled.canvas.get(0, 1), kTransparent);
 }
 
 TEST(Scene, PaletteColoursKeysAndNestedScenes) {
-  const std::string pal = "1 #102030 ink\n7 #00ff00\n185 #ff00ff key\n";
-  SceneImage img = render_text(
-      "size 4 2\n"
-      "palette p.pal\n"
-      "rect 0 0 1 1 @7\n"
-      "rect 1 0 1 1 ink\n"
-      "scene 2 0 inner.scene\n",
-      {{"p.pal", pal}, {"inner.scene", "size 1 2\nfill ink\n"}});  // the inner scene uses our palette
-  EXPECT_EQ(img.canvas.get(0, 0), opaque(0, 255, 0));
-  EXPECT_EQ(img.canvas.get(1, 0), opaque(0x10, 0x20, 0x30));
-  EXPECT_EQ(img.canvas.get(2, 1), opaque(0x10, 0x20, 0x30));
-  EXPECT_EQ(img.canvas.get(3, 0), kTransparent);
-  EXPECT_EQ(img.key_index, 185);  // default with a palette
-  EXPECT_EQ(img.key_colour, opaque(255, 0, 255));
+    const std::string pal = "1 #102030 ink\n7 #00ff00\n185 #ff00ff key\n";
+    SceneImage img = render_text(
+        "size 4 2\n"
+        "palette p.pal\n"
+        "rect 0 0 1 1 @7\n"
+        "rect 1 0 1 1 ink\n"
+        "scene 2 0 inner.scene\n",
+        {{"p.pal", pal},
+         {"inner.scene", "size 1 2\nfill ink\n"}});  // the inner scene uses our palette
+    EXPECT_EQ(img.canvas.get(0, 0), opaque(0, 255, 0));
+    EXPECT_EQ(img.canvas.get(1, 0), opaque(0x10, 0x20, 0x30));
+    EXPECT_EQ(img.canvas.get(2, 1), opaque(0x10, 0x20, 0x30));
+    EXPECT_EQ(img.canvas.get(3, 0), kTransparent);
+    EXPECT_EQ(img.key_index, 185);  // default with a palette
+    EXPECT_EQ(img.key_colour, opaque(255, 0, 255));
 
-  SceneImage plain = render_text("size 1 1\n");
-  EXPECT_EQ(plain.key_colour, opaque(0, 0, 0));
-  EXPECT_EQ(plain.key_index, -1);
+    SceneImage plain = render_text("size 1 1\n");
+    EXPECT_EQ(plain.key_colour, opaque(0, 0, 0));
+    EXPECT_EQ(plain.key_index, -1);
 
-  SceneImage keyed = render_text("size 1 1\npalette p.pal\nkey #00ff00\n", {{"p.pal", pal}});
-  EXPECT_EQ(keyed.key_index, 7);
-  SceneImage named = render_text("size 1 1\npalette p.pal\nkey @1\n", {{"p.pal", pal}});
-  EXPECT_EQ(named.key_index, 1);
-  EXPECT_EQ(named.key_colour, opaque(0x10, 0x20, 0x30));
+    SceneImage keyed = render_text("size 1 1\npalette p.pal\nkey #00ff00\n", {{"p.pal", pal}});
+    EXPECT_EQ(keyed.key_index, 7);
+    SceneImage named = render_text("size 1 1\npalette p.pal\nkey @1\n", {{"p.pal", pal}});
+    EXPECT_EQ(named.key_index, 1);
+    EXPECT_EQ(named.key_colour, opaque(0x10, 0x20, 0x30));
 }
 
 TEST(Scene, ReplaceChangesOneExactColour) {
-  SceneImage img = render_text(
-      "size 3 1\n"
-      "rect 0 0 1 1 #ff0000\n"
-      "rect 1 0 1 1 #fe0000\n"
-      "replace #ff0000 #0000ff\n"
-      "replace none #00ff00\n");
-  EXPECT_EQ(img.canvas.get(0, 0), kBlue);
-  EXPECT_EQ(img.canvas.get(1, 0), opaque(254, 0, 0));
-  EXPECT_EQ(img.canvas.get(2, 0), opaque(0, 255, 0));
+    SceneImage img = render_text(
+        "size 3 1\n"
+        "rect 0 0 1 1 #ff0000\n"
+        "rect 1 0 1 1 #fe0000\n"
+        "replace #ff0000 #0000ff\n"
+        "replace none #00ff00\n");
+    EXPECT_EQ(img.canvas.get(0, 0), kBlue);
+    EXPECT_EQ(img.canvas.get(1, 0), opaque(254, 0, 0));
+    EXPECT_EQ(img.canvas.get(2, 0), opaque(0, 255, 0));
 }
 
 TEST(Scene, SeededCommandsRepeatAndDifferBySeed) {
-  const std::string body = "size 32 32\nnoise 0 0 32 32 0.3 #ff0000 #0000ff\nspeckle 0 0 32 32 20 2 #00ff00\n";
-  SceneImage a = render_text("seed 5\n" + body);
-  SceneImage b = render_text("seed 5\n" + body);
-  SceneImage c = render_text("seed 6\n" + body);
-  int same = 0, differ = 0;
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      same += a.canvas.get(x, y) == b.canvas.get(x, y);
-      differ += a.canvas.get(x, y) != c.canvas.get(x, y);
+    const std::string body =
+        "size 32 32\nnoise 0 0 32 32 0.3 #ff0000 #0000ff\nspeckle 0 0 32 32 20 2 #00ff00\n";
+    SceneImage a = render_text("seed 5\n" + body);
+    SceneImage b = render_text("seed 5\n" + body);
+    SceneImage c = render_text("seed 6\n" + body);
+    int same = 0, differ = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            same += a.canvas.get(x, y) == b.canvas.get(x, y);
+            differ += a.canvas.get(x, y) != c.canvas.get(x, y);
+        }
     }
-  }
-  EXPECT_EQ(same, 32 * 32);
-  EXPECT_GT(differ, 50);
-  // Density 0.3 over 1024 pixels, before the speckles.
-  SceneImage n = render_text("size 32 32\nnoise 0 0 32 32 0.3 #ff0000\n");
-  int red = count_colour(n.canvas, kRed);
-  EXPECT_GT(red, 230);
-  EXPECT_LT(red, 390);
+    EXPECT_EQ(same, 32 * 32);
+    EXPECT_GT(differ, 50);
+    // Density 0.3 over 1024 pixels, before the speckles.
+    SceneImage n = render_text("size 32 32\nnoise 0 0 32 32 0.3 #ff0000\n");
+    int red = count_colour(n.canvas, kRed);
+    EXPECT_GT(red, 230);
+    EXPECT_LT(red, 390);
 }
 
 TEST(Scene, TexturesFillTheirAreaTileAndStayInTheirColours) {
-  for (const char* kind : {"water", "stone", "grass", "wood", "stars", "sand"}) {
-    SceneImage img = render_text(std::string("size 64 48\ntexture ") + kind + " 0 0 64 48 #000000 #ff8040\n");
-    const Canvas& c = img.canvas;
-    int lo = 255, hi = 0;
-    for (int y = 0; y < 48; ++y) {
-      for (int x = 0; x < 64; ++x) {
-        Rgba p = c.get(x, y);
-        ASSERT_EQ(p.a, 255) << kind;
-        // Every colour lies on the line from dark to light.
-        EXPECT_NEAR(p.g, p.r * 0x80 / 255.0, 1.5) << kind;
-        lo = std::min<int>(lo, p.r);
-        hi = std::max<int>(hi, p.r);
-      }
+    for (const char* kind : {"water", "stone", "grass", "wood", "stars", "sand"}) {
+        SceneImage img = render_text(std::string("size 64 48\ntexture ") + kind +
+                                     " 0 0 64 48 #000000 #ff8040\n");
+        const Canvas& c = img.canvas;
+        int lo = 255, hi = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                Rgba p = c.get(x, y);
+                ASSERT_EQ(p.a, 255) << kind;
+                // Every colour lies on the line from dark to light.
+                EXPECT_NEAR(p.g, p.r * 0x80 / 255.0, 1.5) << kind;
+                lo = std::min<int>(lo, p.r);
+                hi = std::max<int>(hi, p.r);
+            }
+        }
+        EXPECT_GT(hi - lo, 60) << kind << " has too little contrast";
     }
-    EXPECT_GT(hi - lo, 60) << kind << " has too little contrast";
-  }
-  // Seamless: the noise repeats with its period.
-  for (double u : {0.0, 0.3, 2.7}) {
-    EXPECT_NEAR(periodic_value_noise(9, u, 1.5, 4, 3), periodic_value_noise(9, u + 4, 1.5, 4, 3), 1e-12);
-    EXPECT_NEAR(periodic_value_noise(9, u, 1.5, 4, 3), periodic_value_noise(9, u, 4.5, 4, 3), 1e-12);
-  }
+    // Seamless: the noise repeats with its period.
+    for (double u : {0.0, 0.3, 2.7}) {
+        EXPECT_NEAR(periodic_value_noise(9, u, 1.5, 4, 3),
+                    periodic_value_noise(9, u + 4, 1.5, 4, 3), 1e-12);
+        EXPECT_NEAR(periodic_value_noise(9, u, 1.5, 4, 3), periodic_value_noise(9, u, 4.5, 4, 3),
+                    1e-12);
+    }
 }
 
 TEST(Scene, TextIsDrawnInsideItsBoxAndAligned) {
-  TextStyle style;
-  style.size = 16;
-  FontLibrary fonts;
-  int w = 0, h = 0;
-  measure_text(fonts, "HELLO", style, &w, &h);
-  ASSERT_GT(w, 30);
-  ASSERT_GT(h, 14);
+    TextStyle style;
+    style.size = 16;
+    FontLibrary fonts;
+    int w = 0, h = 0;
+    measure_text(fonts, "HELLO", style, &w, &h);
+    ASSERT_GT(w, 30);
+    ASSERT_GT(h, 14);
 
-  auto ink_columns = [](const Canvas& c, int* first, int* last) {
-    *first = -1;
-    *last = -1;
-    for (int x = 0; x < c.width(); ++x)
-      for (int y = 0; y < c.height(); ++y)
-        if (c.get(x, y).a >= 128) {
-          if (*first < 0) *first = x;
-          *last = x;
-        }
-  };
-  int first, last;
-  SceneImage left = render_text("size 200 30\ntext 10 2 16 #ffffff \"HELLO\"\n");
-  ink_columns(left.canvas, &first, &last);
-  EXPECT_GE(first, 10);
-  EXPECT_LE(first, 13);
-  EXPECT_LE(last, 10 + w);
-  SceneImage right = render_text("size 200 30\ntext 150 2 16 #ffffff \"HELLO\" align=right\n");
-  ink_columns(right.canvas, &first, &last);
-  EXPECT_LE(last, 150);
-  EXPECT_GE(last, 146);
-  SceneImage centre = render_text("size 200 30\ntext 100 2 16 #ffffff \"HELLO\" align=center\n");
-  ink_columns(centre.canvas, &first, &last);
-  EXPECT_NEAR((first + last) / 2.0, 100, 3);
+    auto ink_columns = [](const Canvas& c, int* first, int* last) {
+        *first = -1;
+        *last = -1;
+        for (int x = 0; x < c.width(); ++x)
+            for (int y = 0; y < c.height(); ++y)
+                if (c.get(x, y).a >= 128) {
+                    if (*first < 0)
+                        *first = x;
+                    *last = x;
+                }
+    };
+    int first, last;
+    SceneImage left = render_text("size 200 30\ntext 10 2 16 #ffffff \"HELLO\"\n");
+    ink_columns(left.canvas, &first, &last);
+    EXPECT_GE(first, 10);
+    EXPECT_LE(first, 13);
+    EXPECT_LE(last, 10 + w);
+    SceneImage right = render_text("size 200 30\ntext 150 2 16 #ffffff \"HELLO\" align=right\n");
+    ink_columns(right.canvas, &first, &last);
+    EXPECT_LE(last, 150);
+    EXPECT_GE(last, 146);
+    SceneImage centre = render_text("size 200 30\ntext 100 2 16 #ffffff \"HELLO\" align=center\n");
+    ink_columns(centre.canvas, &first, &last);
+    EXPECT_NEAR((first + last) / 2.0, 100, 3);
 
-  // Hard-edged text has only fully opaque or transparent pixels; outlines add a second colour.
-  SceneImage hard = render_text("size 60 20\ntext 0 0 12 #ffffff \"Ag\" aa=off outline=#ff0000\n");
-  int white = count_colour(hard.canvas, opaque(255, 255, 255)), red = count_colour(hard.canvas, kRed);
-  EXPECT_GT(white, 20);
-  EXPECT_GT(red, white / 2);
-  EXPECT_EQ(white + red + count_colour(hard.canvas, kTransparent), 60 * 20);
+    // Hard-edged text has only fully opaque or transparent pixels; outlines add a second colour.
+    SceneImage hard =
+        render_text("size 60 20\ntext 0 0 12 #ffffff \"Ag\" aa=off outline=#ff0000\n");
+    int white = count_colour(hard.canvas, opaque(255, 255, 255)),
+        red = count_colour(hard.canvas, kRed);
+    EXPECT_GT(white, 20);
+    EXPECT_GT(red, white / 2);
+    EXPECT_EQ(white + red + count_colour(hard.canvas, kTransparent), 60 * 20);
 }
 
 TEST(Scene, GlyphStripKeepsEachGlyphInItsCell) {
-  SceneImage img = render_text("size 40 20\nglyphs 0 0 10 10 A F 12 #ffffff per_row=4 aa=off\n");
-  const Canvas& c = img.canvas;
-  // Six glyphs in rows of four: cells (0..3, 0) and (0..1, 1) hold ink, the rest is empty.
-  for (int cell = 0; cell < 8; ++cell) {
-    int cx = (cell % 4) * 10, cy = (cell / 4) * 10;
-    int ink = 0;
-    for (int y = cy; y < cy + 10; ++y)
-      for (int x = cx; x < cx + 10; ++x) ink += c.get(x, y).a != 0;
-    if (cell < 6) {
-      EXPECT_GT(ink, 8) << "cell " << cell;
-    } else {
-      EXPECT_EQ(ink, 0) << "cell " << cell;
+    SceneImage img = render_text("size 40 20\nglyphs 0 0 10 10 A F 12 #ffffff per_row=4 aa=off\n");
+    const Canvas& c = img.canvas;
+    // Six glyphs in rows of four: cells (0..3, 0) and (0..1, 1) hold ink, the rest is empty.
+    for (int cell = 0; cell < 8; ++cell) {
+        int cx = (cell % 4) * 10, cy = (cell / 4) * 10;
+        int ink = 0;
+        for (int y = cy; y < cy + 10; ++y)
+            for (int x = cx; x < cx + 10; ++x)
+                ink += c.get(x, y).a != 0;
+        if (cell < 6) {
+            EXPECT_GT(ink, 8) << "cell " << cell;
+        } else {
+            EXPECT_EQ(ink, 0) << "cell " << cell;
+        }
     }
-  }
-  EXPECT_EQ(parse_glyph_bound("!"), uint32_t('!'));
-  EXPECT_EQ(parse_glyph_bound("#"), uint32_t('#'));
-  EXPECT_EQ(parse_glyph_bound("7"), uint32_t('7'));
-  EXPECT_EQ(parse_glyph_bound("32"), 32u);
-  EXPECT_THROW(parse_glyph_bound("AB"), ValueError);
+    EXPECT_EQ(parse_glyph_bound("!"), uint32_t('!'));
+    EXPECT_EQ(parse_glyph_bound("#"), uint32_t('#'));
+    EXPECT_EQ(parse_glyph_bound("7"), uint32_t('7'));
+    EXPECT_EQ(parse_glyph_bound("32"), 32u);
+    EXPECT_THROW(parse_glyph_bound("AB"), ValueError);
 }
 
 TEST(Scene, FaultsNameFileAndLine) {
-  struct Case {
-    std::string scene;
-    std::string expected;
-  } cases[] = {
-      {"fill #000000\n", "test.scene:1: 'fill' before 'size'"},
-      {"size 4 4\n\nblit 1 2\n", "test.scene:3: unknown command 'blit'"},
-      {"size 4 4\nrect 0 0 2\n", "test.scene:2: 'rect': missing height"},
-      {"size 4 4\nrect 0 0 2 2 #12\n", "test.scene:2: 'rect': missing colour (a '#' word that is not #rrggbb"},
-      {"size 4 4\nrect 0 0 2 2 @3\n", "test.scene:2:"},  // no palette
-      {"size 4 4\nrect 0 x 2 2 #000000\n", "test.scene:2:"},
-      {"size 4 4\nrect 0 0 2 2 #000000 extra\n", "test.scene:2: unexpected word 'extra'"},
-      {"size 4 4\nsprite 0 0 missing.pix\n", "test.scene:2: cannot read"},
-      {"size 4 4\nsprite 0 0 bad.pix\n", "bad.pix:4:"},
-      {"size 4 4\nsprite 0 0 ok.pix frame=2\n", "test.scene:2:"},
-      {"size 4 4\nscene 0 0 test.scene\n", "includes itself"},
-      {"size 4 4\ntexture lava 0 0 4 4 #000000 #ffffff\n", "test.scene:2: unknown texture 'lava'"},
-      {"size 4 4\ntext 0 0 10 #ffffff \"A\" font=/no/such.ttf\n", "test.scene:2: cannot open font"},
-      {"size 4 4\ntext 0 0 10 #ffffff \"A\" colour=red\n", "test.scene:2: unknown option 'colour'"},
-      {"size 4 4\nnoise 0 0 4 4 1.5 #000000\n", "test.scene:2:"},
-      {"palette p.pal\n", "test.scene:1: no 'size' line"},
-      {"size 0 4\n", "test.scene:1:"},
-      {"size 4 4\nrect 0 0 1 1 #000000\n\"unterminated\n", "test.scene:3: unterminated"},
-  };
-  const std::vector<std::pair<std::string, std::string>> files = {
-      {"bad.pix", "legend\n. none\ngrid\n..x\n"},
-      {"ok.pix", "legend\n. none\ngrid\n..\n"},
-      {"p.pal", "1 #ffffff\n"}};
-  for (const Case& c : cases) {
-    std::string message = error_of(c.scene, files);
-    EXPECT_NE(message.find(c.expected), std::string::npos) << c.scene << " -> " << message;
-  }
+    struct Case {
+        std::string scene;
+        std::string expected;
+    } cases[] = {
+        {"fill #000000\n", "test.scene:1: 'fill' before 'size'"},
+        {"size 4 4\n\nblit 1 2\n", "test.scene:3: unknown command 'blit'"},
+        {"size 4 4\nrect 0 0 2\n", "test.scene:2: 'rect': missing height"},
+        {"size 4 4\nrect 0 0 2 2 #12\n",
+         "test.scene:2: 'rect': missing colour (a '#' word that is not #rrggbb"},
+        {"size 4 4\nrect 0 0 2 2 @3\n", "test.scene:2:"},  // no palette
+        {"size 4 4\nrect 0 x 2 2 #000000\n", "test.scene:2:"},
+        {"size 4 4\nrect 0 0 2 2 #000000 extra\n", "test.scene:2: unexpected word 'extra'"},
+        {"size 4 4\nsprite 0 0 missing.pix\n", "test.scene:2: cannot read"},
+        {"size 4 4\nsprite 0 0 bad.pix\n", "bad.pix:4:"},
+        {"size 4 4\nsprite 0 0 ok.pix frame=2\n", "test.scene:2:"},
+        {"size 4 4\nscene 0 0 test.scene\n", "includes itself"},
+        {"size 4 4\ntexture lava 0 0 4 4 #000000 #ffffff\n",
+         "test.scene:2: unknown texture 'lava'"},
+        {"size 4 4\ntext 0 0 10 #ffffff \"A\" font=/no/such.ttf\n",
+         "test.scene:2: cannot open font"},
+        {"size 4 4\ntext 0 0 10 #ffffff \"A\" colour=red\n",
+         "test.scene:2: unknown option 'colour'"},
+        {"size 4 4\nnoise 0 0 4 4 1.5 #000000\n", "test.scene:2:"},
+        {"palette p.pal\n", "test.scene:1: no 'size' line"},
+        {"size 0 4\n", "test.scene:1:"},
+        {"size 4 4\nrect 0 0 1 1 #000000\n\"unterminated\n", "test.scene:3: unterminated"},
+    };
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"bad.pix", "legend\n. none\ngrid\n..x\n"},
+        {"ok.pix", "legend\n. none\ngrid\n..\n"},
+        {"p.pal", "1 #ffffff\n"}};
+    for (const Case& c : cases) {
+        std::string message = error_of(c.scene, files);
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.scene << " -> " << message;
+    }
 }
 
 TEST(PixelArt, RowsMustMatchAndCharactersMustBeKnown) {
-  struct Case {
-    const char* text;
-    const char* expected;
-  } cases[] = {
-      {"legend\n. none\ngrid\n...\n..\n", "a.pix:5: row has 2 characters, expected 3"},
-      {"legend\n. none\ngrid\n.x.\n", "a.pix:4: 'x' is not in the legend"},
-      {"legend\n. none\n. #ffffff\ngrid\n.\n", "a.pix:3:"},
-      {"legend\n. none\n", "no 'grid'"},
-      {"legend\n. none\ngrid\n..\n..\nframe\n..\n", "every frame must have 2 rows"},
-      {"legend\n. none\ngrid\n..\nframe\n...\n", "a.pix:6: row has 3 characters, expected 2"},
-  };
-  for (const Case& c : cases) {
-    assetc_test::TempDir dir;
-    std::string path = dir.write("a.pix", c.text);
-    std::string message = assetc_test::source_error_of([&] { load_pixel_art(path); });
-    EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;
-  }
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"legend\n. none\ngrid\n...\n..\n", "a.pix:5: row has 2 characters, expected 3"},
+        {"legend\n. none\ngrid\n.x.\n", "a.pix:4: 'x' is not in the legend"},
+        {"legend\n. none\n. #ffffff\ngrid\n.\n", "a.pix:3:"},
+        {"legend\n. none\n", "no 'grid'"},
+        {"legend\n. none\ngrid\n..\n..\nframe\n..\n", "every frame must have 2 rows"},
+        {"legend\n. none\ngrid\n..\nframe\n...\n", "a.pix:6: row has 3 characters, expected 2"},
+    };
+    for (const Case& c : cases) {
+        assetc_test::TempDir dir;
+        std::string path = dir.write("a.pix", c.text);
+        std::string message = assetc_test::source_error_of([&] { load_pixel_art(path); });
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;
+    }
 }
 
 TEST(Recipe, OutputPathsStayInsideTheGameFolder) {
-  struct Case {
-    const char* path;
-    bool safe;
-  } cases[] = {{"bmp/tank.bmp", true}, {"scores.dat", true}, {"a/./b.wav", true},  {"/etc/passwd", false},
-               {"../x.bmp", false},    {"a/../../x", false}, {"a/../b", false},    {"", false},
-               {"dir/", false}};
-  for (const Case& c : cases) EXPECT_EQ(is_safe_output_path(c.path), c.safe) << c.path;
+    struct Case {
+        const char* path;
+        bool safe;
+    } cases[] = {{"bmp/tank.bmp", true}, {"scores.dat", true}, {"a/./b.wav", true},
+                 {"/etc/passwd", false}, {"../x.bmp", false},  {"a/../../x", false},
+                 {"a/../b", false},      {"", false},          {"dir/", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(is_safe_output_path(c.path), c.safe) << c.path;
 }
