@@ -19,7 +19,7 @@ function(add_game name)
 
   file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
   if(test_sources)
-    add_unit_test(${name}_tests SOURCES ${test_sources} LIBS ${name}_core)
+    add_unit_test(${name}_tests PREFIX ${name}. SOURCES ${test_sources} LIBS ${name}_core)
     target_compile_definitions(${name}_tests PRIVATE FIXTURE_DIR="${dir}/tests/fixtures")
   endif()
 

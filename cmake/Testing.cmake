@@ -1,15 +1,27 @@
 # Helpers shared by every directory's tests.
 
-add_library(headless_gtest_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/headless_main.cpp)
-target_link_libraries(headless_gtest_main PUBLIC GTest::gtest)
+# The test-support library: the headless GoogleTest main, temporary folders and file helpers.
+# Tests include "tests/support/....h".
+add_library(test_support STATIC
+  ${CMAKE_SOURCE_DIR}/tests/support/headless_main.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/temp_dir.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/files.cpp)
+target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(test_support PUBLIC GTest::gtest)
 
-# add_unit_test(NAME SOURCES... LIBS ...): a GoogleTest executable whose tests run headless
-# (SDL's dummy video and audio drivers, set by its main) and carry the label "unit".
+# add_unit_test(NAME PREFIX prefix SOURCES... LIBS ...): a GoogleTest executable whose tests run
+# headless (SDL's dummy video and audio drivers, set by its main) and carry the label "unit".
+# Each test's CTest name starts with PREFIX (the game's or the directory's name and a "."), so
+# two games' tests of the same name never clash.
 function(add_unit_test name)
-  cmake_parse_arguments(UT "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(UT "" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  if(NOT UT_PREFIX)
+    message(FATAL_ERROR "add_unit_test(${name}) needs a PREFIX")
+  endif()
   add_executable(${name} ${UT_SOURCES})
-  target_link_libraries(${name} PRIVATE ${UT_LIBS} headless_gtest_main)
+  target_link_libraries(${name} PRIVATE ${UT_LIBS} test_support)
   gtest_discover_tests(${name}
+    TEST_PREFIX ${UT_PREFIX}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS unit
     DISCOVERY_TIMEOUT 60)

@@ -4,15 +4,8 @@
 
 namespace {
 
-uint32_t sdl_ticks() {
-    return SDL_GetTicks();
-}
-void sdl_delay(uint32_t ms) {
-    SDL_Delay(ms);
-}
-
 // The display's refresh lives as long as the program, as the hardware's would.
-DisplayClock display_clock{sdl_ticks, sdl_delay};
+Clock display_clock = sdl_clock();
 RefreshPacer refresh_pacer;
 
 }  // namespace
@@ -31,7 +24,7 @@ int display_flip(SDL_Surface* screen) {
     return result;
 }
 
-void display_set_clock(const DisplayClock& clock) {
+void display_set_clock(const Clock& clock) {
     display_clock = clock;
     refresh_pacer = RefreshPacer();
 }

@@ -21,9 +21,9 @@ int StickChord::Axis::value() const {
 int StickChord::direction() const {
     // Indexed by vertical + 1 (up, centre, down) and horizontal + 1 (left, centre, right).
     static constexpr int buttons[3][3] = {
-        {pad_up_left, pad_up, pad_up_right},
-        {pad_left, -1, pad_right},
-        {pad_down_left, pad_down, pad_down_right},
+        {kPadUpLeft, kPadUp, kPadUpRight},
+        {kPadLeft, -1, kPadRight},
+        {kPadDownLeft, kPadDown, kPadDownRight},
     };
     return buttons[vertical_.value() + 1][horizontal_.value() + 1];
 }
@@ -43,19 +43,19 @@ PadButtonEvents StickChord::change(int old_direction) {
 PadButtonEvents StickChord::press(uint8_t arrow) {
     const int old_direction = direction();
     switch (arrow) {
-    case pad_up:
+    case kPadUp:
         vertical_.low_held = true;
         vertical_.high_later = false;
         break;
-    case pad_down:
+    case kPadDown:
         vertical_.high_held = true;
         vertical_.high_later = true;
         break;
-    case pad_left:
+    case kPadLeft:
         horizontal_.low_held = true;
         horizontal_.high_later = false;
         break;
-    case pad_right:
+    case kPadRight:
         horizontal_.high_held = true;
         horizontal_.high_later = true;
         break;
@@ -67,10 +67,10 @@ PadButtonEvents StickChord::press(uint8_t arrow) {
 PadButtonEvents StickChord::release(uint8_t arrow) {
     const int old_direction = direction();
     switch (arrow) {
-    case pad_up: vertical_.low_held = false; break;
-    case pad_down: vertical_.high_held = false; break;
-    case pad_left: horizontal_.low_held = false; break;
-    case pad_right: horizontal_.high_held = false; break;
+    case kPadUp: vertical_.low_held = false; break;
+    case kPadDown: vertical_.high_held = false; break;
+    case kPadLeft: horizontal_.low_held = false; break;
+    case kPadRight: horizontal_.high_held = false; break;
     default: break;
     }
     return change(old_direction);
@@ -110,7 +110,7 @@ void PadKeyTranslator::button_event(uint8_t button, bool pressed, PadButtonEvent
 }
 
 bool PadKeyTranslator::button_held(int button) const {
-    if (button < 0 || button >= pad_button_count)
+    if (button < 0 || button >= kPadButtonCount)
         return false;
     return button_holders_[static_cast<std::size_t>(button)] > 0;
 }

@@ -21,32 +21,32 @@ struct PadKey {
     KeyRoute route;
 };
 
-// The whole map. Keys not listed (among them "f" and "r", which gribbleton reads itself) stay
-// keyboard keys.
+// The whole map. Keys not listed stay keyboard keys, and so do the keys a game names when it starts
+// the stand-in (see pad_standin_start).
 inline constexpr std::array pad_key_map{
-    PadKey{SDLK_UP, pad_up, KeyRoute::arrow},
-    PadKey{SDLK_LEFT, pad_left, KeyRoute::arrow},
-    PadKey{SDLK_DOWN, pad_down, KeyRoute::arrow},
-    PadKey{SDLK_RIGHT, pad_right, KeyRoute::arrow},
-    PadKey{SDLK_KP8, pad_up, KeyRoute::direct},
-    PadKey{SDLK_KP7, pad_up_left, KeyRoute::direct},
-    PadKey{SDLK_KP4, pad_left, KeyRoute::direct},
-    PadKey{SDLK_KP1, pad_down_left, KeyRoute::direct},
-    PadKey{SDLK_KP2, pad_down, KeyRoute::direct},
-    PadKey{SDLK_KP3, pad_down_right, KeyRoute::direct},
-    PadKey{SDLK_KP6, pad_right, KeyRoute::direct},
-    PadKey{SDLK_KP9, pad_up_right, KeyRoute::direct},
-    PadKey{SDLK_KP5, pad_stick_pressed, KeyRoute::direct},
-    PadKey{SDLK_RETURN, pad_start, KeyRoute::direct},
-    PadKey{SDLK_SPACE, pad_select, KeyRoute::direct},
-    PadKey{SDLK_q, pad_l, KeyRoute::direct},
-    PadKey{SDLK_w, pad_r, KeyRoute::direct},
-    PadKey{SDLK_a, pad_a, KeyRoute::direct},
-    PadKey{SDLK_b, pad_b, KeyRoute::direct},
-    PadKey{SDLK_x, pad_x, KeyRoute::direct},
-    PadKey{SDLK_y, pad_y, KeyRoute::direct},
-    PadKey{SDLK_F7, pad_volume_up, KeyRoute::direct},
-    PadKey{SDLK_F6, pad_volume_down, KeyRoute::direct},
+    PadKey{SDLK_UP, kPadUp, KeyRoute::arrow},
+    PadKey{SDLK_LEFT, kPadLeft, KeyRoute::arrow},
+    PadKey{SDLK_DOWN, kPadDown, KeyRoute::arrow},
+    PadKey{SDLK_RIGHT, kPadRight, KeyRoute::arrow},
+    PadKey{SDLK_KP8, kPadUp, KeyRoute::direct},
+    PadKey{SDLK_KP7, kPadUpLeft, KeyRoute::direct},
+    PadKey{SDLK_KP4, kPadLeft, KeyRoute::direct},
+    PadKey{SDLK_KP1, kPadDownLeft, KeyRoute::direct},
+    PadKey{SDLK_KP2, kPadDown, KeyRoute::direct},
+    PadKey{SDLK_KP3, kPadDownRight, KeyRoute::direct},
+    PadKey{SDLK_KP6, kPadRight, KeyRoute::direct},
+    PadKey{SDLK_KP9, kPadUpRight, KeyRoute::direct},
+    PadKey{SDLK_KP5, kPadStickPressed, KeyRoute::direct},
+    PadKey{SDLK_RETURN, kPadStart, KeyRoute::direct},
+    PadKey{SDLK_SPACE, kPadSelect, KeyRoute::direct},
+    PadKey{SDLK_q, kPadL, KeyRoute::direct},
+    PadKey{SDLK_w, kPadR, KeyRoute::direct},
+    PadKey{SDLK_a, kPadA, KeyRoute::direct},
+    PadKey{SDLK_b, kPadB, KeyRoute::direct},
+    PadKey{SDLK_x, kPadX, KeyRoute::direct},
+    PadKey{SDLK_y, kPadY, KeyRoute::direct},
+    PadKey{SDLK_F7, kPadVolumeUp, KeyRoute::direct},
+    PadKey{SDLK_F6, kPadVolumeDown, KeyRoute::direct},
 };
 
 // The map's entry for a key, or nullptr when the key is not part of the map.
@@ -75,8 +75,8 @@ struct PadButtonEvents {
 // it is released the earlier one, still held, counts again.
 class StickChord {
 public:
-    // `arrow` is the straight direction button of the arrow: pad_up, pad_left, pad_down or
-    // pad_right. Returns the release of the old direction button (if any) followed by the press
+    // `arrow` is the straight direction button of the arrow: kPadUp, kPadLeft, kPadDown or
+    // kPadRight. Returns the release of the old direction button (if any) followed by the press
     // of the new one (if any); nothing when the resulting direction does not change.
     PadButtonEvents press(uint8_t arrow);
     PadButtonEvents release(uint8_t arrow);
@@ -113,6 +113,6 @@ private:
     void button_event(uint8_t button, bool pressed, PadButtonEvents& out);
 
     std::array<bool, pad_key_map.size()> key_held_{};
-    std::array<uint8_t, pad_button_count> button_holders_{};
+    std::array<uint8_t, kPadButtonCount> button_holders_{};
     StickChord stick_;
 };

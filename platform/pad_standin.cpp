@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/pad_keymap.h"
 
 namespace {
@@ -13,6 +16,7 @@ struct PadStandin {
     SDL_Joystick* joystick = nullptr;    // joystick 0 when one is attached
     SDL_EventFilter previous = nullptr;  // the game's own filter, if it had one
     PadKeyTranslator translator;
+    std::vector<SDLKey> game_keys;  // keys the game reads itself
 };
 
 PadStandin standin;
@@ -39,8 +43,14 @@ void queue_button_event(const PadButtonEvent& button) {
 // SDL 1.2 calls the filter while it pumps events, before it queues the event and without
 // holding the queue's lock, so the button events pushed here land in the queue in the order
 // of the key events they come from. Returning 0 drops the key event itself.
+bool is_game_key(SDLKey key) {
+    return std::find(standin.game_keys.begin(), standin.game_keys.end(), key) !=
+           standin.game_keys.end();
+}
+
 int pad_standin_filter(const SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN || event->type == SDL_KEYUP) {
+    if ((event->type == SDL_KEYDOWN || event->type == SDL_KEYUP) &&
+        !is_game_key(event->key.keysym.sym)) {
         PadButtonEvents buttons;
         if (standin.translator.key_event(event->key.keysym.sym, event->type == SDL_KEYDOWN,
                                          buttons)) {
@@ -54,10 +64,11 @@ int pad_standin_filter(const SDL_Event* event) {
 
 }  // namespace
 
-void pad_standin_start() {
+void pad_standin_start(std::initializer_list<SDLKey> game_keys) {
     if (standin.started)
         return;
     standin.started = true;
+    standin.game_keys.assign(game_keys.begin(), game_keys.end());
     if (SDL_NumJoysticks() > 0) {
         // Opening an open joystick again hands back the same one.
         standin.joystick = SDL_JoystickOpen(0);
@@ -93,7 +104,7 @@ void pad_update() {
 }
 
 int pad_button_held(int button) {
-    if (button < 0 || button >= pad_button_count)
+    if (button < 0 || button >= kPadButtonCount)
         return 0;
     if (standin.active)
         return standin.translator.button_held(button) ? 1 : 0;

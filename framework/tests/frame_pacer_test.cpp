@@ -10,7 +10,7 @@
 namespace {
 
 uint32_t fake_now = 0;
-uint32_t fake_clock() {
+uint32_t fake_ticks() {
     return fake_now;
 }
 
@@ -18,13 +18,13 @@ class FramePacer : public testing::Test {
 protected:
     void SetUp() override {
         saved_clock = frame_clock;
-        frame_clock = fake_clock;
+        frame_clock = Clock{fake_ticks, nullptr};  // the pacer never sleeps
         frame_ticks = 0;
         next_frame_ticks = 0;
     }
     void TearDown() override { frame_clock = saved_clock; }
 
-    FrameClock saved_clock = nullptr;
+    Clock saved_clock{};
 };
 
 TEST_F(FramePacer, FramesOf20MsWithAPeriodOf55WaitEverySecondFrame) {

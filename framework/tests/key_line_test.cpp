@@ -1,6 +1,7 @@
 #include "framework/key_line.h"
 
-#include "scratch_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -197,9 +198,9 @@ TEST(KeyLineSplitValues, ALineWithTooFewValuesGivesNoFurtherValue) {
 }
 
 TEST(KeyLineTextRead, ReadsTheWholeFileNulTerminated) {
-    ScratchDir dir;
+    TempDir dir{TempDir::Mode::enter};
     const std::string content = "#:2\nw:a\r\nw:b";
-    ScratchDir::write_file("list.elf", content);
+    write_file("list.elf", content);
     KeyLineText text;
     ASSERT_EQ(text.read("list.elf"), TextReadResult::ok);
     ASSERT_NE(text.data(), nullptr);
@@ -211,31 +212,31 @@ TEST(KeyLineTextRead, ReadsTheWholeFileNulTerminated) {
 }
 
 TEST(KeyLineTextRead, EmptyFileIsAnEmptyText) {
-    ScratchDir dir;
-    ScratchDir::write_file("empty.elf", "");
+    TempDir dir{TempDir::Mode::enter};
+    write_file("empty.elf", "");
     KeyLineText text;
     ASSERT_EQ(text.read("empty.elf"), TextReadResult::ok);
     EXPECT_STREQ(text.data(), "");
 }
 
 TEST(KeyLineTextRead, MissingFileFailsToOpen) {
-    ScratchDir dir;
+    TempDir dir{TempDir::Mode::enter};
     KeyLineText text;
     EXPECT_EQ(text.read("missing.elf"), TextReadResult::open_failed);
     EXPECT_EQ(text.data(), nullptr);
 }
 
 TEST(KeyLineTextRead, DescriptorBelowTheLowestCountsAsFailedOpen) {
-    ScratchDir dir;
-    ScratchDir::write_file("list.elf", "#:1\n");
+    TempDir dir{TempDir::Mode::enter};
+    write_file("list.elf", "#:1\n");
     KeyLineText text;
     EXPECT_EQ(text.read("list.elf", INT_MAX), TextReadResult::open_failed);
     EXPECT_EQ(text.data(), nullptr);
 }
 
 TEST(KeyLineTextRead, ReportsNoMemory) {
-    ScratchDir dir;
-    ScratchDir::write_file("list.elf", "#:1\n");
+    TempDir dir{TempDir::Mode::enter};
+    write_file("list.elf", "#:1\n");
     const TextAllocator saved = key_line_text_allocator;
     key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
     KeyLineText text;

@@ -1,7 +1,7 @@
 #include "framework/pictures.h"
 
-#include "headless_sdl.h"
-#include "scratch_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,6 @@ void write_8bit_bmp(const char* path, int w, int h, int colours = 256) {
 class Pictures : public testing::Test {
 protected:
     void SetUp() override {
-        use_headless_sdl_drivers();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         // The game asks for a hardware palette, which keeps the physical palette apart from the
         // logical one.
@@ -118,7 +117,7 @@ protected:
         return true;
     }
 
-    ScratchDir dir;
+    TempDir dir{TempDir::Mode::enter};
     SDL_Surface* screen = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #include "framework/sound_table.h"
 
 #include "framework/key_line.h"
-#include "headless_sdl.h"
-#include "scratch_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +47,13 @@ void count_finished(int channel) {
 class SoundBank : public testing::Test {
 protected:
     void SetUp() override {
-        use_headless_sdl_drivers();
         sound_slots = nullptr;
         sound_count = 0;
         sound_volume = 16;
         sound_enabled = 1;
-        ScratchDir::write_file("wav/a.wav", make_wav(frames_a));
-        ScratchDir::write_file("wav/b.wav", make_wav(frames_b));
-        ScratchDir::write_file("wav/c.wav", make_wav(frames_c));
+        write_file("wav/a.wav", make_wav(frames_a));
+        write_file("wav/b.wav", make_wav(frames_b));
+        write_file("wav/c.wav", make_wav(frames_c));
     }
 
     void TearDown() override {
@@ -84,7 +83,7 @@ protected:
 
     // Starts the bank on `list` and returns what it wrote to standard error.
     static std::string init_with(const std::string& list) {
-        ScratchDir::write_file("wav/racket.elf", list);
+        write_file("wav/racket.elf", list);
         testing::internal::CaptureStderr();
         sound_init();
         return testing::internal::GetCapturedStderr();
@@ -96,7 +95,7 @@ protected:
 
     static int slot_volume(int32_t slot) { return Mix_VolumeChunk(sound_slots[slot], -1); }
 
-    ScratchDir dir;
+    TempDir dir{TempDir::Mode::enter};
 };
 
 TEST_F(SoundBank, FillsTheDeclaredSlotsAndReservesTheirChannels) {
@@ -156,7 +155,7 @@ TEST_F(SoundBank, AnUnreadableListLeavesTheBankEmpty) {
 }
 
 TEST_F(SoundBank, NoMemoryForTheListMakesSoundUnavailableAndCloseLeavesTheMixerOpen) {
-    ScratchDir::write_file("wav/racket.elf", "#:1\nw:a\n");
+    write_file("wav/racket.elf", "#:1\nw:a\n");
     const TextAllocator saved = key_line_text_allocator;
     key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
     sound_init();

@@ -16,43 +16,43 @@ namespace {
 bool pad_press(int button, bool& l_down, bool& r_down) {
     const int frog = player_frog;
     switch (button) {
-    case pad_up:
+    case kPadUp:
         move_mode = 2;
         frog_hop(frog);
         break;
-    case pad_up_left:
+    case kPadUpLeft:
         move_mode = 2;
         frog_face_up_left(frog);
         frog_move_up(frog);
         break;
-    case pad_left:
+    case kPadLeft:
         move_mode = 3;
         frog_walk_left(frog);
         break;
-    case pad_down_left:
+    case kPadDownLeft:
         move_mode = 2;
         frog_walk_left(frog);
         frog_move_down(frog);
         break;
-    case pad_down:
+    case kPadDown:
         move_mode = 2;
         frog_down(frog);
         break;
-    case pad_down_right:
+    case kPadDownRight:
         move_mode = 2;
         frog_walk_right(frog);
         frog_move_down(frog);
         break;
-    case pad_right:
+    case kPadRight:
         move_mode = 3;
         frog_walk_right(frog);
         break;
-    case pad_up_right:
+    case kPadUpRight:
         move_mode = 2;
         frog_face_up_right(frog);
         frog_move_up(frog);
         break;
-    case pad_start:
+    case kPadStart:
         panel_visible = 1;
         // At level 8 the game goes back: the next frame advances from level 2 to level 3.
         if (level_number > 7) {
@@ -63,8 +63,8 @@ bool pad_press(int button, bool& l_down, bool& r_down) {
             frog_reset(i);
         frog_scatter_all();
         break;
-    case pad_select: paused = paused == 0 ? 1 : 0; break;
-    case pad_l:
+    case kPadSelect: paused = paused == 0 ? 1 : 0; break;
+    case kPadL:
         fire_flag = 0;
         if (r_down)
             return true;
@@ -72,27 +72,27 @@ bool pad_press(int button, bool& l_down, bool& r_down) {
         music_next_track();
         l_down = true;
         break;
-    case pad_r:
+    case kPadR:
         if (l_down)
             return true;
         show_help();
         r_down = true;
         break;
-    case pad_a:
-    case pad_stick_pressed:
+    case kPadA:
+    case kPadStickPressed:
         ++fire_latch;
         fire_flag = 1;
         frog_fire(frog, weapon);
         break;
-    case pad_x:
+    case kPadX:
         fire_flag = 0;
         if (fire_latch == 0) {
             fire_latch = 1;
             --weapon;
         }
         break;
-    case pad_volume_up: sound_volume_step(8); break;
-    case pad_volume_down: sound_volume_step(-8); break;
+    case kPadVolumeUp: sound_volume_step(8); break;
+    case kPadVolumeDown: sound_volume_step(-8); break;
     default: break;  // B and Y do nothing
     }
     return false;
@@ -100,12 +100,12 @@ bool pad_press(int button, bool& l_down, bool& r_down) {
 
 void pad_release(int button, bool& l_down, bool& r_down) {
     switch (button) {
-    case pad_l: l_down = false; break;
-    case pad_r: r_down = false; break;
-    case pad_a:
-    case pad_b:
-    case pad_x:
-    case pad_y:
+    case kPadL: l_down = false; break;
+    case kPadR: r_down = false; break;
+    case kPadA:
+    case kPadB:
+    case kPadX:
+    case kPadY:
         fire_latch = 0;
         if (paused != 0)
             paused = 0;  // any release of these four ends a pause
@@ -158,12 +158,12 @@ void wait_button() {
             break;
         case SDL_JOYBUTTONDOWN: {
             const int button = event.jbutton.button;
-            if ((button >= pad_start && button <= pad_y) || button == pad_stick_pressed) {
+            if ((button >= kPadStart && button <= kPadY) || button == kPadStickPressed) {
                 accepted = true;
                 paused = 0;
-            } else if (button == pad_volume_up) {
+            } else if (button == kPadVolumeUp) {
                 sound_volume_step(8);
-            } else if (button == pad_volume_down) {
+            } else if (button == kPadVolumeDown) {
                 sound_volume_step(-8);
             }
             break;

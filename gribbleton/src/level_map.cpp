@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "key_line_forms.h"
+#include "framework/key_line_loop.h"
 
 SDL_Surface* tile_picture = nullptr;
 SDL_Surface* decor_picture = nullptr;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/key_line_loop.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
-#include "key_line_forms.h"
 #include "picture_files.h"
 #include "shots.h"
 

@@ -61,7 +61,9 @@ int game_main() {
     }
     if (SDL_JoystickOpen(0) == nullptr)
         std::fprintf(stderr, "Err joystick: %s\n", SDL_GetError());
-    pad_standin_start();  // on a desktop without a pad the keyboard stands in for it
+    // On a desktop without a pad the keyboard stands in for it; F (full screen) and R (next track
+    // in the name entry) stay the game's own keys.
+    pad_standin_start({SDLK_f, SDLK_r});
 
     SDL_SetClipRect(screen, &clip_rect);
     SDL_ShowCursor(SDL_DISABLE);

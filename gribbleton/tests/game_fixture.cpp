@@ -149,7 +149,7 @@ void GameTest::SetUp() {
     topten_cycles = 0;
     dead_overlay_counter = 0;
     message_log_clear();
-    frame_clock = SDL_GetTicks;
+    frame_clock = sdl_clock();
     frame_ticks = 0;
     next_frame_ticks = 0;
 }

@@ -39,7 +39,7 @@ protected:
         load_game();
         screen = open_game_screen();
         ASSERT_NE(screen, nullptr);
-        frame_clock = fake_clock;
+        frame_clock = Clock{fake_clock, fake_wait};
         fake_now = 20;
         waits.clear();
         frog_scatter_all();
@@ -89,11 +89,11 @@ TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
     ASSERT_EQ(score_qualifies(), 1);
 
     // The name entry: "AB" and B to save, one event per frame.
-    push_pad_button(pad_up);
-    push_pad_button(pad_right);
-    push_pad_button(pad_up);
-    push_pad_button(pad_up);
-    push_pad_button(pad_b);
+    push_pad_button(kPadUp);
+    push_pad_button(kPadRight);
+    push_pad_button(kPadUp);
+    push_pad_button(kPadUp);
+    push_pad_button(kPadB);
     waits.clear();
     run_name_entry(fake_wait);
     EXPECT_EQ(waits.size(), 5u);

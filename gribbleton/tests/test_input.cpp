@@ -33,7 +33,7 @@ protected:
                 while (pending_events() > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 std::this_thread::sleep_for(std::chrono::milliseconds(30));
-                push_pad_button(pad_b);
+                push_pad_button(kPadB);
             }
         });
     }
@@ -47,24 +47,24 @@ protected:
 };
 
 TEST_F(InputTest, LThenRInOneFrameQuits) {
-    push_pad_button(pad_l);
-    push_pad_button(pad_r);
+    push_pad_button(kPadL);
+    push_pad_button(kPadR);
     EXPECT_EQ(game_input(), 1);
 }
 
 TEST_F(InputTest, LAloneClearsTheLogAndTheFireFlag) {
     message_log_add("old line");
     fire_flag = 1;
-    push_pad_button(pad_l);
+    push_pad_button(kPadL);
     EXPECT_EQ(game_input(), 0);
     EXPECT_EQ(message_log_find("old line"), 1);
     EXPECT_EQ(fire_flag, 0);
 }
 
 TEST_F(InputTest, LReleasedBeforeRShowsTheHelpInsteadOfQuitting) {
-    push_pad_button(pad_l);
-    push_pad_button(pad_l, false);
-    push_pad_button(pad_r);
+    push_pad_button(kPadL);
+    push_pad_button(kPadL, false);
+    push_pad_button(kPadR);
     press_later(3);  // the three waits of the help sequence
     paused = 1;
     EXPECT_EQ(game_input(), 0);
@@ -73,9 +73,9 @@ TEST_F(InputTest, LReleasedBeforeRShowsTheHelpInsteadOfQuitting) {
 }
 
 TEST_F(InputTest, LAndRAcrossTwoFramesDoNotQuit) {
-    push_pad_button(pad_l);
+    push_pad_button(kPadL);
     EXPECT_EQ(game_input(), 0);
-    push_pad_button(pad_r);
+    push_pad_button(kPadR);
     press_later(3);
     EXPECT_EQ(game_input(), 0);
 }
@@ -86,14 +86,14 @@ TEST_F(InputTest, WindowClosedQuits) {
 }
 
 TEST_F(InputTest, XStepsTheWeaponDownOncePerPressAndNotWhileFiring) {
-    push_pad_button(pad_x);
-    push_pad_button(pad_x, false);
-    push_pad_button(pad_x);
+    push_pad_button(kPadX);
+    push_pad_button(kPadX, false);
+    push_pad_button(kPadX);
     game_input();
     EXPECT_EQ(weapon, -2);
-    push_pad_button(pad_x, false);
-    push_pad_button(pad_a);
-    push_pad_button(pad_x);
+    push_pad_button(kPadX, false);
+    push_pad_button(kPadA);
+    push_pad_button(kPadX);
     game_input();
     EXPECT_EQ(weapon, -2);
     EXPECT_EQ(fire_flag, 0);
@@ -101,12 +101,12 @@ TEST_F(InputTest, XStepsTheWeaponDownOncePerPressAndNotWhileFiring) {
 }
 
 TEST_F(InputTest, FireCountsTheLatchAndSetsTheFlag) {
-    push_pad_button(pad_a);
-    push_pad_button(pad_stick_pressed);
+    push_pad_button(kPadA);
+    push_pad_button(kPadStickPressed);
     game_input();
     EXPECT_EQ(fire_latch, 2);
     EXPECT_EQ(fire_flag, 1);
-    push_pad_button(pad_y, false);
+    push_pad_button(kPadY, false);
     game_input();
     EXPECT_EQ(fire_latch, 0);
 }
@@ -115,19 +115,19 @@ TEST_F(InputTest, SelectTogglesThePauseAndReleasesOfFireButtonsEndIt) {
     const struct { int16_t before, after; } toggles[] = {{0, 1}, {1, 0}, {2, 0}};
     for (auto t : toggles) {
         paused = t.before;
-        push_pad_button(pad_select);
+        push_pad_button(kPadSelect);
         game_input();
         EXPECT_EQ(paused, t.after) << t.before;
     }
-    for (int button : {pad_a, pad_b, pad_x, pad_y}) {
+    for (int button : {kPadA, kPadB, kPadX, kPadY}) {
         paused = 1;
         push_pad_button(button, false);
         game_input();
         EXPECT_EQ(paused, 0) << button;
     }
     paused = 1;
-    push_pad_button(pad_start, false);
-    push_pad_button(pad_left, false);
+    push_pad_button(kPadStart, false);
+    push_pad_button(kPadLeft, false);
     game_input();
     EXPECT_EQ(paused, 1);
 }
@@ -136,8 +136,8 @@ TEST_F(InputTest, DirectionsSetTheMoveMode) {
     const struct {
         int button;
         int16_t mode;
-    } cases[] = {{pad_up, 2},   {pad_up_left, 2},    {pad_left, 3},  {pad_down_left, 2},
-                 {pad_down, 2}, {pad_down_right, 2}, {pad_right, 3}, {pad_up_right, 2}};
+    } cases[] = {{kPadUp, 2},   {kPadUpLeft, 2},    {kPadLeft, 3},  {kPadDownLeft, 2},
+                 {kPadDown, 2}, {kPadDownRight, 2}, {kPadRight, 3}, {kPadUpRight, 2}};
     for (auto c : cases) {
         move_mode = 0;
         push_pad_button(c.button);
@@ -149,7 +149,7 @@ TEST_F(InputTest, DirectionsSetTheMoveMode) {
 TEST_F(InputTest, DownMakesThePlayerStand) {
     frog_table[0].state = 0;
     frog_table[0].speed = 4;
-    push_pad_button(pad_down);
+    push_pad_button(kPadDown);
     game_input();
     EXPECT_EQ(frog_table[0].state, 5);
     EXPECT_EQ(frog_table[0].speed, 0);
@@ -157,9 +157,9 @@ TEST_F(InputTest, DownMakesThePlayerStand) {
 
 TEST_F(InputTest, VolumeButtonsStepByEight) {
     sound_volume = 16;
-    push_pad_button(pad_volume_up);
-    push_pad_button(pad_volume_up);
-    push_pad_button(pad_volume_down);
+    push_pad_button(kPadVolumeUp);
+    push_pad_button(kPadVolumeUp);
+    push_pad_button(kPadVolumeDown);
     game_input();
     EXPECT_EQ(sound_volume, 24);
 }
@@ -170,7 +170,7 @@ TEST_F(InputTest, StartBelowLevelEightResetsTheFrogsInPlay) {
     panel_visible = 0;
     frog_table[1].state = 22;
     frog_table[1].energy = 5;
-    push_pad_button(pad_start);
+    push_pad_button(kPadStart);
     game_input();
     EXPECT_EQ(panel_visible, 1);
     EXPECT_EQ(level_number, 3);
@@ -190,10 +190,10 @@ class WaitButtonTest : public InputTest {};
 
 TEST_F(WaitButtonTest, MouseClickEndsTheWaitAfterTheQueueEmpties) {
     paused = 1;
-    push_pad_button(pad_left);      // directions are passed over
-    push_pad_button(pad_a, false);  // so are releases
+    push_pad_button(kPadLeft);      // directions are passed over
+    push_pad_button(kPadA, false);  // so are releases
     push_event_of_type(SDL_MOUSEBUTTONDOWN);
-    push_pad_button(pad_volume_up);  // taken after the accepted press: the queue empties first
+    push_pad_button(kPadVolumeUp);  // taken after the accepted press: the queue empties first
     sound_volume = 16;
     wait_button();
     EXPECT_EQ(paused, 0);
@@ -202,14 +202,14 @@ TEST_F(WaitButtonTest, MouseClickEndsTheWaitAfterTheQueueEmpties) {
 }
 
 TEST_F(WaitButtonTest, DirectionsReleasesAndQuitDoNotEndTheWait) {
-    push_pad_button(pad_up);
-    push_pad_button(pad_start, false);
+    push_pad_button(kPadUp);
+    push_pad_button(kPadStart, false);
     push_event_of_type(SDL_QUIT);
     push_key_press(SDLK_f);  // the full-screen switch is not a press
     const auto start = std::chrono::steady_clock::now();
     helper_ = std::thread([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        push_pad_button(pad_select);
+        push_pad_button(kPadSelect);
     });
     wait_button();
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(140));

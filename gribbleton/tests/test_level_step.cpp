@@ -127,7 +127,7 @@ TEST_F(LevelStepTest, StartAtLevelEightSendsTheGameToLevelThree) {
     level_number = 8;
     frog_count = 6;
     survivor = -1;
-    push_pad_button(pad_start);
+    push_pad_button(kPadStart);
     game_input();
     EXPECT_EQ(survivor, player_frog);
     EXPECT_EQ(level_number, 2);

@@ -18,18 +18,11 @@ void fake_delay(uint32_t ms) {
     fake_now += ms;
 }
 
-uint32_t sdl_ticks() {
-    return SDL_GetTicks();
-}
-void sdl_delay(uint32_t ms) {
-    SDL_Delay(ms);
-}
-
 class Display : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
     void TearDown() override {
-        display_set_clock(DisplayClock{sdl_ticks, sdl_delay});
+        display_set_clock(sdl_clock());
         SDL_Quit();
     }
 };
@@ -48,7 +41,7 @@ TEST_F(Display, FlipsNoFasterThanSixtyASecond) {
     ASSERT_NE(screen, nullptr) << SDL_GetError();
     fake_now = 7000;
     fake_delays.clear();
-    display_set_clock(DisplayClock{fake_ticks, fake_delay});
+    display_set_clock(Clock{fake_ticks, fake_delay});
     for (int i = 0; i < 61; ++i)
         EXPECT_EQ(display_flip(screen), 0);
     EXPECT_EQ(fake_now, 8000u);

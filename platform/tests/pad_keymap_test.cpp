@@ -156,14 +156,14 @@ TEST(PadKeyTranslator, HeldButtonsFollowTheStick) {
     translator.key_event(SDLK_UP, true, ignored);
     translator.key_event(SDLK_RIGHT, true, ignored);
     translator.key_event(SDLK_b, true, ignored);
-    for (int button = 0; button < pad_button_count; ++button) {
+    for (int button = 0; button < kPadButtonCount; ++button) {
         EXPECT_EQ(translator.button_held(button), button == 7 || button == 13) << button;
     }
     translator.key_event(SDLK_UP, false, ignored);
     EXPECT_TRUE(translator.button_held(6));
     EXPECT_FALSE(translator.button_held(7));
     EXPECT_FALSE(translator.button_held(-1));
-    EXPECT_FALSE(translator.button_held(pad_button_count));
+    EXPECT_FALSE(translator.button_held(kPadButtonCount));
     translator.reset();
     EXPECT_FALSE(translator.button_held(6));
     EXPECT_FALSE(translator.button_held(13));

@@ -133,6 +133,15 @@ TEST_F(PadStandin, KeepsTheGamesOwnFilter) {
     EXPECT_FALSE(pad_standin_active());
 }
 
+TEST_F(PadStandin, TheGamesOwnKeysStayKeysEvenWhenMapped) {
+    pad_standin_start({SDLK_b, SDLK_f});
+    key(SDLK_b, true);
+    key(SDLK_a, true);
+    key(SDLK_b, false);
+    EXPECT_EQ(pad_button_held(13), 0);
+    EXPECT_EQ(drain_queue(), (Events{"key b", "down 12", "keyup b"}));
+}
+
 TEST_F(PadStandin, StartsOnce) {
     pad_standin_start();
     key(SDLK_b, true);

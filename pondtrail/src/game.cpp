@@ -25,7 +25,7 @@ void reset_game() {
 }
 
 void run_splash() {
-    while (!(button_held[pad_start] || button_held[pad_b] || button_held[pad_y])) {
+    while (!(button_held[kPadStart] || button_held[kPadB] || button_held[kPadY])) {
         // The screen is not cleared: the splash picture covers it.
         draw_centered(splash_pic, 160, 120);
         draw_text(font1, 160, 225, align_center, "PRESS START");
@@ -38,7 +38,7 @@ void run_splash() {
 bool FrameLoop::take_b() {
     if (!any_button)
         b_latch = false;
-    if (button_held[pad_b] && !b_latch) {
+    if (button_held[kPadB] && !b_latch) {
         b_latch = true;
         return true;
     }

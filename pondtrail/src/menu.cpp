@@ -44,11 +44,11 @@ void Menu::setup(int x, int y, const char* l0, const char* l1, const char* l2, c
 void Menu::update() {
     if (!any_button)
         latch = 0;
-    if (button_held[pad_up] && !latch && selected > 0) {
+    if (button_held[kPadUp] && !latch && selected > 0) {
         selected -= 1;
         latch = 1;
     }
-    if (button_held[pad_down] && !latch && selected < count - 1) {
+    if (button_held[kPadDown] && !latch && selected < count - 1) {
         selected += 1;
         latch = 1;
     }

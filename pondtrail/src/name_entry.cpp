@@ -10,7 +10,7 @@
 #include "system.h"
 
 bool NameEntry::finished() const {
-    return button_held[pad_start] && length > 0;
+    return button_held[kPadStart] && length > 0;
 }
 
 void NameEntry::draw() const {
@@ -34,28 +34,28 @@ void NameEntry::update() {
     if (!any_button)
         latch = 0;
     // The four moves share the timer: at most one of them acts per frame.
-    if (button_held[pad_left] && repeat_timer == 0 && cursor > 0) {
+    if (button_held[kPadLeft] && repeat_timer == 0 && cursor > 0) {
         cursor -= 1;
         repeat_timer = kRepeatFrames;
     }
-    if (button_held[pad_right] && repeat_timer == 0 && cursor <= kCharCount - 2) {
+    if (button_held[kPadRight] && repeat_timer == 0 && cursor <= kCharCount - 2) {
         cursor += 1;
         repeat_timer = kRepeatFrames;
     }
-    if (button_held[pad_up] && repeat_timer == 0 && cursor >= kColumns) {
+    if (button_held[kPadUp] && repeat_timer == 0 && cursor >= kColumns) {
         cursor -= kColumns;
         repeat_timer = kRepeatFrames;
     }
-    if (button_held[pad_down] && repeat_timer == 0 && cursor <= kCharCount - 1 - kColumns) {
+    if (button_held[kPadDown] && repeat_timer == 0 && cursor <= kCharCount - 1 - kColumns) {
         cursor += kColumns;
         repeat_timer = kRepeatFrames;
     }
-    if (button_held[pad_y] && !latch && length > 0) {
+    if (button_held[kPadY] && !latch && length > 0) {
         length -= 1;
         name[length] = '\0';
         latch = 1;
     }
-    if (button_held[pad_b] && !latch && length <= kMaxLength - 1) {
+    if (button_held[kPadB] && !latch && length <= kMaxLength - 1) {
         name[length] = highlighted;
         length += 1;
         latch = 1;

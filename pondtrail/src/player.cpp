@@ -96,13 +96,13 @@ Player::~Player() {
 
 void player_update() {
     Player* p = player;
-    if (held_any(pad_left, pad_down_left, pad_up_left) && p->vx > -p->top_speed)
+    if (held_any(kPadLeft, kPadDownLeft, kPadUpLeft) && p->vx > -p->top_speed)
         p->vx -= p->accel;
-    if (held_any(pad_right, pad_down_right, pad_up_right) && p->vx < p->top_speed)
+    if (held_any(kPadRight, kPadDownRight, kPadUpRight) && p->vx < p->top_speed)
         p->vx += p->accel;
-    if (held_any(pad_up, pad_up_left, pad_up_right) && p->vy > -p->top_speed)
+    if (held_any(kPadUp, kPadUpLeft, kPadUpRight) && p->vy > -p->top_speed)
         p->vy -= p->accel;
-    if (held_any(pad_down, pad_down_left, pad_down_right) && p->vy < p->top_speed)
+    if (held_any(kPadDown, kPadDownLeft, kPadDownRight) && p->vy < p->top_speed)
         p->vy += p->accel;
     p->vy *= p->friction;
     p->vx *= p->friction;

@@ -58,11 +58,11 @@ void end_frame() {
     frame_count += 1;
     poll_buttons();
     // Acts in every frame the button is held; both buttons together cancel out.
-    if (button_held[pad_volume_up] && music_volume <= 99) {
+    if (button_held[kPadVolumeUp] && music_volume <= 99) {
         music_volume += kMusicVolumeStep;
         Mix_VolumeMusic(music_volume);
     }
-    if (button_held[pad_volume_down] && music_volume != 0) {
+    if (button_held[kPadVolumeDown] && music_volume != 0) {
         music_volume -= kMusicVolumeStep;
         Mix_VolumeMusic(music_volume);
     }

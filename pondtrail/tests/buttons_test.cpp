@@ -15,23 +15,23 @@ protected:
 };
 
 TEST_F(PondtrailButtonsTest, PressSetsTheFlagAndReleaseClearsIt) {
-    push_button(pad_b, true);
+    push_button(kPadB, true);
     poll_buttons();
-    EXPECT_EQ(button_held[pad_b], 1);
+    EXPECT_EQ(button_held[kPadB], 1);
     EXPECT_EQ(any_button, 1);
-    push_button(pad_b, false);
+    push_button(kPadB, false);
     poll_buttons();
-    EXPECT_EQ(button_held[pad_b], 0);
+    EXPECT_EQ(button_held[kPadB], 0);
     EXPECT_EQ(any_button, 0);
 }
 
 TEST_F(PondtrailButtonsTest, ReleasingOneButtonClearsAnyButtonWhileAnotherIsHeld) {
-    push_button(pad_a, true);
-    push_button(pad_b, true);
-    push_button(pad_b, false);
+    push_button(kPadA, true);
+    push_button(kPadB, true);
+    push_button(kPadB, false);
     poll_buttons();
-    EXPECT_EQ(button_held[pad_a], 1);
-    EXPECT_EQ(button_held[pad_b], 0);
+    EXPECT_EQ(button_held[kPadA], 1);
+    EXPECT_EQ(button_held[kPadB], 0);
     EXPECT_EQ(any_button, 0);
 }
 
@@ -51,15 +51,15 @@ TEST_F(PondtrailButtonsTest, ButtonsBeyond18OnlyMoveAnyButton) {
     EXPECT_EQ(any_button, 1);
     for (int b = 0; b < kButtonCount; ++b)
         EXPECT_EQ(button_held[b], 0);
-    push_button(pad_a, true);
+    push_button(kPadA, true);
     push_button(25, false);
     poll_buttons();
-    EXPECT_EQ(button_held[pad_a], 1);
+    EXPECT_EQ(button_held[kPadA], 1);
     EXPECT_EQ(any_button, 0);
 }
 
 TEST_F(PondtrailButtonsTest, OtherEventsAreDroppedWithoutEffect) {
-    push_button(pad_x, true);
+    push_button(kPadX, true);
     poll_buttons();
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -69,7 +69,7 @@ TEST_F(PondtrailButtonsTest, OtherEventsAreDroppedWithoutEffect) {
     key.key.keysym.sym = SDLK_a;
     SDL_PushEvent(&key);
     poll_buttons();
-    EXPECT_EQ(button_held[pad_x], 1);
+    EXPECT_EQ(button_held[kPadX], 1);
     EXPECT_EQ(any_button, 1);
     SDL_Event event;
     EXPECT_EQ(SDL_PollEvent(&event), 0);

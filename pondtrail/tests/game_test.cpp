@@ -53,7 +53,7 @@ protected:
             flag = 0;
         for (int b : also)
             button_held[b] = 1;
-        button_held[pad_b] = 1;
+        button_held[kPadB] = 1;
         any_button = 1;
         loop_.run_pass();
     }
@@ -79,23 +79,23 @@ TEST_F(PondtrailGameTest, FirstPassPreparesAFreshGame) {
 }
 
 TEST_F(PondtrailGameTest, BStillHeldFromTheSplashIsNotTaken) {
-    pass({pad_b}, 1);
-    pass({pad_b}, 1);
+    pass({kPadB}, 1);
+    pass({kPadB}, 1);
     EXPECT_FALSE(loop_.in_game);
     pass({}, 0);
-    pass({pad_b}, 1);
+    pass({kPadB}, 1);
     EXPECT_TRUE(loop_.in_game);
 }
 
 TEST_F(PondtrailGameTest, MainMenuItemsLeadToTheirScreens) {
-    press_b({pad_down});  // the move comes first, so B chooses SCORES
+    press_b({kPadDown});  // the move comes first, so B chooses SCORES
     EXPECT_EQ(loop_.menu_state, menu_scores);
     EXPECT_EQ(main_menu.selected, 1);
-    pass({pad_b}, 1);  // the same press is not taken again
+    pass({kPadB}, 1);  // the same press is not taken again
     EXPECT_EQ(loop_.menu_state, menu_scores);
     press_b();
     EXPECT_EQ(loop_.menu_state, menu_main);
-    press_b({pad_down});
+    press_b({kPadDown});
     EXPECT_EQ(loop_.menu_state, menu_options);
     pass({}, 0);
     const SDL_Color n = glyph_colour('N' - 33, kFont1Blue);
@@ -103,14 +103,14 @@ TEST_F(PondtrailGameTest, MainMenuItemsLeadToTheirScreens) {
     press_b();
     EXPECT_EQ(loop_.menu_state, menu_main);
     EXPECT_FALSE(loop_.quit);
-    press_b({pad_down});
+    press_b({kPadDown});
     EXPECT_EQ(main_menu.selected, 3);
     EXPECT_TRUE(loop_.quit);
     EXPECT_FALSE(loop_.in_game);
 }
 
 TEST_F(PondtrailGameTest, MainMenuKeepsItsSelectionAcrossScreens) {
-    press_b({pad_down});
+    press_b({kPadDown});
     press_b();
     EXPECT_EQ(main_menu.selected, 1);
 }
@@ -160,7 +160,7 @@ TEST_F(PondtrailGameTest, ExitFromThePauseMenuLeadsToAFreshGame) {
     player->x = 17;
     player->vx = 3.0f;
     press_b();
-    press_b({pad_down});
+    press_b({kPadDown});
     EXPECT_FALSE(loop_.in_game);
     EXPECT_TRUE(loop_.new_game_pending);
     EXPECT_EQ(loop_.menu_state, menu_main);
@@ -189,7 +189,7 @@ TEST_F(PondtrailGameTest, GameOverWithARecordEntersTheNameThenShowsTheScores) {
     start_game();
     player->dead = 1;
     score = 100;
-    FakeSystem::script = {{1, pad_b, false}, {2, pad_b, true}, {3, pad_start, true}};
+    FakeSystem::script = {{1, kPadB, false}, {2, kPadB, true}, {3, kPadStart, true}};
     press_b();
     EXPECT_EQ(loop_.menu_state, menu_scores);
     EXPECT_FALSE(loop_.in_game);
@@ -215,7 +215,7 @@ TEST_F(PondtrailGameTest, AfterDeathThePlayerIsGoneButTheGameGoesOn) {
 }
 
 TEST_F(PondtrailGameTest, SplashShowsUntilStartBOrYIsHeld) {
-    for (int button : {pad_start, pad_b, pad_y}) {
+    for (int button : {kPadStart, kPadB, kPadY}) {
         FakeSystem::install();
         clear_buttons();
         FakeSystem::script = {{3, button, true}};

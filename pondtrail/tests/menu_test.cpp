@@ -21,8 +21,8 @@ protected:
     }
     // One frame of the menu with these flags.
     static void frame(Menu& menu, bool up, bool down, uint8_t any) {
-        button_held[pad_up] = up;
-        button_held[pad_down] = down;
+        button_held[kPadUp] = up;
+        button_held[kPadDown] = down;
         any_button = any;
         menu.update();
     }

@@ -37,10 +37,10 @@ protected:
 
 TEST_F(PondtrailNameEntryTest, BStillHeldFromTheGameIsNotTakenUntilARelease) {
     NameEntry entry;
-    frame(entry, {pad_b}, 1);
+    frame(entry, {kPadB}, 1);
     EXPECT_EQ(entry.length, 0);
     frame(entry, {}, 0);
-    frame(entry, {pad_b}, 1);
+    frame(entry, {kPadB}, 1);
     EXPECT_EQ(entry.length, 1);
     EXPECT_STREQ(entry.name, "!");
 }
@@ -49,7 +49,7 @@ TEST_F(PondtrailNameEntryTest, NameHoldsAtMost15Characters) {
     NameEntry entry;
     for (int i = 0; i < 16; ++i) {
         frame(entry, {}, 0);
-        frame(entry, {pad_b}, 1);
+        frame(entry, {kPadB}, 1);
     }
     EXPECT_EQ(entry.length, 15);
     EXPECT_EQ(std::strlen(entry.name), 15u);
@@ -58,39 +58,39 @@ TEST_F(PondtrailNameEntryTest, NameHoldsAtMost15Characters) {
 
 TEST_F(PondtrailNameEntryTest, YDeletesTheLastCharacterAndDoesNothingOnAnEmptyName) {
     NameEntry entry;
-    frame(entry, {pad_y}, 0);
+    frame(entry, {kPadY}, 0);
     EXPECT_EQ(entry.length, 0);
     EXPECT_EQ(entry.latch, 0);  // nothing taken, so a B in the next frame still acts
-    frame(entry, {pad_b}, 1);
+    frame(entry, {kPadB}, 1);
     EXPECT_STREQ(entry.name, "!");
-    frame(entry, {pad_b}, 1);  // held on: latched
+    frame(entry, {kPadB}, 1);  // held on: latched
     EXPECT_STREQ(entry.name, "!");
     frame(entry, {}, 0);
-    frame(entry, {pad_right}, 1);
-    frame(entry, {pad_b}, 1);
+    frame(entry, {kPadRight}, 1);
+    frame(entry, {kPadB}, 1);
     EXPECT_STREQ(entry.name, "!\"");
-    frame(entry, {pad_y}, 1);  // latched by that B
+    frame(entry, {kPadY}, 1);  // latched by that B
     EXPECT_EQ(entry.length, 2);
     frame(entry, {}, 0);
-    frame(entry, {pad_y}, 1);
+    frame(entry, {kPadY}, 1);
     EXPECT_STREQ(entry.name, "!");
     EXPECT_EQ(entry.length, 1);
 }
 
 TEST_F(PondtrailNameEntryTest, YAndBInOneFrameOnlyDelete) {
     NameEntry entry;
-    frame(entry, {pad_b}, 0);
+    frame(entry, {kPadB}, 0);
     frame(entry, {}, 0);
-    frame(entry, {pad_b, pad_y}, 0);
+    frame(entry, {kPadB, kPadY}, 0);
     EXPECT_EQ(entry.length, 0);
 }
 
 TEST_F(PondtrailNameEntryTest, StartEndsOnlyANonEmptyName) {
     NameEntry entry;
-    button_held[pad_start] = 1;
+    button_held[kPadStart] = 1;
     EXPECT_FALSE(entry.finished());
-    frame(entry, {pad_b}, 0);
-    button_held[pad_start] = 1;
+    frame(entry, {kPadB}, 0);
+    button_held[kPadStart] = 1;
     EXPECT_TRUE(entry.finished());
 }
 
@@ -99,13 +99,13 @@ TEST_F(PondtrailNameEntryTest, HeldRightMovesAtOnceThenEvery8FramesAndStopsAtZ) 
     std::vector<int> moves;
     for (int f = 1; f <= 30; ++f) {
         const int before = entry.cursor;
-        frame(entry, {pad_right}, 1);
+        frame(entry, {kPadRight}, 1);
         if (entry.cursor != before)
             moves.push_back(f);
     }
     EXPECT_EQ(moves, (std::vector<int>{1, 9, 17, 25}));
     for (int f = 0; f < 8 * 60; ++f)
-        frame(entry, {pad_right}, 1);
+        frame(entry, {kPadRight}, 1);
     EXPECT_EQ(entry.cursor, 57);
 }
 
@@ -116,9 +116,9 @@ TEST_F(PondtrailNameEntryTest, GridMovesStayInsideTheFourRows) {
         int to;
     };
     const Case cases[] = {
-        {43, pad_down, 43},  {44, pad_down, 44}, {42, pad_down, 57}, {0, pad_down, 15},
-        {14, pad_up, 14},    {15, pad_up, 0},    {0, pad_left, 0},   {57, pad_right, 57},
-        {56, pad_right, 57}, {15, pad_left, 14},
+        {43, kPadDown, 43},  {44, kPadDown, 44}, {42, kPadDown, 57}, {0, kPadDown, 15},
+        {14, kPadUp, 14},    {15, kPadUp, 0},    {0, kPadLeft, 0},   {57, kPadRight, 57},
+        {56, kPadRight, 57}, {15, kPadLeft, 14},
     };
     for (const Case& c : cases) {
         NameEntry entry;
@@ -131,14 +131,14 @@ TEST_F(PondtrailNameEntryTest, GridMovesStayInsideTheFourRows) {
 TEST_F(PondtrailNameEntryTest, OneMovePerFrameInTheOrderLeftRightUpDown) {
     NameEntry entry;
     entry.cursor = 20;
-    frame(entry, {pad_left, pad_down}, 1);
+    frame(entry, {kPadLeft, kPadDown}, 1);
     EXPECT_EQ(entry.cursor, 19);
 }
 
 TEST_F(PondtrailNameEntryTest, BInTheFrameOfAMoveAppendsTheCharacterHighlightedBeforeIt) {
     NameEntry entry;
     frame(entry, {}, 0);
-    frame(entry, {pad_right, pad_b}, 1);
+    frame(entry, {kPadRight, kPadB}, 1);
     EXPECT_EQ(entry.cursor, 1);
     EXPECT_STREQ(entry.name, "!");
 }
@@ -203,15 +203,15 @@ TEST_F(PondtrailEnterNameTest, EnteredNameIsInsertedShiftedAndSaved) {
     // The B that ended the game is still held at the start; it is released, then each button is
     // pressed for one frame, 9 frames apart so that the cursor's repeat timer has run out:
     // DOWN, DOWN, RIGHT, RIGHT (cursor 32, 'A'), B, RIGHT (33, 'B'), B, and START.
-    FakeSystem::script = {{2, pad_b, false}};
+    FakeSystem::script = {{2, kPadB, false}};
     uint32_t flip = 3;
-    for (int button : {pad_down, pad_down, pad_right, pad_right, pad_b, pad_right, pad_b}) {
+    for (int button : {kPadDown, kPadDown, kPadRight, kPadRight, kPadB, kPadRight, kPadB}) {
         FakeSystem::script.push_back({flip, button, true});
         FakeSystem::script.push_back({flip + 1, button, false});
         flip += 9;
     }
-    FakeSystem::script.push_back({flip, pad_start, true});
-    push_button(pad_b, true);
+    FakeSystem::script.push_back({flip, kPadStart, true});
+    push_button(kPadB, true);
     poll_buttons();
     EXPECT_EQ(enter_name(), 1);
     EXPECT_EQ(FakeSystem::flips, flip);
@@ -232,7 +232,7 @@ TEST_F(PondtrailEnterNameTest, EnteredNameIsInsertedShiftedAndSaved) {
 TEST_F(PondtrailEnterNameTest, FirstScoreWithoutAFileBecomesEntryZero) {
     load_scores();
     score = 100;
-    FakeSystem::script = {{1, pad_b, true}, {2, pad_start, true}};
+    FakeSystem::script = {{1, kPadB, true}, {2, kPadStart, true}};
     EXPECT_EQ(enter_name(), 1);
     EXPECT_STREQ(high_scores[0].name, "!");
     EXPECT_EQ(high_scores[0].score, 100);

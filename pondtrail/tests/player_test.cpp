@@ -79,7 +79,7 @@ TEST_F(PondtrailPlayerTest, NewPlayerStartsAtRestAboveTheBottomWithItsTrail) {
 }
 
 TEST_F(PondtrailPlayerTest, HoldingRightReachesTopSpeedInThe11thFrame) {
-    hold({pad_right});
+    hold({kPadRight});
     player_update();
     EXPECT_FLOAT_EQ(player->vx, 0.792f);
     int first_fast = 1;
@@ -100,7 +100,7 @@ TEST_F(PondtrailPlayerTest, HoldingRightReachesTopSpeedInThe11thFrame) {
 }
 
 TEST_F(PondtrailPlayerTest, LeftAndRightTogetherCancelOut) {
-    hold({pad_left, pad_right});
+    hold({kPadLeft, kPadRight});
     for (int f = 0; f < 5; ++f)
         player_update();
     EXPECT_EQ(player->vx, 0.0f);
@@ -108,7 +108,7 @@ TEST_F(PondtrailPlayerTest, LeftAndRightTogetherCancelOut) {
 }
 
 TEST_F(PondtrailPlayerTest, ADiagonalAddsOnBothAxesAtOnce) {
-    hold({pad_up_left});
+    hold({kPadUpLeft});
     for (int f = 0; f < 30; ++f) {
         player->x = 160;
         player->y = 120;
@@ -116,7 +116,7 @@ TEST_F(PondtrailPlayerTest, ADiagonalAddsOnBothAxesAtOnce) {
     }
     EXPECT_LT(player->vx, -7.9f);
     EXPECT_EQ(player->vx, player->vy);
-    hold({pad_up_left, pad_up, pad_left});  // one step per axis, however many buttons say so
+    hold({kPadUpLeft, kPadUp, kPadLeft});  // one step per axis, however many buttons say so
     const float before = player->vx;
     player->x = 160;
     player->y = 120;
@@ -125,11 +125,11 @@ TEST_F(PondtrailPlayerTest, ADiagonalAddsOnBothAxesAtOnce) {
 }
 
 TEST_F(PondtrailPlayerTest, SlowLeftwardVelocityDoesNotMoveButTheSameRightwardDoes) {
-    hold({pad_left});
+    hold({kPadLeft});
     player_update();  // vx -0.792 truncates to 0
     EXPECT_EQ(player->x, 160);
     player->vx = 0;
-    hold({pad_right});
+    hold({kPadRight});
     player_update();  // +0.792 rounds to 1
     EXPECT_EQ(player->x, 161);
 }
@@ -174,7 +174,7 @@ TEST_F(PondtrailPlayerTest, NodeKHoldsThePlayersPositionOfKFramesAgo) {
     std::vector<std::pair<int, int>> history;  // position after each frame
     for (int f = 0; f < 130; ++f) {
         // Steer around so that the positions differ from frame to frame.
-        hold({(f / 12) % 2 == 0 ? pad_down_right : pad_up_left});
+        hold({(f / 12) % 2 == 0 ? kPadDownRight : kPadUpLeft});
         player_update();
         history.emplace_back(player->x, player->y);
     }
@@ -200,7 +200,7 @@ TEST_F(PondtrailPlayerTest, StandingStillPutsEveryDrawnNodeUnderThePlayer) {
 }
 
 TEST_F(PondtrailPlayerTest, SlowPlayerDoesNotDisturbTheWater) {
-    hold({pad_right});
+    hold({kPadRight});
     player_update();  // 0.792 px per frame
     EXPECT_TRUE(water_still());
     player->vx = 0.99f;  // moves a pixel, yet stays below 1 after friction
@@ -212,7 +212,7 @@ TEST_F(PondtrailPlayerTest, SlowPlayerDoesNotDisturbTheWater) {
 TEST_F(PondtrailPlayerTest, MovingPlayerDisturbsItsCellAndTheDrawnNodes) {
     // Walk the player down the screen so that the trail stretches behind it.
     player->y = 20;
-    hold({pad_down});
+    hold({kPadDown});
     for (int f = 0; f < 12; ++f)
         player_update();
     ASSERT_GE(player->vy, 1.0f);

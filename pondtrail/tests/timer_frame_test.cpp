@@ -83,14 +83,14 @@ TEST_F(PondtrailFrameTest, EveryFrameIsCounted) {
 }
 
 TEST_F(PondtrailFrameTest, EndFramePollsTheButtonsAfterTheFlip) {
-    FakeSystem::script = {{1, pad_a, true}};
+    FakeSystem::script = {{1, kPadA, true}};
     end_frame();
-    EXPECT_EQ(button_held[pad_a], 1);
+    EXPECT_EQ(button_held[kPadA], 1);
     EXPECT_EQ(any_button, 1);
 }
 
 TEST_F(PondtrailFrameTest, HoldingVolumeUpRaisesTheMusicBy5EachFrame) {
-    push_button(pad_volume_up, true);
+    push_button(kPadVolumeUp, true);
     const int expected[] = {30, 35, 40, 45};
     for (int volume : expected) {
         end_frame();
@@ -101,14 +101,14 @@ TEST_F(PondtrailFrameTest, HoldingVolumeUpRaisesTheMusicBy5EachFrame) {
 
 TEST_F(PondtrailFrameTest, VolumeStopsAt100And0) {
     music_volume = 95;
-    push_button(pad_volume_up, true);
+    push_button(kPadVolumeUp, true);
     end_frame();
     EXPECT_EQ(music_volume, 100);
     end_frame();
     EXPECT_EQ(music_volume, 100);
-    push_button(pad_volume_up, false);
+    push_button(kPadVolumeUp, false);
     music_volume = 5;
-    push_button(pad_volume_down, true);
+    push_button(kPadVolumeDown, true);
     end_frame();
     EXPECT_EQ(music_volume, 0);
     end_frame();
@@ -116,8 +116,8 @@ TEST_F(PondtrailFrameTest, VolumeStopsAt100And0) {
 }
 
 TEST_F(PondtrailFrameTest, BothVolumeButtonsCancelOut) {
-    push_button(pad_volume_up, true);
-    push_button(pad_volume_down, true);
+    push_button(kPadVolumeUp, true);
+    push_button(kPadVolumeDown, true);
     end_frame();
     EXPECT_EQ(music_volume, 25);
 }

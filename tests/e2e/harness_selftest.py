@@ -1,6 +1,7 @@
 """Tests of the harness itself: pictures, the trace reader, the key map, X servers side by side,
 and a program that fails at start."""
 
+import fcntl
 import os
 import subprocess
 import tempfile
@@ -155,12 +156,18 @@ def test_parallel_servers():
                       f"server {server.display} does not answer with a 640x480 screen: "
                       f"{result.returncode} {result.stderr.strip()}")
         finally:
-            done.set()
-            for thread in threads:
-                thread.join()
-        check(all(process_gone(s.process.pid) for s in servers), "an X server outlived stop()")
-        check(not any(os.path.exists("/tmp/.X11-unix/X" + s.display[1:]) for s in servers),
-              "a stopped X server left its socket")
+            # Other tests' harnesses may start a server on a freed display number at once; the
+            # start lock keeps them out until the freed sockets have been looked at.
+            with open(XServer.START_LOCK, "a") as lock:
+                fcntl.flock(lock, fcntl.LOCK_EX)
+                done.set()
+                for thread in threads:
+                    thread.join()
+                gone = all(process_gone(s.process.pid) for s in servers)
+                left = [s.display for s in servers
+                        if os.path.exists("/tmp/.X11-unix/X" + s.display[1:])]
+        check(gone, "an X server outlived stop()")
+        check(not left, f"a stopped X server left its socket: {left}")
 
 
 def test_failing_program():

@@ -53,7 +53,7 @@ void draw(SDL_Surface* screen, Colour background, int last_button) {
     fill(screen, 0, 0, 160, 120, {255, 0, 0});
     if (last_button >= 0)
         fill(screen, 0, 200, 320, 40, button_colour(last_button));
-    for (int button = 0; button < pad_button_count; ++button) {
+    for (int button = 0; button < kPadButtonCount; ++button) {
         if (pad_button_held(button))
             fill(screen, 4 + 16 * button, 180, 8, 8, {255, 255, 255});
     }
@@ -97,7 +97,7 @@ int main() {
             case SDL_JOYBUTTONDOWN:
                 std::fprintf(log, "down %d\n", event.jbutton.button);
                 last_button = event.jbutton.button;
-                if (event.jbutton.button == pad_start) {
+                if (event.jbutton.button == kPadStart) {
                     started = true;
                     running = false;
                 }

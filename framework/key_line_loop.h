@@ -1,5 +1,6 @@
-// Key-line scanning as the sprite-type and level readers do it: the token comes back with a ","
-// appended, so every value, the last one included, is followed by a separator.
+// The reading loop of the key-line readers that take numbers: each key line of a text, split into
+// its key and its first numbers. The token is scanned with a "," appended, so every value, the
+// last one included, is followed by a separator.
 #pragma once
 
 #include <cstddef>
@@ -15,15 +16,15 @@ int key_line_scan_with_comma(const char** position, const char* key_set, char* t
 // Reads up to `count` numbers from the values of `token`; returns how many the token had.
 int token_numbers(KeyLineToken& token, long* values, int count);
 
-// One key line of the sprite-type or level file: its key and its first numbers.
-constexpr int key_line_max_values = 12;
+// One key line: its key and its first numbers.
+constexpr int kKeyLineMaxValues = 12;
 struct KeyLineValues {
     char key = '\0';
-    long v[key_line_max_values] = {};  // values the line lacks read 0
-    int n = 0;                         // how many values the line has, at most key_line_max_values
+    long v[kKeyLineMaxValues] = {};  // values the line lacks read 0
+    int n = 0;                       // how many values the line has, at most kKeyLineMaxValues
 };
 
-// The reading loop that both readers share: each key line that `scan` finds in `text`, in order,
+// The reading loop: each key line that `scan` finds in `text`, in order,
 // split into its key and numbers and handed to `handle`. A token too long for the TokenSize-byte
 // buffer is handed on without values, so it is passed over as a line of its kind that lacks them.
 using KeyLineScanner = int (*)(const char** position, char* token, bool* too_long);
@@ -36,7 +37,7 @@ void for_each_key_line(const char* text, KeyLineScanner scan, Handler handle) {
         KeyLineToken split(token);
         KeyLineValues line;
         line.key = split.key();
-        line.n = too_long ? 0 : token_numbers(split, line.v, key_line_max_values);
+        line.n = too_long ? 0 : token_numbers(split, line.v, kKeyLineMaxValues);
         handle(line);
     }
 }

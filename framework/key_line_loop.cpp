@@ -1,4 +1,4 @@
-#include "key_line_forms.h"
+#include "framework/key_line_loop.h"
 
 #include <cstring>
 

@@ -1,0 +1,36 @@
+#include "files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+void write_file(const std::string& path, const std::string& content) {
+    const fs::path file(path);
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << content;
+    if (!out) {
+        std::fprintf(stderr, "cannot write the test file %s\n", path.c_str());
+        std::abort();
+    }
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> read_bytes(const std::string& path) {
+    const std::string content = read_file(path);
+    return std::vector<uint8_t>(content.begin(), content.end());
+}
+
+bool file_exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
