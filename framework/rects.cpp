@@ -26,7 +26,8 @@ int point_in_rect(int32_t x, int32_t y, const CornerRect& rect) {
     return (x1_of(rect) < x && x < x2_of(rect) && y1_of(rect) < y && y < y2_of(rect)) ? 1 : 0;
 }
 
-// One-sided on purpose: the games rely on it, e.g. a b wholly inside a gives 0.
+// KEPT(rects-overlap-one-sided): only a's corners are tried against b; the games rely on it,
+// e.g. a b wholly inside a gives 0.
 int rects_overlap(const CornerRect& a, const CornerRect& b) {
     const bool hit = corner_inside(x1_of(a), y1_of(a), b) || corner_inside(x2_of(a), y1_of(a), b) ||
                      corner_inside(x1_of(a), y2_of(a), b) || corner_inside(x2_of(a), y2_of(a), b);

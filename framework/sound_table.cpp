@@ -131,7 +131,8 @@ void sound_volume_step(int32_t step) {
     sound_set_volume(sound_volume);
 }
 
-// Slot sound_count, the last one, is left out on purpose: its sample keeps the mixer's full volume.
+// KEPT(sound-last-slot-full-volume): slot sound_count, the last one, is left out, so its sample
+// keeps the mixer's full volume.
 void sound_set_volume(int32_t volume) {
     if (sound_slots == nullptr)
         return;
