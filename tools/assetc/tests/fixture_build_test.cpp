@@ -11,15 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 
 #include "test_files.h"
 
 namespace fs = std::filesystem;
-using assetc_test::read_bytes;
-using assetc_test::TempDir;
 
 namespace {
 
@@ -39,10 +34,7 @@ RunResult run_assetc(const std::string& arguments, const TempDir& scratch) {
     int raw = std::system(command.c_str());
     RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(err_file);
-    std::stringstream text;
-    text << in.rdbuf();
-    r.errors = text.str();
+    r.errors = read_file(err_file);
     return r;
 }
 
@@ -81,7 +73,7 @@ struct WavHeader {
 };
 
 WavHeader wav_header(const std::string& path) {
-    std::vector<unsigned char> b = read_bytes(path);
+    std::vector<uint8_t> b = read_bytes(path);
     WavHeader h;
     if (b.size() < 44)
         return h;
@@ -103,11 +95,9 @@ protected:
     static void SetUpTestSuite() {
         scratch_ = new TempDir();
         out_ = scratch_->file("run");
-        fs::create_directories(out_);
-        // A score file and an unrelated folder that the build must leave alone.
-        std::ofstream(out_ + "/scores.dat", std::ios::binary) << "ten best";
-        fs::create_directories(out_ + "/bmp");
-        std::ofstream(out_ + "/bmp/keep.txt") << "mine";
+        // A score file and an unrelated file in an output folder that the build must leave alone.
+        write_file(out_ + "/scores.dat", "ten best");
+        write_file(out_ + "/bmp/keep.txt", "mine");
         build_ = run_assetc("build '" + kFixtures + "' '" + out_ + "'", *scratch_);
 
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
@@ -144,8 +134,8 @@ bool FixtureBuild::ttf_open_ = false;
 TEST_F(FixtureBuild, BuildSucceedsAndLeavesOtherFilesAlone) {
     ASSERT_EQ(build_.status, 0) << build_.errors;
     EXPECT_EQ(read_bytes(out("scores.dat")),
-              (std::vector<unsigned char>{'t', 'e', 'n', ' ', 'b', 'e', 's', 't'}));
-    EXPECT_TRUE(fs::exists(out("bmp/keep.txt")));
+              (std::vector<uint8_t>{'t', 'e', 'n', ' ', 'b', 'e', 's', 't'}));
+    EXPECT_TRUE(file_exists(out("bmp/keep.txt")));
     // Only the recipe's files were added.
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(out_))
@@ -361,7 +351,7 @@ TEST(AssetcProgram, DataFaultsExitWithStatusOneNamingFileAndLine) {
         RunResult r = run_assetc("build '" + dir.file("src") + "' '" + dir.file("out") + "'", dir);
         EXPECT_EQ(r.status, 1) << c.recipe;
         EXPECT_NE(r.errors.find(c.expected), std::string::npos) << c.recipe << " -> " << r.errors;
-        EXPECT_FALSE(fs::exists(dir.file("a.png")));  // nothing escapes the output folder
+        EXPECT_FALSE(file_exists(dir.file("a.png")));  // nothing escapes the output folder
     }
     TempDir dir;
     RunResult missing =

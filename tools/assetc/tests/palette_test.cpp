@@ -73,7 +73,7 @@ TEST(PaletteMatch, EveryOpaqueColourAvoidsTheKey) {
 }
 
 TEST(PaletteFile, EntriesRampsAndNames) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     std::string path = dir.write("p.pal",
                                  "# comment line\n"
                                  "185 #ff00ff key\n"
@@ -111,7 +111,7 @@ TEST(PaletteFile, FaultsNameFileAndLine) {
         {"blend 1 2\n", "p.pal:1:"},
     };
     for (const Case& c : cases) {
-        assetc_test::TempDir dir;
+        TempDir dir;
         std::string path = dir.write("p.pal", c.text);
         std::string message = assetc_test::source_error_of([&] { load_palette(path); });
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;

@@ -26,7 +26,7 @@ using Words = std::vector<std::string>;
 // Renders a scene written into a fresh folder (with optional neighbour files).
 SceneImage render_text(const std::string& scene,
                        const std::vector<std::pair<std::string, std::string>>& files = {}) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     for (const auto& f : files)
         dir.write(f.first, f.second);
     std::string path = dir.write("test.scene", scene);
@@ -401,7 +401,7 @@ TEST(PixelArt, RowsMustMatchAndCharactersMustBeKnown) {
         {"legend\n. none\ngrid\n..\nframe\n...\n", "a.pix:6: row has 3 characters, expected 2"},
     };
     for (const Case& c : cases) {
-        assetc_test::TempDir dir;
+        TempDir dir;
         std::string path = dir.write("a.pix", c.text);
         std::string message = assetc_test::source_error_of([&] { load_pixel_art(path); });
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;

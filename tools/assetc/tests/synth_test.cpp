@@ -14,12 +14,12 @@ using namespace assetc;
 namespace {
 
 Sound sfx(const std::string& text) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     return render_sfx_file(dir.write("s.sfx", text));
 }
 
 Sound music(const std::string& text) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     return render_music_file(dir.write("m.mus", text));
 }
 
@@ -38,7 +38,7 @@ double rms(const std::vector<double>& v, size_t from, size_t to) {
 }
 
 std::string error_of(const std::string& file, const std::string& text) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     std::string path = dir.write(file, text);
     return assetc_test::source_error_of([&] {
         if (file.find(".sfx") != std::string::npos) {
