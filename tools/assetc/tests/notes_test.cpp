@@ -24,11 +24,11 @@ TEST(NoteWords, PitchesAndLengths) {
     };
     for (const Case& c : cases) {
         NoteWord n = parse_note_word(c.word);
-        EXPECT_EQ(n.kind, c.kind) << c.word;
+        EXPECT_EQ(c.kind, n.kind) << c.word;
         if (c.kind == NoteWord::Pitched) {
-            EXPECT_EQ(n.number, c.number) << c.word;
+            EXPECT_EQ(c.number, n.number) << c.word;
         }
-        EXPECT_DOUBLE_EQ(n.beats, c.beats) << c.word;
+        EXPECT_DOUBLE_EQ(c.beats, n.beats) << c.word;
     }
 }
 
@@ -40,8 +40,8 @@ TEST(NoteWords, Faults) {
 }
 
 TEST(NoteWords, FrequenciesFollowEqualTemperament) {
-    EXPECT_DOUBLE_EQ(note_frequency(69), 440.0);
-    EXPECT_DOUBLE_EQ(note_frequency(81), 880.0);
+    EXPECT_DOUBLE_EQ(440.0, note_frequency(69));
+    EXPECT_DOUBLE_EQ(880.0, note_frequency(81));
     EXPECT_NEAR(note_frequency(60), 261.6256, 1e-3);
     EXPECT_NEAR(note_frequency(parse_note_word("Bb3/4").number), 233.0819, 1e-3);
 }
