@@ -208,7 +208,7 @@ TEST(Scene, PaletteColoursKeysAndNestedScenes) {
     EXPECT_EQ(opaque(0x10, 0x20, 0x30), img.canvas.get(1, 0));
     EXPECT_EQ(opaque(0x10, 0x20, 0x30), img.canvas.get(2, 1));
     EXPECT_EQ(kTransparent, img.canvas.get(3, 0));
-    EXPECT_EQ(185, img.key_index);  // default with a palette
+    EXPECT_EQ(185, img.key_index);  // the palette's entry named "key"
     EXPECT_EQ(opaque(255, 0, 255), img.key_colour);
 
     SceneImage plain = render_text("size 1 1\n");
@@ -220,6 +220,52 @@ TEST(Scene, PaletteColoursKeysAndNestedScenes) {
     SceneImage named = render_text("size 1 1\npalette p.pal\nkey @1\n", {{"p.pal", pal}});
     EXPECT_EQ(1, named.key_index);
     EXPECT_EQ(opaque(0x10, 0x20, 0x30), named.key_colour);
+}
+
+TEST(Scene, KeyComesFromTheKeyLineOrThePalettesEntryNamedKey) {
+    struct Case {
+        const char* palette;
+        const char* scene;
+        int key_index;
+        Rgba key_colour;
+    } cases[] = {
+        // Entry 185 is nothing special: the entry named "key" is the key.
+        {"42 #00ffff key\n185 #ff00ff\n", "size 1 1\npalette p.pal\n", 42, opaque(0, 255, 255)},
+        {"7 #102030\nname 7 key\n", "size 1 1\npalette p.pal\n", 7, opaque(0x10, 0x20, 0x30)},
+        // A key line wins over the palette, and needs no entry named "key".
+        {"42 #00ffff key\n3 #ffffff white\n", "size 1 1\npalette p.pal\nkey white\n", 3,
+         opaque(255, 255, 255)},
+        {"3 #ffffff white\n", "size 1 1\npalette p.pal\nkey @3\n", 3, opaque(255, 255, 255)},
+        {"3 #ffffff white\n", "size 1 1\npalette p.pal\nkey #ffffff\n", 3, opaque(255, 255, 255)},
+        // Without a palette the key colour is black unless a key line says otherwise.
+        {"", "size 1 1\n", -1, opaque(0, 0, 0)},
+        {"", "size 1 1\nkey #ff00ff\n", -1, opaque(255, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        SceneImage img = render_text(c.scene, {{"p.pal", c.palette}});
+        EXPECT_EQ(c.key_index, img.key_index) << c.palette << c.scene;
+        EXPECT_EQ(c.key_colour, img.key_colour) << c.palette << c.scene;
+    }
+}
+
+TEST(Scene, APaletteWithoutAKeyNeedsAKeyLine) {
+    // Entry 185 holds magenta, but nothing names it the key: the scene must say which it is.
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"p.pal", "1 #ffffff white\n185 #ff00ff\n"}};
+    std::string message = error_of("size 2 2\n# a picture without a key\npalette p.pal\n", files);
+    EXPECT_NE(std::string::npos,
+              message.find("test.scene:3: the palette names no entry 'key' and the scene has no "
+                           "'key' line; give the scene one (key @N, key NAME or key #rrggbb)"))
+        << message;
+    EXPECT_EQ("(no error)", error_of("size 2 2\npalette p.pal\nkey @185\n", files));
+
+    // A scene drawn inside another needs no key of its own: only the outer scene is an output.
+    SceneImage outer = render_text("size 2 1\npalette p.pal\nscene 0 0 inner.scene\n",
+                                   {{"p.pal", "9 #123456 key\n"},
+                                    {"q.pal", "185 #ff00ff\n"},
+                                    {"inner.scene", "size 1 1\npalette q.pal\nfill @185\n"}});
+    EXPECT_EQ(9, outer.key_index);
+    EXPECT_EQ(opaque(255, 0, 255), outer.canvas.get(0, 0));
 }
 
 TEST(Scene, ReplaceChangesOneExactColour) {
