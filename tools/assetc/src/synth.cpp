@@ -27,6 +27,25 @@ double poly_blep(double t, double dt) {
     return 0.0;
 }
 
+// One sample of a band-limited oscillator (any wave but noise) at `phase` (0..1), which
+// advances by `dt` a sample.
+double oscillator_sample(Wave wave, double phase, double dt) {
+    switch (wave) {
+    case Wave::Sine: return std::sin(kTau * phase);
+    case Wave::Triangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
+    case Wave::Saw: return 2.0 * phase - 1.0 - poly_blep(phase, dt);
+    case Wave::Square:
+        return (phase < 0.5 ? 1.0 : -1.0) + poly_blep(phase, dt) -
+               poly_blep(std::fmod(phase + 0.5, 1.0), dt);
+    case Wave::Pulse25:
+    default: {
+        double p = (phase < 0.25 ? 1.0 : -1.0) + poly_blep(phase, dt) -
+                   poly_blep(std::fmod(phase + 0.75, 1.0), dt);
+        return (p + 0.5) * (2.0 / 3.0);  // without its DC offset, peaks within -1..1
+    }
+    }
+}
+
 double one_pole_coefficient(double cutoff, int rate) {
     double c = std::clamp(cutoff, 10.0, rate * 0.49);
     return 1.0 - std::exp(-kTau * c / rate);
@@ -121,22 +140,7 @@ void render_tone(const Tone& tone, double gate, double sweep_time, uint64_t seed
             v = noise_state * std::min(4.0, std::sqrt((2.0 - a) / a));
         } else {
             double dt = std::clamp(f / rate, 0.0, 0.49);
-            switch (tone.wave) {
-            case Wave::Sine: v = std::sin(kTau * phase); break;
-            case Wave::Triangle: v = 1.0 - 4.0 * std::fabs(phase - 0.5); break;
-            case Wave::Saw: v = 2.0 * phase - 1.0 - poly_blep(phase, dt); break;
-            case Wave::Square:
-                v = (phase < 0.5 ? 1.0 : -1.0) + poly_blep(phase, dt) -
-                    poly_blep(std::fmod(phase + 0.5, 1.0), dt);
-                break;
-            case Wave::Pulse25:
-            default: {
-                double p = (phase < 0.25 ? 1.0 : -1.0) + poly_blep(phase, dt) -
-                           poly_blep(std::fmod(phase + 0.75, 1.0), dt);
-                v = (p + 0.5) * (2.0 / 3.0);  // without its DC offset, peaks within -1..1
-                break;
-            }
-            }
+            v = oscillator_sample(tone.wave, phase, dt);
             phase += dt;
             if (phase >= 1.0)
                 phase -= 1.0;
