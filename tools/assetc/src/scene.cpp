@@ -34,11 +34,11 @@ struct ColourReader {
 
 TextAlign parse_align(Args& args, const std::string& value) {
     if (value == "left")
-        return TextAlign::Left;
+        return TextAlign::left;
     if (value == "center" || value == "centre")
-        return TextAlign::Center;
+        return TextAlign::center;
     if (value == "right")
-        return TextAlign::Right;
+        return TextAlign::right;
     args.fail("align must be left, center or right");
 }
 
@@ -510,7 +510,7 @@ void SceneRenderer::Drawing::text(Args& args, ColourReader& colour) {
     Args::Options opts = args.options({"font", "align", "outline", "shadow", "aa"});
     read_text_options(args, opts, colour, style);
     TextAlign align =
-        opts.has("align") ? parse_align(args, opts.values.at("align")) : TextAlign::Left;
+        opts.has("align") ? parse_align(args, opts.values.at("align")) : TextAlign::left;
     draw_text(canvas(), renderer_.fonts_, x, y, align, text, style);
 }
 

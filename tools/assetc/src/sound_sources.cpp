@@ -226,9 +226,9 @@ NoteWord parse_note_word(const std::string& word) {
     bool dotted = !len.empty() && len.back() == '.';
     if (dotted)
         len.pop_back();
-    static const int lengths[] = {1, 2, 4, 8, 16, 32};
+    static const int kNoteLengths[] = {1, 2, 4, 8, 16, 32};
     int l = 0;
-    for (int candidate : lengths)
+    for (int candidate : kNoteLengths)
         if (len == std::to_string(candidate))
             l = candidate;
     if (l == 0)
@@ -236,17 +236,17 @@ NoteWord parse_note_word(const std::string& word) {
                          "': length must be 1, 2, 4, 8, 16 or 32 (optionally dotted)");
     note.beats = 4.0 / l * (dotted ? 1.5 : 1.0);
     if (name == "r") {
-        note.kind = NoteWord::Rest;
+        note.kind = NoteWord::kRest;
         return note;
     }
     if (name == "c") {
-        note.kind = NoteWord::Hit;
+        note.kind = NoteWord::kHit;
         return note;
     }
-    static const int semitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    static const int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (name[0] < 'A' || name[0] > 'G')
         throw ValueError("note '" + word + "': name must be A..G, r or c");
-    int semitone = semitones[name[0] - 'A'];
+    int semitone = kSemitones[name[0] - 'A'];
     size_t i = 1;
     if (i < name.size() && (name[i] == '#' || name[i] == 'b'))
         semitone += name[i++] == '#' ? 1 : -1;
@@ -344,7 +344,7 @@ void read_instrument(Args& args, MusicSource& music) {
         args.fail("instrument '" + name + "' defined twice");
     Instrument ins;
     ins.tone.wave = read_wave(args);
-    if (ins.tone.wave == Wave::Noise)
+    if (ins.tone.wave == Wave::noise)
         ins.tone.freq_start = ins.tone.freq_end = 8000;
     while (!args.done()) {
         std::string key = args.word("setting");
@@ -422,7 +422,7 @@ double ring_out_seconds(const MusicSource& music) {
 // its own pitch.
 Tone note_tone(const Instrument& ins, const NoteWord& note) {
     Tone tone = ins.tone;
-    if (note.kind == NoteWord::Pitched) {
+    if (note.kind == NoteWord::kPitched) {
         double f = note_frequency(note.number);
         double ratio = ins.has_freq && tone.freq_start > 0 ? tone.freq_end / tone.freq_start : 1.0;
         tone.freq_start = f;
@@ -447,7 +447,7 @@ void play_song(const MusicSource& music, std::vector<double>& mix) {
                 const Instrument& ins = music.instruments.at(track.instrument);
                 double beat = pattern_start;
                 for (const NoteWord& note : track.notes) {
-                    if (note.kind != NoteWord::Rest) {
+                    if (note.kind != NoteWord::kRest) {
                         double gate = note.beats * seconds_per_beat;
                         render_tone(note_tone(ins, note), gate, gate,
                                     mix_seed(music.mixing.seed, note_index), rate, channels,

@@ -31,13 +31,13 @@ double poly_blep(double t, double dt) {
 // advances by `dt` a sample.
 double oscillator_sample(Wave wave, double phase, double dt) {
     switch (wave) {
-    case Wave::Sine: return std::sin(kTau * phase);
-    case Wave::Triangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
-    case Wave::Saw: return 2.0 * phase - 1.0 - poly_blep(phase, dt);
-    case Wave::Square:
+    case Wave::sine: return std::sin(kTau * phase);
+    case Wave::triangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
+    case Wave::saw: return 2.0 * phase - 1.0 - poly_blep(phase, dt);
+    case Wave::square:
         return (phase < 0.5 ? 1.0 : -1.0) + poly_blep(phase, dt) -
                poly_blep(std::fmod(phase + 0.5, 1.0), dt);
-    case Wave::Pulse25:
+    case Wave::pulse25:
     default: {
         double p = (phase < 0.25 ? 1.0 : -1.0) + poly_blep(phase, dt) -
                    poly_blep(std::fmod(phase + 0.75, 1.0), dt);
@@ -57,9 +57,10 @@ bool parse_wave(const std::string& name, Wave* wave) {
     static const struct {
         const char* name;
         Wave wave;
-    } waves[] = {{"square", Wave::Square},     {"pulse25", Wave::Pulse25}, {"saw", Wave::Saw},
-                 {"triangle", Wave::Triangle}, {"sine", Wave::Sine},       {"noise", Wave::Noise}};
-    for (const auto& w : waves) {
+    } kWaveNames[] = {{"square", Wave::square}, {"pulse25", Wave::pulse25},
+                      {"saw", Wave::saw},       {"triangle", Wave::triangle},
+                      {"sine", Wave::sine},     {"noise", Wave::noise}};
+    for (const auto& w : kWaveNames) {
         if (name == w.name) {
             *wave = w.wave;
             return true;
@@ -119,7 +120,7 @@ void render_tone(const Tone& tone, double gate, double sweep_time, uint64_t seed
     // Square and saw waves get a gentle low-pass on top of the band-limiting, which takes
     // the harsh edge off at low sample rates.
     const bool soften =
-        tone.wave == Wave::Square || tone.wave == Wave::Pulse25 || tone.wave == Wave::Saw;
+        tone.wave == Wave::square || tone.wave == Wave::pulse25 || tone.wave == Wave::saw;
     const double soften_a = one_pole_coefficient(std::min(9000.0, rate * 0.35), rate);
     double soft_state = 0;
     double phase = 0;
@@ -132,7 +133,7 @@ void render_tone(const Tone& tone, double gate, double sweep_time, uint64_t seed
         double t = double(i) / rate;
         double f = tone_frequency(tone, t, sweep_time);
         double v;
-        if (tone.wave == Wave::Noise) {
+        if (tone.wave == Wave::noise) {
             double white = rng.next_double() * 2.0 - 1.0;
             double a = one_pole_coefficient(f, rate);
             noise_state += a * (white - noise_state);
