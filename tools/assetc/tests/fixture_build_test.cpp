@@ -143,6 +143,18 @@ TEST_F(FixtureBuild, BuildSucceedsAndLeavesOtherFilesAlone) {
     EXPECT_EQ(9 + 2, files);
 }
 
+TEST_F(FixtureBuild, RebuildIntoTheSameFolderRewritesNothingAndKeepsTheScoreFile) {
+    ASSERT_EQ(0, build_.status) << build_.errors;
+    RunResult again = run_assetc("build '" + kFixtures + "' '" + out_ + "'", *scratch_);
+    ASSERT_EQ(0, again.status) << again.errors;
+    EXPECT_NE(std::string::npos, again.errors.find("(0 changed)")) << again.errors;
+    EXPECT_EQ("ten best", read_file(out("scores.dat")));
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out_))
+        files += entry.is_regular_file();
+    EXPECT_EQ(9 + 2, files);  // no file left behind by the writes either
+}
+
 TEST_F(FixtureBuild, EightBitBmpKeepsPaletteAndIndices) {
     SDL_Surface* s = SDL_LoadBMP(out("bmp/frog.bmp").c_str());
     ASSERT_NE(s, nullptr) << SDL_GetError();
