@@ -63,68 +63,6 @@ void read_text_options(Args& args, const Args::Options& opts, ColourReader& colo
         style.antialias = parse_on_off(args, "aa", it->second);
 }
 
-}  // namespace
-
-uint32_t parse_glyph_bound(const std::string& word) {
-    std::vector<uint32_t> codes = decode_utf8(word);
-    if (codes.size() == 1)
-        return codes[0];
-    if (word.size() >= 2 &&
-        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        int v = parse_int(word, "character code");
-        if (v < 1 || v > 0x10FFFF)
-            throw ValueError("character code " + word + " is out of range");
-        return static_cast<uint32_t>(v);
-    }
-    throw ValueError("'" + word + "' is not one character or a character code");
-}
-
-Rgba flatten_pixel(Rgba pixel, Rgba key) {
-    if (pixel.a < 128)
-        return Rgba{key.r, key.g, key.b, 255};
-    return Rgba{pixel.r, pixel.g, pixel.b, 255};
-}
-
-std::vector<uint8_t> quantize(const Canvas& canvas, const Palette& palette, int key_index) {
-    std::vector<uint8_t> out(size_t(canvas.width()) * canvas.height());
-    std::unordered_map<uint32_t, uint8_t> cache;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            Rgba p = canvas.get(x, y);
-            uint8_t index;
-            if (p.a < 128) {
-                index = static_cast<uint8_t>(key_index);
-            } else {
-                uint32_t packed = (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
-                auto it = cache.find(packed);
-                if (it == cache.end()) {
-                    it = cache.emplace(packed, static_cast<uint8_t>(palette.nearest(p, key_index)))
-                             .first;
-                }
-                index = it->second;
-            }
-            out[size_t(y) * canvas.width() + x] = index;
-        }
-    }
-    return out;
-}
-
-const PixelArt& SceneRenderer::pixel_art(const std::string& path) {
-    auto it = pixel_art_.find(path);
-    if (it == pixel_art_.end())
-        it = pixel_art_.emplace(path, load_pixel_art(path)).first;
-    return it->second;
-}
-
-const Palette& SceneRenderer::palette_file(const std::string& path) {
-    auto it = palettes_.find(path);
-    if (it == palettes_.end())
-        it = palettes_.emplace(path, load_palette(path)).first;
-    return it->second;
-}
-
-namespace {
-
 // The position and size of a rectangle, read as X Y W H.
 struct Box {
     int x = 0, y = 0, w = 0, h = 0;
@@ -237,6 +175,64 @@ void key_from_palette(const Palette& palette, int palette_line, SceneImage& imag
 }
 
 }  // namespace
+
+uint32_t parse_glyph_bound(const std::string& word) {
+    std::vector<uint32_t> codes = decode_utf8(word);
+    if (codes.size() == 1)
+        return codes[0];
+    if (word.size() >= 2 &&
+        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int v = parse_int(word, "character code");
+        if (v < 1 || v > 0x10FFFF)
+            throw ValueError("character code " + word + " is out of range");
+        return static_cast<uint32_t>(v);
+    }
+    throw ValueError("'" + word + "' is not one character or a character code");
+}
+
+Rgba flatten_pixel(Rgba pixel, Rgba key) {
+    if (pixel.a < 128)
+        return Rgba{key.r, key.g, key.b, 255};
+    return Rgba{pixel.r, pixel.g, pixel.b, 255};
+}
+
+std::vector<uint8_t> quantize(const Canvas& canvas, const Palette& palette, int key_index) {
+    std::vector<uint8_t> out(size_t(canvas.width()) * canvas.height());
+    std::unordered_map<uint32_t, uint8_t> cache;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            Rgba p = canvas.get(x, y);
+            uint8_t index;
+            if (p.a < 128) {
+                index = static_cast<uint8_t>(key_index);
+            } else {
+                uint32_t packed = (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
+                auto it = cache.find(packed);
+                if (it == cache.end()) {
+                    it = cache.emplace(packed, static_cast<uint8_t>(palette.nearest(p, key_index)))
+                             .first;
+                }
+                index = it->second;
+            }
+            out[size_t(y) * canvas.width() + x] = index;
+        }
+    }
+    return out;
+}
+
+const PixelArt& SceneRenderer::pixel_art(const std::string& path) {
+    auto it = pixel_art_.find(path);
+    if (it == pixel_art_.end())
+        it = pixel_art_.emplace(path, load_pixel_art(path)).first;
+    return it->second;
+}
+
+const Palette& SceneRenderer::palette_file(const std::string& path) {
+    auto it = palettes_.find(path);
+    if (it == palettes_.end())
+        it = palettes_.emplace(path, load_palette(path)).first;
+    return it->second;
+}
 
 // One scene being drawn: what its lines have set so far, and a handler for each command.
 class SceneRenderer::Drawing {
