@@ -20,7 +20,7 @@ void fake_delay(uint32_t ms) {
 
 class Display : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+    void SetUp() override { ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError(); }
     void TearDown() override {
         display_set_clock(sdl_clock());
         SDL_Quit();
@@ -30,10 +30,10 @@ protected:
 TEST_F(Display, WindowInsteadOfFullScreen) {
     SDL_Surface* screen = display_set_video_mode(320, 240, 8, SDL_FULLSCREEN | SDL_HWPALETTE);
     ASSERT_NE(screen, nullptr) << SDL_GetError();
-    EXPECT_EQ(screen->w, 320);
-    EXPECT_EQ(screen->h, 240);
-    EXPECT_EQ(screen->format->BitsPerPixel, 8);
-    EXPECT_EQ(screen->flags & SDL_FULLSCREEN, 0u);
+    EXPECT_EQ(320, screen->w);
+    EXPECT_EQ(240, screen->h);
+    EXPECT_EQ(8, screen->format->BitsPerPixel);
+    EXPECT_EQ(0u, screen->flags & SDL_FULLSCREEN);
 }
 
 TEST_F(Display, FlipsNoFasterThanSixtyASecond) {
@@ -43,9 +43,9 @@ TEST_F(Display, FlipsNoFasterThanSixtyASecond) {
     fake_delays.clear();
     display_set_clock(Clock{fake_ticks, fake_delay});
     for (int i = 0; i < 61; ++i)
-        EXPECT_EQ(display_flip(screen), 0);
-    EXPECT_EQ(fake_now, 8000u);
-    ASSERT_EQ(fake_delays.size(), 60u);
+        EXPECT_EQ(0, display_flip(screen));
+    EXPECT_EQ(8000u, fake_now);
+    ASSERT_EQ(60u, fake_delays.size());
     for (uint32_t delay : fake_delays)
         EXPECT_TRUE(delay == 16 || delay == 17) << delay;
 

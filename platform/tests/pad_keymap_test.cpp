@@ -58,7 +58,7 @@ class KeySequence : public testing::TestWithParam<KeySequenceCase> {};
 
 TEST_P(KeySequence, GivesTheButtonEvents) {
     PadKeyTranslator translator;
-    EXPECT_EQ(translate(translator, GetParam().keys), GetParam().buttons);
+    EXPECT_EQ(GetParam().buttons, translate(translator, GetParam().keys));
 }
 
 // The README's key map, written out key by key.
@@ -143,11 +143,11 @@ TEST(PadKeyTranslator, LeavesKeysOutsideTheMapAlone) {
         for (bool pressed : {true, false}) {
             PadButtonEvents events;
             EXPECT_FALSE(translator.key_event(key, pressed, events)) << "key " << int(key);
-            EXPECT_EQ(events.count, 0u);
+            EXPECT_EQ(0u, events.count);
         }
     }
-    EXPECT_EQ(pad_key_lookup(SDLK_f), nullptr);
-    EXPECT_EQ(pad_key_lookup(SDLK_r), nullptr);
+    EXPECT_EQ(nullptr, pad_key_lookup(SDLK_f));
+    EXPECT_EQ(nullptr, pad_key_lookup(SDLK_r));
 }
 
 TEST(PadKeyTranslator, HeldButtonsFollowTheStick) {
@@ -157,7 +157,7 @@ TEST(PadKeyTranslator, HeldButtonsFollowTheStick) {
     translator.key_event(SDLK_RIGHT, true, ignored);
     translator.key_event(SDLK_b, true, ignored);
     for (int button = 0; button < kPadButtonCount; ++button) {
-        EXPECT_EQ(translator.button_held(button), button == 7 || button == 13) << button;
+        EXPECT_EQ(button == 7 || button == 13, translator.button_held(button)) << button;
     }
     translator.key_event(SDLK_UP, false, ignored);
     EXPECT_TRUE(translator.button_held(6));
@@ -171,7 +171,7 @@ TEST(PadKeyTranslator, HeldButtonsFollowTheStick) {
 
 TEST(PadKeyMap, EachKeyAppearsOnce) {
     for (std::size_t i = 0; i < pad_key_map.size(); ++i) {
-        EXPECT_EQ(pad_key_lookup(pad_key_map[i].key), &pad_key_map[i]) << "entry " << i;
+        EXPECT_EQ(&pad_key_map[i], pad_key_lookup(pad_key_map[i].key)) << "entry " << i;
     }
 }
 

@@ -33,9 +33,9 @@ std::vector<std::string> drain_queue() {
         switch (event.type) {
         case SDL_JOYBUTTONDOWN:
         case SDL_JOYBUTTONUP:
-            EXPECT_EQ(event.jbutton.which, 0);
-            EXPECT_EQ(event.jbutton.state,
-                      event.type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED);
+            EXPECT_EQ(0, event.jbutton.which);
+            EXPECT_EQ(event.type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED,
+                      event.jbutton.state);
             result.push_back((event.type == SDL_JOYBUTTONDOWN ? "down " : "up ") +
                              std::to_string(event.jbutton.button));
             break;
@@ -56,7 +56,7 @@ class PadStandin : public testing::Test {
 protected:
     void SetUp() override {
         // Without the joystick subsystem SDL reports no joystick, so the keyboard stands in.
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
         drain_queue();
     }
     void TearDown() override {
@@ -81,8 +81,9 @@ TEST_F(PadStandin, ReplacesMappedKeysByButtonEventsInOrder) {
     key(SDLK_RETURN, true);  // a repeat
     key(SDLK_RIGHT, false);
     key(SDLK_RETURN, false);
-    EXPECT_EQ(drain_queue(), (Events{"down 0", "key f", "up 0", "down 7", "keyup f", "up 7",
-                                     "down 6", "key r", "down 8", "up 6", "up 8"}));
+    EXPECT_EQ((Events{"down 0", "key f", "up 0", "down 7", "keyup f", "up 7", "down 6", "key r",
+                      "down 8", "up 6", "up 8"}),
+              drain_queue());
 }
 
 TEST_F(PadStandin, HeldButtonsFollowTheKeys) {
@@ -91,13 +92,13 @@ TEST_F(PadStandin, HeldButtonsFollowTheKeys) {
     key(SDLK_LEFT, true);
     key(SDLK_KP5, true);
     for (int button = 0; button < 19; ++button) {
-        EXPECT_EQ(pad_button_held(button), button == 3 || button == 18 ? 1 : 0) << button;
+        EXPECT_EQ(button == 3 || button == 18 ? 1 : 0, pad_button_held(button)) << button;
     }
     key(SDLK_DOWN, false);
-    EXPECT_EQ(pad_button_held(2), 1);
-    EXPECT_EQ(pad_button_held(3), 0);
-    EXPECT_EQ(pad_button_held(-1), 0);
-    EXPECT_EQ(pad_button_held(19), 0);
+    EXPECT_EQ(1, pad_button_held(2));
+    EXPECT_EQ(0, pad_button_held(3));
+    EXPECT_EQ(0, pad_button_held(-1));
+    EXPECT_EQ(0, pad_button_held(19));
 }
 
 // A game that reads the pad only as button states switches the button events off, as it would
@@ -109,9 +110,9 @@ TEST_F(PadStandin, IgnoredButtonEventsAreNotQueued) {
     key(SDLK_a, true);
     key(SDLK_UP, true);
     key(SDLK_RIGHT, true);
-    EXPECT_EQ(pad_button_held(12), 1);
-    EXPECT_EQ(pad_button_held(7), 1);
-    EXPECT_EQ(drain_queue(), Events{});
+    EXPECT_EQ(1, pad_button_held(12));
+    EXPECT_EQ(1, pad_button_held(7));
+    EXPECT_EQ(Events{}, drain_queue());
 }
 
 int drop_mouse_buttons(const SDL_Event* event) {
@@ -127,9 +128,9 @@ TEST_F(PadStandin, KeepsTheGamesOwnFilter) {
     key(SDLK_x, true);
     key(SDLK_x, false);
     key(SDLK_f, true);
-    EXPECT_EQ(drain_queue(), (Events{"up 14", "key f"}));
+    EXPECT_EQ((Events{"up 14", "key f"}), drain_queue());
     pad_standin_stop();
-    EXPECT_EQ(SDL_GetEventFilter(), drop_mouse_buttons);
+    EXPECT_EQ(drop_mouse_buttons, SDL_GetEventFilter());
     EXPECT_FALSE(pad_standin_active());
 }
 
@@ -138,30 +139,30 @@ TEST_F(PadStandin, TheGamesOwnKeysStayKeysEvenWhenMapped) {
     key(SDLK_b, true);
     key(SDLK_a, true);
     key(SDLK_b, false);
-    EXPECT_EQ(pad_button_held(13), 0);
-    EXPECT_EQ(drain_queue(), (Events{"key b", "down 12", "keyup b"}));
+    EXPECT_EQ(0, pad_button_held(13));
+    EXPECT_EQ((Events{"key b", "down 12", "keyup b"}), drain_queue());
 }
 
 TEST_F(PadStandin, StartsOnce) {
     pad_standin_start();
     key(SDLK_b, true);
     pad_standin_start();
-    EXPECT_EQ(pad_button_held(13), 1);
+    EXPECT_EQ(1, pad_button_held(13));
     key(SDLK_b, false);
-    EXPECT_EQ(drain_queue(), (Events{"down 13", "up 13"}));
+    EXPECT_EQ((Events{"down 13", "up 13"}), drain_queue());
 }
 
 TEST_F(PadStandin, StopsAndStartsAfresh) {
     pad_standin_start();
     key(SDLK_y, true);
-    EXPECT_EQ(drain_queue(), Events{"down 15"});
+    EXPECT_EQ(Events{"down 15"}, drain_queue());
     pad_standin_stop();
-    EXPECT_EQ(SDL_GetEventFilter(), nullptr);
-    EXPECT_EQ(pad_button_held(15), 0);
+    EXPECT_EQ(nullptr, SDL_GetEventFilter());
+    EXPECT_EQ(0, pad_button_held(15));
     key(SDLK_y, false);
-    EXPECT_EQ(drain_queue(), Events{"keyup y"});
+    EXPECT_EQ(Events{"keyup y"}, drain_queue());
     pad_standin_start();
-    EXPECT_EQ(pad_button_held(15), 0);
+    EXPECT_EQ(0, pad_button_held(15));
 }
 
 }  // namespace
