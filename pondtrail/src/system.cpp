@@ -53,7 +53,7 @@ bool init_system() {
 void end_frame() {
     system_hooks.flip(screen);
     while (frame_timer.get_ticks() < kFrameMilliseconds)
-        system_hooks.delay(1);
+        system_hooks.clock.delay(1);
     frame_timer.start();
     frame_count += 1;
     poll_buttons();

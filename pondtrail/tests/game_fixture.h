@@ -1,11 +1,11 @@
-// Shared helpers for the unit tests: a headless screen, small pictures made in memory, a fake
-// clock, scripted pad input and a scratch working directory.
+// pondtrail's own fixture helpers for its unit tests: a headless screen, small pictures made in
+// memory, a fake clock and flip, and scripted pad input. Folders and files come from the shared
+// test-support library (tests/support).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // Starts SDL's video (the dummy driver under CTest) and sets `screen` to a 320 x 240 x 16 mode.
@@ -55,19 +55,3 @@ struct FakeSystem {
 // death pictures 4x4, fonts with cells of 8.
 void make_test_assets();
 void free_test_assets();
-
-// Runs a test in a fresh empty directory and returns to the old one afterwards.
-class ScratchDirectory {
-public:
-    ScratchDirectory();
-    ~ScratchDirectory();
-    std::string path() const { return path_; }
-
-private:
-    std::string old_;
-    std::string path_;
-};
-
-// The file's size in bytes and its content.
-long file_size(const std::string& path);
-std::vector<uint8_t> file_bytes(const std::string& path);
