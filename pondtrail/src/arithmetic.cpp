@@ -3,11 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-// The game's own value of pi, used for all its angles.
-constexpr double kPi = 3.14159;
-}  // namespace
-
 int round_to_int(float value) {
     const int whole = static_cast<int>(value);
     // For a negative value the difference is never 0.5 or more: truncation is meant.

@@ -11,8 +11,8 @@ constexpr int kFirstGlyph = 33;  // '!'
 
 int glyph_left(int x, int align, int index, int count, int h) {
     switch (align) {
-    case align_center: return x - (h / 2) * count + index * h;
-    case align_right: return x - (count - index) * h;
+    case kAlignCenter: return x - (h / 2) * count + index * h;
+    case kAlignRight: return x - (count - index) * h;
     default: return x + index * h;
     }
 }

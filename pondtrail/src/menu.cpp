@@ -18,7 +18,7 @@ int Button::draw(int selected) const {
     const bool is_selected = index == selected;
     draw_centered(is_selected ? button_down_pic : button_up_pic, x, y);
     if (label != nullptr)
-        draw_text(is_selected ? font2 : font1, x, y, align_center, label);
+        draw_text(is_selected ? font2 : font1, x, y, kAlignCenter, label);
     return is_selected ? index : -1;
 }
 
@@ -36,7 +36,7 @@ void Menu::setup(int x, int y, const char* l0, const char* l1, const char* l2, c
     selected = 0;
     delete[] buttons;
     buttons = new Button[count];
-    const int spacing = picture_height(button_up_pic) + kButtonGap;
+    const int spacing = picture_sizes.button_height + kButtonGap;
     for (int i = 0; i < count; ++i)
         buttons[i] = Button(i, x, y + i * spacing, labels[i]);
 }

@@ -61,10 +61,22 @@ uint32_t screen_colour(uint8_t r, uint8_t g, uint8_t b) {
     return SDL_MapRGB(screen->format, r, g, b);
 }
 
-void clear_buttons() {
+void clear_button_flags() {
     for (uint8_t& flag : button_held)
         flag = 0;
     any_button = 0;
+}
+
+void hold_buttons(std::initializer_list<int> held, uint8_t any) {
+    for (uint8_t& flag : button_held)
+        flag = 0;
+    for (int b : held)
+        button_held[b] = 1;
+    any_button = any;
+}
+
+void clear_buttons() {
+    clear_button_flags();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
     }
@@ -137,6 +149,14 @@ void make_test_assets() {
     }
     font1 = make_font(8, 58, kFont1Blue);
     font2 = make_font(8, 58, kFont2Blue);
+    measure_pictures();
+}
+
+void use_test_picture_sizes() {
+    picture_sizes.player = PictureSize{16, 16};
+    picture_sizes.trail = PictureSize{8, 8};
+    picture_sizes.enemy = PictureSize{16, 16};
+    picture_sizes.button_height = 24;
 }
 
 void free_test_assets() {
@@ -153,4 +173,5 @@ void free_test_assets() {
         enemy_death_pic[i] = nullptr;
         player_death_pic[i] = nullptr;
     }
+    picture_sizes = PictureSizes{};
 }

@@ -20,7 +20,7 @@ protected:
         clear_buttons();
         FakeSystem::install();
         water = new Water(back_pic);
-        main_menu.setup(160, 120, "PLAY", "SCORES", "OPTIONS", "EXIT");
+        setup_main_menu();
         main_menu.latch = 1;
         pause_menu.latch = 1;
         std::memset(high_scores, 0, sizeof high_scores);
@@ -91,19 +91,19 @@ TEST_F(GameTest, BStillHeldFromTheSplashIsNotTaken) {
 
 TEST_F(GameTest, MainMenuItemsLeadToTheirScreens) {
     press_b({kPadDown});  // the move comes first, so B chooses SCORES
-    EXPECT_EQ(menu_scores, loop_.menu_state);
+    EXPECT_EQ(kMenuScores, loop_.menu_state);
     EXPECT_EQ(1, main_menu.selected);
     pass({kPadB}, 1);  // the same press is not taken again
-    EXPECT_EQ(menu_scores, loop_.menu_state);
+    EXPECT_EQ(kMenuScores, loop_.menu_state);
     press_b();
-    EXPECT_EQ(menu_main, loop_.menu_state);
+    EXPECT_EQ(kMenuMain, loop_.menu_state);
     press_b({kPadDown});
-    EXPECT_EQ(menu_options, loop_.menu_state);
+    EXPECT_EQ(kMenuOptions, loop_.menu_state);
     pass({}, 0);
     const SDL_Color n = glyph_colour('N' - 33, kFont1Blue);
     EXPECT_EQ(screen_colour(n.r, n.g, n.b), screen_pixel(104, 116));  // "NO OPTIONS YET" from 104
     press_b();
-    EXPECT_EQ(menu_main, loop_.menu_state);
+    EXPECT_EQ(kMenuMain, loop_.menu_state);
     EXPECT_FALSE(loop_.quit);
     press_b({kPadDown});
     EXPECT_EQ(3, main_menu.selected);
@@ -127,6 +127,31 @@ TEST_F(GameTest, PlayFrameDrawsTheHudOverThePond) {
     EXPECT_EQ(screen_colour(one.r, one.g, one.b), screen_pixel(65, 6));
     EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(player->x, player->y));
     EXPECT_EQ(screen_colour(48, 96, 160), screen_pixel(300, 100));  // the pond's background
+}
+
+TEST_F(GameTest, PlayFrameDrawsEnemiesThenTheTrailAndPlayerThenTheHud) {
+    start_game();
+    const int x = player->x;
+    const int y = player->y;
+    // A dying enemy at the player's place, its points "100" around it, and a living enemy under
+    // the HUD's first letter.
+    Enemy* dying = new Enemy;
+    dying->x = x;
+    dying->y = y;
+    dying->dying = 1;
+    dying->points = 100;
+    enemy_list->append(dying);
+    Enemy* under_hud = new Enemy;
+    under_hud->x = 14;
+    under_hud->y = 10;
+    enemy_list->append(under_hud);
+    pass({}, 0);
+    const SDL_Color s = glyph_colour('S' - 33, kFont1Blue);
+    const SDL_Color one = glyph_colour('1' - 33, kFont1Blue);
+    EXPECT_EQ(screen_colour(one.r, one.g, one.b), screen_pixel(x - 11, y - 3));  // the points
+    EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(x, y));   // the player over them
+    EXPECT_EQ(screen_colour(240, 40, 40), screen_pixel(7, 3));     // the enemy beside the HUD
+    EXPECT_EQ(screen_colour(s.r, s.g, s.b), screen_pixel(10, 6));  // the HUD over the enemy
 }
 
 TEST_F(GameTest, PauseFreezesTheGameAndContinueResumesIt) {
@@ -165,7 +190,7 @@ TEST_F(GameTest, ExitFromThePauseMenuLeadsToAFreshGame) {
     press_b({kPadDown});
     EXPECT_FALSE(loop_.in_game);
     EXPECT_TRUE(loop_.new_game_pending);
-    EXPECT_EQ(menu_main, loop_.menu_state);
+    EXPECT_EQ(kMenuMain, loop_.menu_state);
     pass({}, 0);  // the main menu, after reset_game
     EXPECT_FALSE(loop_.new_game_pending);
     EXPECT_EQ(0, score);
@@ -182,7 +207,7 @@ TEST_F(GameTest, GameOverWithoutARecordGoesBackToTheMainMenu) {
     EXPECT_FALSE(loop_.in_game);
     EXPECT_FALSE(loop_.paused);
     EXPECT_TRUE(loop_.new_game_pending);
-    EXPECT_EQ(menu_main, loop_.menu_state);
+    EXPECT_EQ(kMenuMain, loop_.menu_state);
     EXPECT_EQ(0u, FakeSystem::flips);
 }
 
@@ -193,7 +218,7 @@ TEST_F(GameTest, GameOverWithARecordEntersTheNameThenShowsTheScores) {
     score = 100;
     FakeSystem::script = {{1, kPadB, false}, {2, kPadB, true}, {3, kPadStart, true}};
     press_b();
-    EXPECT_EQ(menu_scores, loop_.menu_state);
+    EXPECT_EQ(kMenuScores, loop_.menu_state);
     EXPECT_FALSE(loop_.in_game);
     EXPECT_TRUE(loop_.new_game_pending);
     EXPECT_STREQ("!", high_scores[0].name);

@@ -8,16 +8,22 @@
 
 namespace {
 
+// Setting up and moving a menu needs no screen or picture, only the button height; the tests
+// of drawing make the pictures (with_pictures).
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_test_assets();
-        clear_buttons();
-        SDL_FillRect(screen, nullptr, 0);
+        use_test_picture_sizes();
+        clear_button_flags();
     }
     void TearDown() override {
-        clear_buttons();
+        clear_button_flags();
         free_test_assets();
+    }
+    // The test pictures and a black screen, for the tests of drawing.
+    static void with_pictures() {
+        make_test_assets();
+        SDL_FillRect(screen, nullptr, 0);
     }
     // One frame of the menu with these flags.
     static void frame(Menu& menu, bool up, bool down, uint8_t any) {
@@ -79,6 +85,7 @@ TEST_F(MenuTest, SelectionDoesNotWrapAndUpAtTheTopLeavesTheLatchClear) {
 }
 
 TEST_F(MenuTest, DrawReturnsTheSelectionAndShowsTheSelectedButtonPressed) {
+    with_pictures();
     Menu menu;
     menu.setup(160, 120, "A", "B");
     menu.selected = 1;
@@ -93,6 +100,7 @@ TEST_F(MenuTest, DrawReturnsTheSelectionAndShowsTheSelectedButtonPressed) {
 }
 
 TEST_F(MenuTest, ButtonDrawReturnsItsIndexOnlyWhenSelected) {
+    with_pictures();
     Button button(3, 50, 50, nullptr);
     EXPECT_EQ(-1, button.draw(2));
     EXPECT_EQ(3, button.draw(3));

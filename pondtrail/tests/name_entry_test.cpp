@@ -14,25 +14,20 @@
 
 namespace {
 
+// The entry's input logic runs without a screen or a picture; the drawing test and the screen
+// loop of enter_name make the pictures.
 class NameEntryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        make_test_assets();
-        clear_buttons();
-    }
+    void SetUp() override { clear_button_flags(); }
     void TearDown() override {
-        clear_buttons();
+        clear_button_flags();
         free_test_assets();
         std::memset(high_scores, 0, sizeof high_scores);
         score = 0;
     }
     // One frame with exactly these buttons held; `any` as the last event left it.
     static void frame(NameEntry& entry, std::initializer_list<int> held, uint8_t any) {
-        for (uint8_t& flag : button_held)
-            flag = 0;
-        for (int b : held)
-            button_held[b] = 1;
-        any_button = any;
+        hold_buttons(held, any);
         entry.update();
     }
 };
@@ -148,6 +143,7 @@ TEST_F(NameEntryTest, BInTheFrameOfAMoveAppendsTheCharacterHighlightedBeforeIt) 
 TEST_F(NameEntryTest, DrawHighlightsTheCursorWithTheSecondFont) {
     NameEntry entry;
     entry.cursor = 16;  // '1', row 1, column 1: centred at (55, 170)
+    make_test_assets();
     SDL_FillRect(screen, nullptr, 0);
     entry.draw();
     const SDL_Color one = glyph_colour('1' - 33, kFont2Blue);
@@ -175,10 +171,13 @@ class EnterNameTest : public NameEntryTest {
 protected:
     void SetUp() override {
         NameEntryTest::SetUp();
+        make_test_assets();
+        clear_buttons();
         FakeSystem::install();
     }
     void TearDown() override {
         FakeSystem::uninstall();
+        clear_buttons();
         NameEntryTest::TearDown();
     }
     TempDir scratch_{TempDir::Mode::enter};

@@ -12,28 +12,29 @@
 
 namespace {
 
+// The player's logic runs without a screen or a picture: only the sizes are set. The tests of
+// what a frame shows make the pictures themselves (with_pictures).
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_test_assets();
-        clear_buttons();
-        water = new Water(back_pic);
+        use_test_picture_sizes();
+        clear_button_flags();
+        water = new Water(nullptr);  // heights only; nothing draws it here
         player = new Player;
-        SDL_FillRect(screen, nullptr, 0);
     }
     void TearDown() override {
         delete player;
         player = nullptr;
         delete water;
         water = nullptr;
-        clear_buttons();
+        clear_button_flags();
         free_test_assets();
     }
-    static void hold(std::initializer_list<int> buttons) {
-        for (uint8_t& flag : button_held)
-            flag = 0;
-        for (int b : buttons)
-            button_held[b] = 1;
+    static void hold(std::initializer_list<int> buttons) { hold_buttons(buttons, 0); }
+    // The test pictures and a black screen, for the tests of what a frame shows.
+    static void with_pictures() {
+        make_test_assets();
+        SDL_FillRect(screen, nullptr, 0);
     }
     static bool water_still() {
         for (int i = 0; i < 64; ++i)
@@ -224,20 +225,34 @@ TEST_F(PlayerTest, MovingPlayerDisturbsItsCellAndTheDrawnNodes) {
 }
 
 TEST_F(PlayerTest, PlayerAndDrawnNodesAreDrawn) {
+    with_pictures();
     player->y = 100;
     hold({});
     player_update();
+    draw_player();
     EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(160, 100));
     SDL_FillRect(screen, nullptr, 0);
     // Two frames after the player left (160, 100), node 2 is drawn there.
     player->x = 40;
     for (int f = 0; f < 2; ++f)
         player_update();
+    draw_player();
     EXPECT_EQ(screen_colour(40, 240, 40), screen_pixel(160, 100));
     EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(40, 100));
 }
 
+TEST_F(PlayerTest, ThePlayerIsDrawnOverItsTrail) {
+    with_pictures();
+    hold({});
+    for (int f = 0; f < 3; ++f)
+        player_update();
+    ASSERT_EQ(player->x, player->trail->first->next->next->x);  // node 2 under the player
+    draw_player();
+    EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(player->x, player->y));
+}
+
 TEST_F(PlayerTest, DeathRingFrameZeroLiesTwoPixelsFromTheCentreFirstBelow) {
+    with_pictures();
     SDL_Surface* dot = make_picture(1, 1, 250, 250, 0);
     draw_death_ring(dot, 100, 100, 0);
     const uint32_t on = screen_colour(250, 250, 0);
@@ -256,6 +271,7 @@ TEST_F(PlayerTest, DeathRingFrameZeroLiesTwoPixelsFromTheCentreFirstBelow) {
 }
 
 TEST_F(PlayerTest, DeathRingGrowsBy2AndTurnsBy6DegreesPerFrame) {
+    with_pictures();
     SDL_Surface* dot = make_picture(1, 1, 250, 250, 0);
     const uint32_t on = screen_colour(250, 250, 0);
     draw_death_ring(dot, 100, 100, 5);      // radius 12, first copy at 30 degrees: (106, 110)
@@ -265,12 +281,15 @@ TEST_F(PlayerTest, DeathRingGrowsBy2AndTurnsBy6DegreesPerFrame) {
 }
 
 TEST_F(PlayerTest, PlayerDeathLasts14FramesWithFivePictures) {
+    with_pictures();
     player->dead = 1;
     player->x = 100;
     player->y = 100;
     for (int f = 0; f < 14; ++f) {
         SDL_FillRect(screen, nullptr, 0);
-        player_death_update();
+        const int32_t shown = player_death_update();
+        EXPECT_EQ(f, shown);
+        draw_player_death(shown);
         const int picture = f < 12 ? f / 3 : 4;
         EXPECT_EQ(screen_colour(8, static_cast<uint8_t>(100 + 30 * picture), 8),
                   screen_pixel(100, 100))
@@ -279,7 +298,9 @@ TEST_F(PlayerTest, PlayerDeathLasts14FramesWithFivePictures) {
     }
     for (int f = 0; f < 5; ++f) {
         SDL_FillRect(screen, nullptr, 0);
-        player_death_update();
+        const int32_t shown = player_death_update();
+        EXPECT_EQ(kPlayerDeathFrames, shown);
+        draw_player_death(shown);
         EXPECT_EQ(0u, screen_pixel(100, 100));
     }
     EXPECT_EQ(14, player->death_frame);

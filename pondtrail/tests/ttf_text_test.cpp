@@ -56,7 +56,7 @@ protected:
 TEST_F(TtfTextTest, TheThreeAlignmentsShiftTheTextByHalfAndWholeWidths) {
     int w = 0, h = 0;
     ASSERT_EQ(0, TTF_SizeText(font_, "POND", &w, &h));
-    const InkBox left = drawn(align_left, "POND");
+    const InkBox left = drawn(kAlignLeft, "POND");
     ASSERT_FALSE(left.empty());
     // The rendered box has its top left at (x, y - h/2); the ink lies inside it.
     EXPECT_GE(left.left, 160);
@@ -64,8 +64,8 @@ TEST_F(TtfTextTest, TheThreeAlignmentsShiftTheTextByHalfAndWholeWidths) {
     EXPECT_GE(left.top, 120 - h / 2);
     EXPECT_LT(left.bottom, 120 - h / 2 + h);
 
-    const InkBox centred = drawn(align_center, "POND");
-    const InkBox right = drawn(align_right, "POND");
+    const InkBox centred = drawn(kAlignCenter, "POND");
+    const InkBox right = drawn(kAlignRight, "POND");
     EXPECT_EQ(left.left - w / 2, centred.left);
     EXPECT_EQ(left.left - w, right.left);
     EXPECT_EQ(left.top, centred.top);
@@ -73,9 +73,9 @@ TEST_F(TtfTextTest, TheThreeAlignmentsShiftTheTextByHalfAndWholeWidths) {
 }
 
 TEST_F(TtfTextTest, ANumberDrawsAsItsDecimalText) {
-    const InkBox as_text = drawn(align_center, "-1700");
+    const InkBox as_text = drawn(kAlignCenter, "-1700");
     SDL_FillRect(screen, nullptr, 0);
-    draw_ttf_number(font_, 160, 120, align_center, -1700, 255, 255, 255);
+    draw_ttf_number(font_, 160, 120, kAlignCenter, -1700, 255, 255, 255);
     const InkBox as_number = ink_on_screen();
     ASSERT_FALSE(as_text.empty());
     EXPECT_EQ(as_text.left, as_number.left);
@@ -86,8 +86,8 @@ TEST_F(TtfTextTest, ANumberDrawsAsItsDecimalText) {
 
 TEST_F(TtfTextTest, NoFontOrNoTextDrawsNothing) {
     SDL_FillRect(screen, nullptr, 0);
-    draw_ttf_text(nullptr, 160, 120, align_left, "POND", 255, 255, 255);
-    draw_ttf_text(font_, 160, 120, align_left, nullptr, 255, 255, 255);
+    draw_ttf_text(nullptr, 160, 120, kAlignLeft, "POND", 255, 255, 255);
+    draw_ttf_text(font_, 160, 120, kAlignLeft, nullptr, 255, 255, 255);
     EXPECT_TRUE(ink_on_screen().empty());
 }
 
