@@ -5,16 +5,19 @@
 
 int round_to_int(float value) {
     const int whole = static_cast<int>(value);
-    // For a negative value the difference is never 0.5 or more: truncation is meant.
+    // KEPT(pondtrail-round-toward-zero): for a negative value the difference is never 0.5 or
+    // more, so negatives are truncated: leftward and upward moves are slower than the same
+    // rightward and downward ones.
     if (value - static_cast<float>(whole) >= 0.5f)
         return whole + 1;
     return whole;
 }
 
 int random_between(int a, int b) {
+    // KEPT(pondtrail-empty-range-zero): an empty or reversed range gives 0, not a.
     if (b <= a)
         return 0;
-    // The width is taken in 64 bits so that no pair of bounds can overflow it.
+    // FIX(pondtrail-random-width-64-bit): guards against b - a + 1 overflowing for far bounds.
     const long long width = static_cast<long long>(b) - a + 1;
     return static_cast<int>(a + std::rand() % width);
 }

@@ -27,6 +27,7 @@ PictureSizes picture_sizes;
 namespace {
 
 // A picture whose size or pixels the game reads: without it the game cannot go on.
+// FIX(pondtrail-required-pictures): guards against measuring or drawing from a missing picture.
 bool load_required(SDL_Surface*& picture, const char* path) {
     picture = load_image(path);
     if (picture != nullptr)

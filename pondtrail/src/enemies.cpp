@@ -101,8 +101,8 @@ bool move_living_enemy(EnemyList* list, EnemyNode* node, EnemyFrame* frame) {
         return false;
     }
     const Box enemy_box = box_of(size, enemy->x, enemy->y);
-    // The player is tested first: an enemy touching both the player and the trail kills the
-    // player and survives.
+    // KEPT(pondtrail-player-touch-first): the player is tested first, so an enemy touching both
+    // the player and the trail kills the player and survives.
     if (!player->dead &&
         boxes_overlap(enemy_box, box_of(picture_sizes.player, player->x, player->y))) {
         player->dead = 1;
@@ -133,6 +133,7 @@ void draw_enemy(const EnemyLook& look) {
 
 }  // namespace
 
+// FIX(pondtrail-release-game-objects): guards against reset_game leaking the old game's enemies.
 EnemyList::~EnemyList() {
     while (first != nullptr)
         remove(first);
@@ -174,7 +175,9 @@ void update_enemies(EnemyList* list, EnemyFrame* frame) {
             list->level += 1;
         }
     }
-    // frame_count runs on from start-up across every screen and game; spawns follow it.
+    // KEPT(pondtrail-spawn-by-global-frame-count): frame_count runs on from start-up across every
+    // screen and game, and spawns follow it, so a game's first enemy comes whenever the count
+    // next divides by 41.
     const uint32_t period = static_cast<uint32_t>(list->level_cap - list->level + 2);
     if (frame_count % period == 0)
         spawn_enemy(list);

@@ -138,6 +138,8 @@ void FrameLoop::play_frame() {
     }
     draw_hud();
 
+    // KEPT(pondtrail-no-game-over-screen): after the death the play screen goes on (enemies, HUD,
+    // no player) until B leads to the name entry.
     if (!take_b())
         return;
     if (!player->dead) {

@@ -23,6 +23,8 @@ constexpr int kNameLeft = 50;
 constexpr int kScoreRight = 300;
 }  // namespace
 
+// FIX(pondtrail-score-bytes-little-endian): guards against a score file whose byte order
+// depends on the machine that wrote it.
 void scores_to_bytes(const ScoreEntry (&table)[kScoreCount], uint8_t (&bytes)[kScoreFileSize]) {
     for (int k = 0; k < kScoreCount; ++k) {
         uint8_t* record = bytes + k * kScoreEntryFileSize;
@@ -44,6 +46,7 @@ void scores_from_bytes(const uint8_t (&bytes)[kScoreFileSize], ScoreEntry (&tabl
     }
 }
 
+// FIX(pondtrail-name-without-nul): guards against reading past a foreign name's 16 bytes.
 void name_to_text(const char (&name)[kNameSize], char (&text)[kNameSize + 1]) {
     std::size_t length = 0;
     while (length < kNameSize && name[length] != '\0')

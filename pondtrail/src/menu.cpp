@@ -33,6 +33,8 @@ void Menu::setup(int x, int y, const char* l0, const char* l1, const char* l2, c
     while (new_count < kMaxButtons && labels[new_count] != nullptr)
         ++new_count;
     count = new_count;
+    // KEPT(pondtrail-menu-setup-keeps-latch): the selection returns to the top, the latch keeps
+    // its value (set at construction, cleared only by update).
     selected = 0;
     delete[] buttons;
     buttons = new Button[count];
@@ -44,6 +46,8 @@ void Menu::setup(int x, int y, const char* l0, const char* l1, const char* l2, c
 void Menu::update() {
     if (!any_button)
         latch = 0;
+    // KEPT(pondtrail-menu-up-at-top): UP at the top sets no latch, so DOWN in the same frame still
+    // acts.
     if (button_held[kPadUp] && !latch && selected > 0) {
         selected -= 1;
         latch = 1;

@@ -39,7 +39,8 @@ void NameEntry::draw() const {
 }
 
 void NameEntry::update() {
-    // B appends the character highlighted when the grid was drawn, before this frame's move.
+    // KEPT(pondtrail-name-appends-before-move): B appends the character highlighted when the grid
+    // was drawn, before this frame's move.
     const char highlighted = static_cast<char>(kFirstChar + cursor);
     if (repeat_timer > 0)
         repeat_timer -= 1;
@@ -75,6 +76,8 @@ void NameEntry::update() {
 }
 
 int score_place(int32_t new_score) {
+    // KEPT(pondtrail-zero-score-never-enters): strictly below, so an equal score goes under the
+    // old one and a score of 0 never enters, not even an empty table.
     for (int k = 0; k < kScoreCount; ++k) {
         if (high_scores[k].score < new_score)
             return k;

@@ -47,8 +47,9 @@ TrailNode* tail_of(const Trail* trail) {
 
 void trail_update(Trail* trail, int32_t head_x, int32_t head_y, bool moving) {
     trail->cursor = tail_of(trail);
-    // From the tail back to the head, each node takes its predecessor's position; the count is
-    // 1 at the tail, so nodes 2, 7, ..., 97 are the drawn ones.
+    // From the tail back to the head, each node takes its predecessor's position.
+    // KEPT(pondtrail-drawn-nodes-from-tail): the count is 1 at the tail, so the drawn (lethal)
+    // nodes are 2, 7, ..., 97, not the head's neighbours.
     int count = 1;
     while (trail->cursor != trail->first) {
         TrailNode* node = trail->cursor;
@@ -85,6 +86,7 @@ Trail::Trail(int32_t x, int32_t y) {
     }
 }
 
+// FIX(pondtrail-release-game-objects): guards against reset_game leaking the old player's trail.
 Trail::~Trail() {
     TrailNode* node = first;
     while (node != nullptr) {
@@ -124,6 +126,8 @@ void player_update() {
 
     const bool moving = static_cast<int>(p->vx) != 0 || static_cast<int>(p->vy) != 0;
     trail_update(p->trail, p->x, p->y, moving);
+    // KEPT(pondtrail-slow-player-no-ripples): below 1 pixel per frame on both axes neither the
+    // player nor its trail ripples the water, though rounding may still move it a pixel.
     if (p->vy <= -1 || p->vy >= 1 || p->vx <= -1 || p->vx >= 1) {
         water_disturb(water, p->x, p->y, kPlayerStrength);
     }
@@ -157,8 +161,8 @@ void draw_player_death(int32_t frame) {
 void draw_death_ring(SDL_Surface* picture, int x, int y, int frame) {
     draw_centered(picture, x, y);
     const double radius = kRingGrowth * frame + kRingRadius;
-    // Nine angles, the first and the last on the same point; sine goes to x, so angle 0 lies
-    // straight below the centre.
+    // KEPT(pondtrail-death-ring-nine-copies): nine angles, the first and the last on the same
+    // point; sine goes to x, so angle 0 lies straight below the centre.
     const int first_angle = kRingTurn * frame;
     for (int angle = first_angle; angle <= first_angle + kWholeTurn; angle += kRingStep) {
         const double t = angle * kPi / 180;

@@ -28,6 +28,7 @@ Timer frame_timer;
 uint32_t frame_count = 0;
 int32_t music_volume = kMusicVolumeStart;
 
+// FIX(pondtrail-start-failures): guards against running on without SDL, a screen or the mixer.
 bool init_system() {
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
         std::fprintf(stderr, "pondtrail: cannot start SDL: %s\n", SDL_GetError());
@@ -66,7 +67,8 @@ void end_frame() {
     frame_timer.start();
     frame_count += 1;
     poll_buttons();
-    // Acts in every frame the button is held; both buttons together cancel out.
+    // KEPT(pondtrail-volume-every-frame): a held volume button moves the music by a step in
+    // every frame, without a repeat delay; both buttons together cancel out.
     if (button_held[kPadVolumeUp] && music_volume < kMusicVolumeMax) {
         music_volume += kMusicVolumeStep;
         Mix_VolumeMusic(music_volume);

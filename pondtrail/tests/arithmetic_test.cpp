@@ -48,6 +48,21 @@ TEST(RandomBetween, CoversBothBoundsAndNothingElse) {
     EXPECT_EQ((std::set<int>{0, 1}), seen);
 }
 
+TEST(RandomBetween, BoundsFarApartStayInTheRange) {
+    // The width 4000000001 does not fit in an int: taken in 64 bits, every result is a + rand().
+    const int a = -2000000000;
+    const int b = 2000000000;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::srand(seed);
+        const long long expected = static_cast<long long>(a) + std::rand();
+        std::srand(seed);
+        const int got = random_between(a, b);
+        EXPECT_EQ(expected, got) << "seed " << seed;
+        EXPECT_LE(a, got);
+        EXPECT_GE(b, got);
+    }
+}
+
 TEST(RandomBetween, EmptyOrReversedRangeGivesZero) {
     EXPECT_EQ(0, random_between(5, 5));
     EXPECT_EQ(0, random_between(3, 1));
