@@ -29,14 +29,19 @@ int distance(int x1, int y1, int x2, int y2) {
 }
 
 int angle_between(int x1, int y1, int x2, int y2) {
+    // In thousandths of a degree.
+    constexpr int kQuarterTurn = 90000;
+    constexpr int kHalfTurn = 180000;
+    constexpr int kThreeQuarterTurn = 270000;
+    constexpr int kWholeTurn = 360000;
     const double dx = static_cast<double>(x2) - x1;
     const double dy = static_cast<double>(y2) - y1;
     if (dx == 0)
-        return dy > 0 ? 270000 : 90000;
-    const int t = static_cast<int>(std::atan(dy / dx) * 180000 / kPi);
+        return dy > 0 ? kThreeQuarterTurn : kQuarterTurn;
+    const int t = static_cast<int>(std::atan(dy / dx) * kHalfTurn / kPi);
     if (dx < 0)
-        return 180000 - t;
-    return dy > 0 ? 360000 - t : -t;
+        return kHalfTurn - t;
+    return dy > 0 ? kWholeTurn - t : -t;
 }
 
 int polar_x(int angle, int length) {
