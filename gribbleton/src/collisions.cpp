@@ -1,5 +1,4 @@
-// Frogs bumping into one another, and shots hitting frogs.
-#include "enemies.h"
+#include "collisions.h"
 
 #include "framework/rects.h"
 #include "framework/sound_table.h"

@@ -1,9 +1,11 @@
+#include "end_sequence.h"
+
 #include "dead_overlay.h"
 #include "font.h"
+#include "frame_loop.h"
 #include "framework/frame_pacer.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
-#include "game.h"
 #include "game_globals.h"
 #include "input.h"
 #include "level_map.h"

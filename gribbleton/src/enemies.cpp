@@ -1,9 +1,10 @@
 // The enemy frogs' behaviour: walk towards the player's frog, then move up or down to its row,
-// then fire when level with it. And the world update that runs one frame of everything.
+// then fire when level with it.
 #include "enemies.h"
 
 #include <cstdlib>
 
+#include "frog_actions.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "shots.h"
@@ -83,11 +84,4 @@ void frog_ai() {
             continue;
         enemy_fires(k);
     }
-}
-
-void world_update() {
-    frog_physics();
-    frog_ai();
-    frog_collisions();
-    shots_update();
 }

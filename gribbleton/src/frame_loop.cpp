@@ -1,11 +1,14 @@
-#include "enemies.h"
+#include "frame_loop.h"
+
+#include <SDL.h>
+
 #include "framework/frame_pacer.h"
 #include "frogs.h"
-#include "game.h"
 #include "game_globals.h"
 #include "input.h"
-#include "level_map.h"
 #include "level_table.h"
+#include "pickups.h"
+#include "world.h"
 
 void sleep_milliseconds(uint32_t milliseconds) {
     SDL_Delay(milliseconds);

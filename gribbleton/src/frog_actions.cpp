@@ -1,4 +1,5 @@
-// What the pad and the enemy behaviour make a frog do: walk, turn, jump, drop, stop, hop, fire.
+#include "frog_actions.h"
+
 #include "frogs.h"
 
 #include "game_globals.h"

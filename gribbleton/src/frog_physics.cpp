@@ -1,5 +1,5 @@
-// One physics step of the frogs in play: gravity onto platforms, movement, the map's horizontal
-// wrap, the vertical limits, animation, running costs, timers and deaths.
+#include "frog_physics.h"
+
 #include "frogs.h"
 
 #include "framework/pictures.h"

@@ -36,16 +36,3 @@ void frog_init_all();
 void frog_scatter_all();
 void enemies_scatter();
 void frog_count_alive();
-
-void frog_walk_left(int i);
-void frog_walk_right(int i);
-void frog_move_up(int i);
-void frog_move_down(int i);
-void frog_down(int i);
-void frog_hop(int i);
-void frog_face_up_left(int i);
-void frog_face_up_right(int i);
-void frog_fire(int i, int16_t weapon_kind);
-
-// One physics step of every frog in play: gravity, movement, wrap, animation, timers, deaths.
-void frog_physics();

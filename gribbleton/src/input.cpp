@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "framework/sound_table.h"
+#include "frog_actions.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "help.h"

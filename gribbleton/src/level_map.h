@@ -1,5 +1,5 @@
 // The level map: its size, platforms, decor and foreground ("nine") objects and pickups, read
-// from one level file; the platform test that frog movement uses; the pickups.
+// from one level file; the platform test that frog movement uses.
 #pragma once
 
 #include <SDL.h>
@@ -60,8 +60,6 @@ int32_t ground_column(int32_t x);
 // The map's horizontal wrap, the same for frogs and shots: x above map_width - 1 becomes 0; then
 // x below 0 becomes map_width - 1.
 void wrap_map_x(int16_t& x);
-// Applies the pickups to the frogs in play; always 0.
-int pickups_update();
 void level_load_background(const char* name, int number);
 void level_free();
 void level_debug_print();

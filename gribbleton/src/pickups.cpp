@@ -1,10 +1,11 @@
-// Pickups: a frog whose box holds a pickup's centre gets its effect, in every frame it does.
-#include "level_map.h"
+#include "pickups.h"
 
 #include "framework/rects.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
 #include "game_globals.h"
+#include "level_map.h"
+#include "sprite_types.h"
 
 namespace {
 

@@ -1,11 +1,14 @@
+#include "startup.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "dead_overlay.h"
+#include "end_sequence.h"
+#include "frame_loop.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
-#include "game.h"
 #include "game_globals.h"
 #include "help.h"
 #include "hud.h"

@@ -3,12 +3,12 @@
 #include "draw_sprites.h"
 #include "framework/pictures.h"
 #include "frogs.h"
-#include "game.h"
 #include "game_fixture.h"
 #include "game_globals.h"
 #include "level_map.h"
 #include "shots.h"
 #include "sprite_types.h"
+#include "startup.h"
 
 using fixture::kSpriteLeftBase;
 using fixture::kSpriteRightBase;

@@ -2,14 +2,16 @@
 
 #include <vector>
 
+#include "end_sequence.h"
+#include "frame_loop.h"
 #include "framework/frame_pacer.h"
 #include "frogs.h"
-#include "game.h"
 #include "game_fixture.h"
 #include "game_globals.h"
 #include "message_log.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
+#include "startup.h"
 #include "topten.h"
 
 namespace {

@@ -11,13 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "collisions.h"
 #include "enemies.h"
 #include "framework/sound_table.h"
+#include "frog_actions.h"
+#include "frog_physics.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "level_map.h"
+#include "pickups.h"
 #include "shots.h"
 #include "sprite_types.h"
+#include "world.h"
 
 // 28 sprite types, each with one w x h frame, no delay, no lifetime, no offsets.
 inline void make_sprite_types(int16_t w = 20, int16_t h = 20) {
