@@ -5,6 +5,7 @@
 #include "frogs.h"
 #include "game_globals.h"
 #include "picture_files.h"
+#include "sprite_types.h"
 
 namespace {
 SDL_Rect overlay_source;
@@ -41,7 +42,7 @@ void dead_overlay_reload() {
 }
 
 void dead_overlay_draw(SDL_Surface* target) {
-    if (frog_table[player_frog].state != 22)
+    if (frog_table[player_frog].state != kStateDead)
         return;
     // Hidden for 90 drawn frames, shown for 91; the counter carries over to the next death.
     ++dead_overlay_counter;

@@ -46,7 +46,7 @@ int run_end_sequence() {
             wait_button();
         }
     }
-    clip_rect = SDL_Rect{0, 0, 320, 240};
+    clip_rect = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
     SDL_SetClipRect(screen, &clip_rect);
     show_scores(screen);
     font_free();

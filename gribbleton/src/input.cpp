@@ -18,38 +18,38 @@ bool pad_press(int button, bool& l_down, bool& r_down) {
     const int frog = player_frog;
     switch (button) {
     case kPadUp:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_hop(frog);
         break;
     case kPadUpLeft:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_face_up_left(frog);
         frog_move_up(frog);
         break;
     case kPadLeft:
-        move_mode = 3;
+        move_mode = kMoveModeWalk;
         frog_walk_left(frog);
         break;
     case kPadDownLeft:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_walk_left(frog);
         frog_move_down(frog);
         break;
     case kPadDown:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_down(frog);
         break;
     case kPadDownRight:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_walk_right(frog);
         frog_move_down(frog);
         break;
     case kPadRight:
-        move_mode = 3;
+        move_mode = kMoveModeWalk;
         frog_walk_right(frog);
         break;
     case kPadUpRight:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_face_up_right(frog);
         frog_move_up(frog);
         break;
@@ -92,8 +92,8 @@ bool pad_press(int button, bool& l_down, bool& r_down) {
             --weapon;
         }
         break;
-    case kPadVolumeUp: sound_volume_step(8); break;
-    case kPadVolumeDown: sound_volume_step(-8); break;
+    case kPadVolumeUp: sound_volume_step(kVolumeStep); break;
+    case kPadVolumeDown: sound_volume_step(-kVolumeStep); break;
     default: break;  // B and Y do nothing
     }
     return false;
@@ -163,9 +163,9 @@ void wait_button() {
                 accepted = true;
                 paused = 0;
             } else if (button == kPadVolumeUp) {
-                sound_volume_step(8);
+                sound_volume_step(kVolumeStep);
             } else if (button == kPadVolumeDown) {
-                sound_volume_step(-8);
+                sound_volume_step(-kVolumeStep);
             }
             break;
         }

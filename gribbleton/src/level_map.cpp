@@ -5,15 +5,16 @@
 #include <cstring>
 
 #include "framework/key_line_loop.h"
+#include "game_globals.h"
 
 SDL_Surface* tile_picture = nullptr;
 SDL_Surface* decor_picture = nullptr;
-char tile_picture_path[level_path_size] = "";
-char decor_picture_path[level_path_size] = "";
-char level_file_path[level_path_size] = "";
+char tile_picture_path[kLevelPathSize] = "";
+char decor_picture_path[kLevelPathSize] = "";
+char level_file_path[kLevelPathSize] = "";
 int16_t level_load_pending = 0;
-int16_t map_width = default_map_width;
-int16_t map_height = default_map_height;
+int16_t map_width = kDefaultMapWidth;
+int16_t map_height = kDefaultMapHeight;
 Platform* platforms = nullptr;
 int32_t platform_count = 0;
 LevelObject* decor_objects = nullptr;
@@ -23,11 +24,11 @@ int32_t nine_count = 0;
 SDL_Rect* pickup_rects = nullptr;
 int16_t* pickup_kinds = nullptr;
 int32_t pickup_count = 0;
-uint16_t sky_colour = 252;
+uint16_t sky_colour = kSkyColour;
 
 namespace {
 
-constexpr int16_t nine_z = 9;
+constexpr int16_t kNineZ = 9;
 
 void free_objects(LevelObject*& objects, int32_t& count) {
     if (objects != nullptr) {
@@ -62,15 +63,14 @@ void free_surface(SDL_Surface*& surface) {
 // Both passes read the text line by line with the level form of the scanner.
 template <typename Handler>
 void each_level_line(const char* text, Handler handle) {
-    for_each_key_line<level_token_size>(text, level_key_line_scan, handle);
+    for_each_key_line<kLevelTokenSize>(text, level_key_line_scan, handle);
 }
 
 // Values each line kind needs; a line with fewer is passed over.
-constexpr int sizes_values = 4;
-constexpr int object_values = object_line_values;
-constexpr int frame_values = 4;
-constexpr int copies_values = 3;
-constexpr int platform_values = 3;
+constexpr int kSizesValues = 4;
+constexpr int kFrameValues = 4;
+constexpr int kCopiesValues = 3;
+constexpr int kPlatformValues = 3;
 
 // A silent copy of `from`, moved by (dx, dy), with frames of its own.
 void copy_object(LevelObject& copy, const LevelObject& from, int16_t dx, int16_t dy) {
@@ -131,9 +131,9 @@ void level_set_name(const char* name) {
 void level_reset() {
     level_free();
     level_load_pending = 1;
-    map_width = default_map_width;
-    map_height = default_map_height;
-    sky_colour = 252;
+    map_width = kDefaultMapWidth;
+    map_height = kDefaultMapHeight;
+    sky_colour = kSkyColour;
     level_set_name("mine");
 }
 
@@ -142,7 +142,7 @@ void level_request_reload() {
 }
 
 int level_key_line_scan(const char** position, char* token, bool* too_long) {
-    return key_line_scan_with_comma(position, "eq#sf", token, level_token_size, too_long);
+    return key_line_scan_with_comma(position, "eq#sf", token, kLevelTokenSize, too_long);
 }
 
 int level_load(const char* path) {
@@ -169,7 +169,7 @@ int level_load(const char* path) {
             const int16_t height = static_cast<int16_t>(line.v[2]);
             const int32_t platform_total = static_cast<int32_t>(line.v[3]);
             // A map without area, or negative counts, cannot be played or allocated.
-            if (line.n < sizes_values || objects < 0 || width <= 0 || height <= 0 ||
+            if (line.n < kSizesValues || objects < 0 || width <= 0 || height <= 0 ||
                 platform_total < 0) {
                 ++skipped;
                 break;
@@ -185,16 +185,16 @@ int level_load(const char* path) {
             break;
         }
         case 'e':
-            if (line.n < object_values)
+            if (line.n < kObjectLineValues)
                 break;  // counted as skipped in pass 2
-            if (static_cast<int16_t>(line.v[2]) == nine_z)
+            if (static_cast<int16_t>(line.v[2]) == kNineZ)
                 ++nine_count;
             last_t = static_cast<int16_t>(line.v[4]);
             if (last_t > 0)
                 ++pickups_counted;
             break;
         case 's':
-            if (line.n >= copies_values && last_t > 0 && static_cast<int16_t>(line.v[0]) > 0)
+            if (line.n >= kCopiesValues && last_t > 0 && static_cast<int16_t>(line.v[0]) > 0)
                 pickups_counted += static_cast<int16_t>(line.v[0]);
             break;
         default: break;
@@ -231,11 +231,11 @@ int level_load(const char* path) {
         switch (line.key) {
         case 'e': {
             frame_target = nullptr;
-            if (line.n < object_values) {
+            if (line.n < kObjectLineValues) {
                 ++skipped;
                 break;
             }
-            const bool nine = static_cast<int16_t>(v[2]) == nine_z;
+            const bool nine = static_cast<int16_t>(v[2]) == kNineZ;
             int32_t& index = nine ? nine_index : decor_index;
             LevelObject* objects = nine ? nine_objects : decor_objects;
             const int32_t count = nine ? nine_count : decor_count;
@@ -250,7 +250,7 @@ int level_load(const char* path) {
             break;
         }
         case 'q': {
-            if (line.n < frame_values || frame_target == nullptr) {
+            if (line.n < kFrameValues || frame_target == nullptr) {
                 ++skipped;
                 break;
             }
@@ -267,7 +267,7 @@ int level_load(const char* path) {
         }
         case 's': {
             const int16_t copies = static_cast<int16_t>(v[0]);
-            if (line.n < copies_values || decor_index == 0) {
+            if (line.n < kCopiesValues || decor_index == 0) {
                 ++skipped;  // no decor object before it to copy
                 if (!last_was_nine)
                     frame_target = nullptr;
@@ -292,7 +292,7 @@ int level_load(const char* path) {
             break;
         }
         case 'f':
-            if (line.n < platform_values || platform_index >= platform_count) {
+            if (line.n < kPlatformValues || platform_index >= platform_count) {
                 ++skipped;
                 break;
             }
@@ -331,7 +331,7 @@ void platform_set(int32_t index, int32_t x, int32_t y, int32_t w) {
 }
 
 int ground_at(int32_t x, int32_t y) {
-    if (y >= map_height - level_floor_margin)
+    if (y >= map_height - kFloorMargin)
         return -1;
     for (int32_t k = 0; k < platform_count && platforms != nullptr; ++k) {
         const Platform& p = platforms[k];

@@ -17,17 +17,21 @@ struct Platform {
 // Level objects share the sprite-type layout.
 using LevelObject = SpriteType;
 
-constexpr int level_path_size = 32;
-constexpr int level_token_size = 256;
-constexpr int16_t default_map_width = 2560;
-constexpr int16_t default_map_height = 1920;
-constexpr int16_t level_floor_margin = 22;  // the floor line is map_height - 22
+// Pickup kinds, the t of the object they are made from; any other kind above 0 does nothing.
+constexpr int16_t kPickupEnergy = 1;
+constexpr int16_t kPickupAmmo = 2;
+
+constexpr int kLevelPathSize = 32;
+constexpr int kLevelTokenSize = 256;
+constexpr int16_t kDefaultMapWidth = 2560;
+constexpr int16_t kDefaultMapHeight = 1920;
+constexpr int16_t kFloorMargin = 22;  // the floor line is map_height - 22
 
 extern SDL_Surface* tile_picture;
 extern SDL_Surface* decor_picture;
-extern char tile_picture_path[level_path_size];
-extern char decor_picture_path[level_path_size];
-extern char level_file_path[level_path_size];
+extern char tile_picture_path[kLevelPathSize];
+extern char decor_picture_path[kLevelPathSize];
+extern char level_file_path[kLevelPathSize];
 extern int16_t level_load_pending;
 extern int16_t map_width;
 extern int16_t map_height;
@@ -38,7 +42,7 @@ extern int32_t decor_count;
 extern LevelObject* nine_objects;  // nine_count + 1 records, drawn in front of the frogs
 extern int32_t nine_count;
 extern SDL_Rect* pickup_rects;  // pickup_count + 1 entries
-extern int16_t* pickup_kinds;   // pickup_count + 1 entries: 1 energy, 2 ammunition
+extern int16_t* pickup_kinds;   // pickup_count + 1 entries: kPickupEnergy, kPickupAmmo or another
 extern int32_t pickup_count;
 extern uint16_t sky_colour;
 
@@ -48,7 +52,7 @@ void level_request_reload();
 // Reads a level file: 0 after reading it, 1 when it cannot be opened, 2 on a short read.
 int level_load(const char* path);
 // The level form of the key-line scanner: key set "eq#sf", and a "," appended to the token.
-// `token` holds level_token_size characters. A token that does not fit is cut; when
+// `token` holds kLevelTokenSize characters. A token that does not fit is cut; when
 // `too_long` is given it reports that.
 int level_key_line_scan(const char** position, char* token, bool* too_long = nullptr);
 void platform_set(int32_t index, int32_t x, int32_t y, int32_t w);

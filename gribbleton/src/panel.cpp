@@ -1,10 +1,12 @@
 #include "panel.h"
 
 #include "framework/pictures.h"
+#include "frog_actions.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "picture_files.h"
 #include "shots.h"
+#include "sprite_types.h"
 
 namespace {
 
@@ -13,15 +15,16 @@ constexpr const char* kHandsPath = "bmp/hands.bmp";
 
 const SDL_Rect kFireHand[2] = {{0, 0, 42, 48}, {0, 0, 42, 46}};
 const SDL_Rect kFireHandPlace[2] = {{67, 192, 0, 0}, {93, 194, 0, 0}};
-const SDL_Rect kMoveHand2 = {147, 0, 41, 55};
-const SDL_Rect kMoveHand3 = {43, 0, 41, 55};
+const SDL_Rect kMoveHandJump = {147, 0, 41, 55};
+const SDL_Rect kMoveHandWalk = {43, 0, 41, 55};
 
+// The radar dot of a frog by its state: one for each hit state, a plain dot for the others.
 SDL_Rect frog_dot(int16_t state) {
     switch (state) {
-    case 9: return SDL_Rect{104, 18, 2, 2};
-    case 11: return SDL_Rect{104, 20, 2, 2};
-    case 20:
-    case 21: return SDL_Rect{104, 23, 2, 2};
+    case kStateKnocked: return SDL_Rect{104, 18, 2, 2};
+    case kStateHitBySpit: return SDL_Rect{104, 20, 2, 2};
+    case kStateHitByLightning:
+    case kStateSpare: return SDL_Rect{104, 23, 2, 2};
     default: return SDL_Rect{104, 15, 2, 2};
     }
 }
@@ -48,7 +51,7 @@ int16_t panel_on = 0;
 void panel_load() {
     weapon = 0;
     fire_flag = 0;
-    move_mode = 3;
+    move_mode = kMoveModeWalk;
     panel_on = 1;
     panel_free();
     panel_picture = require_keyed_picture(kPanelPath);
@@ -99,10 +102,10 @@ void panel_draw(SDL_Surface* target) {
         panel_reload();
 
     // The only place that keeps the weapon in 0..2.
-    if (weapon > 2)
-        weapon = 0;
-    if (weapon < 0)
-        weapon = 2;
+    if (weapon > kWeaponLightning)
+        weapon = kWeaponSpit;
+    if (weapon < kWeaponSpit)
+        weapon = kWeaponLightning;
     panel_blit(SDL_Rect{85, static_cast<Sint16>(15 * weapon), 18, 14}, hands_picture, target, 28,
                204);
 
@@ -113,12 +116,12 @@ void panel_draw(SDL_Surface* target) {
         fire_flag = 0;
     }
 
-    if (move_mode == 2) {
-        panel_blit(kMoveHand2, hands_picture, target, 185, 192);
-    } else if (move_mode == 3) {
-        panel_blit(kMoveHand3, hands_picture, target, 211, 185);
+    if (move_mode == kMoveModeJump) {
+        panel_blit(kMoveHandJump, hands_picture, target, 185, 192);
+    } else if (move_mode == kMoveModeWalk) {
+        panel_blit(kMoveHandWalk, hands_picture, target, 211, 185);
     } else {
-        move_mode = 3;
+        move_mode = kMoveModeWalk;
     }
 
     const Frog& player = frog_table[player_frog];
@@ -127,25 +130,25 @@ void panel_draw(SDL_Surface* target) {
     if (player.energy > 0)
         fill_bar(target, 275, 224, energy_bar_width(player.energy), 228);
 
-    for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
+    for (int i = 0; i < frog_count && i < kFrogTableSize; ++i) {
         const Frog& frog = frog_table[i];
         const int column = radar_column(frog.x, player.x);
         const int row = radar_row(frog.y, player.y);
         if (row < 210 || row > 262 || column < 0 || column > 50)
             continue;
-        if (frog.state == 22 && frog.team != player.team)
+        if (frog.state == kStateDead && frog.team != player.team)
             continue;  // dead enemies get no dot
-        panel_blit(frog.state == 22 ? frog_dot(5) : frog_dot(frog.state), hands_picture, target,
-                   134 + column, row);
+        panel_blit(frog_dot(frog.state), hands_picture, target, 134 + column, row);
     }
-    for (int k = 0; shots != nullptr && k < shot_pool_slots; ++k) {
+    for (int k = 0; shots != nullptr && k < kShotPoolSlots; ++k) {
         const Shot& shot = shots[k];
-        if (shot.type != 4 && shot.type != 8 && shot.type != 23)
+        if (shot.type != kBubbleLive && shot.type != kSpitLive && shot.type != kLightning)
             continue;
         const int row = radar_row(shot.y, player.y);
         if (row < 210 || row > 262)
             continue;  // the column is not tested
-        const SDL_Rect dot = shot.type == 23 ? SDL_Rect{99, 40, 1, 1} : SDL_Rect{101, 8, 1, 1};
+        const SDL_Rect dot =
+            shot.type == kLightning ? SDL_Rect{99, 40, 1, 1} : SDL_Rect{101, 8, 1, 1};
         panel_blit(dot, hands_picture, target, 134 + radar_column(shot.x, player.x), row);
     }
 }

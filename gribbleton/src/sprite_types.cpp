@@ -11,8 +11,8 @@
 #include "shots.h"
 
 SDL_Surface* sprite_sheet = nullptr;
-char sprite_picture_path[sprite_path_size] = "";
-char sprite_file_path[sprite_path_size] = "";
+char sprite_picture_path[kSpritePathSize] = "";
+char sprite_file_path[kSpritePathSize] = "";
 int16_t sprites_reload_pending = 0;
 SpriteType* sprite_types = nullptr;
 int32_t sprite_type_count = 0;
@@ -20,7 +20,7 @@ int32_t sprite_type_count = 0;
 namespace {
 
 // Stands in for a type number that the set does not hold.
-const SpriteType no_sprite_type{};
+const SpriteType kNoSpriteType{};
 
 void free_type_array() {
     if (sprite_types == nullptr)
@@ -64,14 +64,14 @@ struct SpriteFileReader {
     void type_line(const long* v, int n) {
         const int32_t index = next_type++;
         last_type = -1;
-        if (n < object_line_values + 1 || sprite_types == nullptr || index >= sprite_type_count) {
+        if (n < kObjectLineValues + 1 || sprite_types == nullptr || index >= sprite_type_count) {
             ++skipped;
             return;
         }
         SpriteType& type = sprite_types[index];
         object_fill(&type, v);
         type.palette =
-            static_cast<int16_t>(v[object_line_values]);  // the sprite file's twelfth value
+            static_cast<int16_t>(v[kObjectLineValues]);  // the sprite file's twelfth value
         last_type = index;
     }
 
@@ -96,7 +96,7 @@ struct SpriteFileReader {
 }  // namespace
 
 int sprite_key_line_scan(const char** position, char* token, bool* too_long) {
-    return key_line_scan_with_comma(position, "eq#", token, sprite_token_size, too_long);
+    return key_line_scan_with_comma(position, "eq#", token, kSpriteTokenSize, too_long);
 }
 
 int sprites_load(const char* path) {
@@ -108,15 +108,15 @@ int sprites_load(const char* path) {
     int result = 2;
     SpriteFileReader reader;
     if (read == TextReadResult::ok) {
-        for_each_key_line<sprite_token_size>(text.data(), sprite_key_line_scan,
-                                             [&](const KeyLineValues& line) {
-                                                 switch (line.key) {
-                                                 case '#': reader.declare(line.v, line.n); break;
-                                                 case 'e': reader.type_line(line.v, line.n); break;
-                                                 case 'q': reader.frame_line(line.v, line.n); break;
-                                                 default: break;
-                                                 }
-                                             });
+        for_each_key_line<kSpriteTokenSize>(text.data(), sprite_key_line_scan,
+                                            [&](const KeyLineValues& line) {
+                                                switch (line.key) {
+                                                case '#': reader.declare(line.v, line.n); break;
+                                                case 'e': reader.type_line(line.v, line.n); break;
+                                                case 'q': reader.frame_line(line.v, line.n); break;
+                                                default: break;
+                                                }
+                                            });
         result = 0;
     }
     text.release();
@@ -148,10 +148,10 @@ void sprites_init() {
         end_without_sprite_types("cannot open it");
     if (result == 2)
         end_without_sprite_types("short read");
-    if (sprite_type_count < sprite_types_needed) {
+    if (sprite_type_count < kSpriteTypesNeeded) {
         char reason[64];
         std::snprintf(reason, sizeof reason, "%d sprite types, the game needs %d",
-                      static_cast<int>(sprite_type_count), static_cast<int>(sprite_types_needed));
+                      static_cast<int>(sprite_type_count), static_cast<int>(kSpriteTypesNeeded));
         end_without_sprite_types(reason);
     }
 }
@@ -167,7 +167,7 @@ void sprites_free() {
 
 const SpriteType& sprite_type_of(int number) {
     if (sprite_types == nullptr || number < 0 || number > sprite_type_count)
-        return no_sprite_type;
+        return kNoSpriteType;
     return sprite_types[number];
 }
 

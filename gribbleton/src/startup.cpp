@@ -31,7 +31,8 @@ constexpr int16_t kSecondPictureSlot = 15;
 SDL_Surface* open_game_screen() {
     // SDL_HWPALETTE keeps the logical palette apart from the displayed one, so select_palette
     // tints the display while blits keep mapping through the untinted colours.
-    return display_set_video_mode(320, 240, 8, SDL_SWSURFACE | SDL_HWPALETTE | SDL_FULLSCREEN);
+    return display_set_video_mode(kScreenWidth, kScreenHeight, 8,
+                                  SDL_SWSURFACE | SDL_HWPALETTE | SDL_FULLSCREEN);
 }
 
 void load_play_state() {

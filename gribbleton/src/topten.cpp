@@ -10,7 +10,9 @@
 #include "font.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
+#include "input.h"
 #include "music.h"
+#include "platform/pad_buttons.h"
 
 namespace {
 
@@ -207,14 +209,14 @@ int enter_name(SDL_Surface* target) {
         return 0;
     if (event.type == SDL_JOYBUTTONDOWN) {
         switch (event.jbutton.button) {
-        case 0: name_entry_edit(NameEdit::letter_up); break;
-        case 4: name_entry_edit(NameEdit::letter_down); break;
-        case 2: name_entry_edit(NameEdit::cursor_left); break;
-        case 6: name_entry_edit(NameEdit::cursor_right); break;
-        case 13: save_scores(); return 1;
-        case 10: music_next_track(); break;
-        case 16: sound_volume_step(8); break;
-        case 17: sound_volume_step(-8); break;
+        case kPadUp: name_entry_edit(NameEdit::letter_up); break;
+        case kPadDown: name_entry_edit(NameEdit::letter_down); break;
+        case kPadLeft: name_entry_edit(NameEdit::cursor_left); break;
+        case kPadRight: name_entry_edit(NameEdit::cursor_right); break;
+        case kPadB: save_scores(); return 1;
+        case kPadL: music_next_track(); break;
+        case kPadVolumeUp: sound_volume_step(kVolumeStep); break;
+        case kPadVolumeDown: sound_volume_step(-kVolumeStep); break;
         default: break;
         }
     } else if (event.type == SDL_KEYDOWN) {
@@ -225,8 +227,8 @@ int enter_name(SDL_Surface* target) {
         case SDLK_RIGHT: name_entry_edit(NameEdit::cursor_right); break;
         case SDLK_b: save_scores(); return 1;
         case SDLK_r: music_next_track(); break;
-        case SDLK_F7: sound_volume_step(8); break;
-        case SDLK_F6: sound_volume_step(-8); break;
+        case SDLK_F7: sound_volume_step(kVolumeStep); break;
+        case SDLK_F6: sound_volume_step(-kVolumeStep); break;
         default: break;
         }
     }

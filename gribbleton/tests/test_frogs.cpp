@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int16_t floor_y = 1898;             // floor line of the default 1920-high map
-constexpr int16_t standing_y = floor_y - 10;  // centre of a 20-high frog standing on the floor
+constexpr int16_t kFloorY = 1898;             // floor line of the default 1920-high map
+constexpr int16_t kStandingY = kFloorY - 10;  // centre of a 20-high frog standing on the floor
 
 class FrogTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         // Frog 0 stands out of the way on the floor; tests move frog 1 unless they say otherwise.
-        put(0, 2000, standing_y, STATE_STANDING, 6, 0);
+        put(0, 2000, kStandingY, kStateStanding, 6, 0);
     }
 
     Frog& put(int i, int16_t x, int16_t y, int16_t state, int16_t dir, uint8_t speed) {
@@ -36,7 +36,7 @@ protected:
     // Type and direction of every live shot, in slot order.
     static std::vector<std::pair<int16_t, int16_t>> spawned() {
         std::vector<std::pair<int16_t, int16_t>> list;
-        for (int k = 0; k < shot_pool_slots; ++k)
+        for (int k = 0; k < kShotPoolSlots; ++k)
             if (shots[k].type != 0)
                 list.emplace_back(shots[k].type, shots[k].dir);
         return list;
@@ -47,12 +47,12 @@ protected:
 
 TEST_F(FrogTest, FallsAtMostEightPixelsAndLandsOnThePlatformLine) {
     set_platforms({{1000, 500, 200}});
-    Frog& f = put(1, 1100, 500 - 10 - 5, STATE_STANDING, 3, 0);
+    Frog& f = put(1, 1100, 500 - 10 - 5, kStateStanding, 3, 0);
     frog_physics();
     EXPECT_EQ(490, f.y);  // foot exactly on the line
     EXPECT_EQ(6, f.dir);  // landing straightens a down-right facing
 
-    put(1, 1100, 500 - 10 - 12, STATE_STANDING, 6, 0);
+    put(1, 1100, 500 - 10 - 12, kStateStanding, 6, 0);
     frog_physics();
     EXPECT_EQ(486, f.y);
     frog_physics();
@@ -60,7 +60,7 @@ TEST_F(FrogTest, FallsAtMostEightPixelsAndLandsOnThePlatformLine) {
 }
 
 TEST_F(FrogTest, JumpsHopsAndTheDeadFeelNoGravity) {
-    for (int16_t state : {STATE_JUMPING, STATE_HOP, STATE_DEAD}) {
+    for (int16_t state : {kStateJumping, kStateHop, kStateDead}) {
         Frog& f = put(1, 1100, 300, state, 5, 0);
         f.timer = 50;
         frog_physics();
@@ -80,32 +80,32 @@ TEST_F(FrogTest, HorizontalWrapOfTheMap) {
         {-5, 6, 0, 2559}, {2551, 6, 8, 2559},  // lands on the last column itself
     };
     for (const Case& c : cases) {
-        Frog& f = put(1, c.x, standing_y, STATE_MOVING, c.dir, c.speed);
+        Frog& f = put(1, c.x, kStandingY, kStateMoving, c.dir, c.speed);
         frog_physics();
         EXPECT_EQ(c.expected, f.x) << "from x " << c.x;
     }
 }
 
 TEST_F(FrogTest, VerticalLimits) {
-    Frog& f = put(1, 100, floor_y + 40, STATE_STANDING, 6, 0);
+    Frog& f = put(1, 100, kFloorY + 40, kStateStanding, 6, 0);
     frog_physics();
-    EXPECT_EQ(standing_y, f.y);  // foot put back on the floor line
+    EXPECT_EQ(kStandingY, f.y);  // foot put back on the floor line
 
-    put(1, 100, 20, STATE_DEAD, 6, 0);
+    put(1, 100, 20, kStateDead, 6, 0);
     frog_physics();
     EXPECT_EQ(28, f.y);
 
-    put(1, 100, 36, STATE_JUMPING, 8, 8);
+    put(1, 100, 36, kStateJumping, 8, 8);
     f.timer = 10;
     frog_physics();
     EXPECT_EQ(28 + 16, f.y);  // moved up by 8 to 28, then pushed down by twice the speed
-    put(1, 100, 38, STATE_JUMPING, 8, 8);
+    put(1, 100, 38, kStateJumping, 8, 8);
     frog_physics();
     EXPECT_EQ(30, f.y);  // above the ceiling line: left where it is
 }
 
 TEST_F(FrogTest, DeadFrogMovesDownOnlyWhenDead) {
-    Frog& f = put(1, 100, 500, STATE_DEAD, 3, 0);
+    Frog& f = put(1, 100, 500, kStateDead, 3, 0);
     frog_physics();
     EXPECT_EQ(504, f.y);
     EXPECT_EQ(100, f.x);  // speed 0: no sideways move
@@ -127,11 +127,11 @@ class WalkTest : public FrogTest, public ::testing::WithParamInterface<WalkCase>
 
 TEST_P(WalkTest, FollowsTheWalkingTable) {
     // Timers tell which states were entered through their sprite type.
-    sprite_types[STATE_MOVING].time = 7;
-    sprite_types[STATE_TURNING].time = 9;
-    sprite_types[STATE_STANDING].time = 11;
+    sprite_types[kStateMoving].time = 7;
+    sprite_types[kStateTurning].time = 9;
+    sprite_types[kStateStanding].time = 11;
     const WalkCase& c = GetParam();
-    Frog& f = put(1, 500, standing_y, c.state, c.dir, c.speed);
+    Frog& f = put(1, 500, kStandingY, c.state, c.dir, c.speed);
     f.ammo = c.ammo;
     f.delay = 5;
     f.timer = 40;
@@ -149,7 +149,7 @@ TEST_P(WalkTest, FollowsTheWalkingTable) {
         EXPECT_TRUE(dust.empty());
     } else {
         ASSERT_EQ(1u, dust.size());
-        EXPECT_EQ(EFFECT_DUST, dust[0].first);
+        EXPECT_EQ(kEffectDust, dust[0].first);
         EXPECT_EQ(c.dust_dir, dust[0].second);
     }
 }
@@ -183,23 +183,23 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{false, 22, 6, 0, 0, 22, 6, 8, 5, 40, 0}));
 
 TEST_F(FrogTest, TurnOnTheSpotEndsInStandingAtTheThirdStep) {
-    Frog& f = put(1, 500, standing_y, STATE_STANDING, 6, 0);
+    Frog& f = put(1, 500, kStandingY, kStateStanding, 6, 0);
     frog_walk_left(1);
-    EXPECT_EQ(STATE_TURNING, f.state);
+    EXPECT_EQ(kStateTurning, f.state);
     EXPECT_EQ(3, f.timer);
     EXPECT_EQ(4, f.dir);
     frog_physics();
     frog_physics();
-    EXPECT_EQ(STATE_TURNING, f.state);
+    EXPECT_EQ(kStateTurning, f.state);
     frog_physics();
-    EXPECT_EQ(STATE_STANDING, f.state);
+    EXPECT_EQ(kStateStanding, f.state);
 }
 
 TEST_F(FrogTest, MoveUpJumpsOnlyFromGround) {
     set_platforms({{0, 500, 400}});
-    Frog& f = put(1, 100, 490, STATE_STANDING, 6, 0);
+    Frog& f = put(1, 100, 490, kStateStanding, 6, 0);
     frog_move_up(1);
-    EXPECT_EQ(STATE_JUMPING, f.state);
+    EXPECT_EQ(kStateJumping, f.state);
     EXPECT_EQ(9, f.dir);
     ASSERT_EQ(1u, spawned().size());
     EXPECT_EQ(4, spawned()[0].second);
@@ -207,37 +207,37 @@ TEST_F(FrogTest, MoveUpJumpsOnlyFromGround) {
     // Already jumping, or in the air: nothing.
     frog_move_up(1);
     EXPECT_EQ(1u, spawned().size());
-    put(1, 100, 480, STATE_STANDING, 4, 0);
+    put(1, 100, 480, kStateStanding, 4, 0);
     frog_move_up(1);
-    EXPECT_EQ(STATE_STANDING, f.state);
+    EXPECT_EQ(kStateStanding, f.state);
 
     // The floor counts, and a direction other than left or right stays.
-    put(1, 100, standing_y, STATE_MOVING, 3, 4);
+    put(1, 100, kStandingY, kStateMoving, 3, 4);
     frog_move_up(1);
-    EXPECT_EQ(STATE_JUMPING, f.state);
+    EXPECT_EQ(kStateJumping, f.state);
     EXPECT_EQ(3, f.dir);
 
     // The ground point of a frog beyond the map's right end is taken back onto the map.
-    put(1, 2560 + 100, 490, STATE_STANDING, 4, 0);
+    put(1, 2560 + 100, 490, kStateStanding, 4, 0);
     frog_move_up(1);
-    EXPECT_EQ(STATE_JUMPING, f.state);
+    EXPECT_EQ(kStateJumping, f.state);
     EXPECT_EQ(7, f.dir);
 }
 
 TEST_F(FrogTest, MoveDownDropsThroughPlatformsOnly) {
     set_platforms({{0, 500, 400}});
-    Frog& f = put(1, 100, 490, STATE_STANDING, 6, 0);
+    Frog& f = put(1, 100, 490, kStateStanding, 6, 0);
     frog_move_down(1);
-    EXPECT_EQ(STATE_DROPPING, f.state);
+    EXPECT_EQ(kStateDropping, f.state);
     EXPECT_EQ(491, f.y);
     EXPECT_EQ(6, f.dir);
     ASSERT_EQ(1u, spawned().size());
     EXPECT_EQ(4, spawned()[0].second);
 
-    put(1, 100, standing_y, STATE_STANDING, 6, 0);
+    put(1, 100, kStandingY, kStateStanding, 6, 0);
     frog_move_down(1);
-    EXPECT_EQ(STATE_STANDING, f.state);
-    EXPECT_EQ(standing_y, f.y);
+    EXPECT_EQ(kStateStanding, f.state);
+    EXPECT_EQ(kStandingY, f.y);
 }
 
 TEST_F(FrogTest, DeadFrogsTurnUpOrDown) {
@@ -246,7 +246,7 @@ TEST_F(FrogTest, DeadFrogsTurnUpOrDown) {
     } cases[] = {{1, 7, 1}, {4, 7, 1}, {3, 9, 3}, {6, 9, 3}, {2, 8, 2},
                  {7, 7, 1}, {9, 9, 3}, {8, 8, 2}, {5, 5, 5}};
     for (const Case& c : cases) {
-        Frog& f = put(1, 100, 300, STATE_DEAD, c.from, 0);
+        Frog& f = put(1, 100, 300, kStateDead, c.from, 0);
         frog_move_up(1);
         EXPECT_EQ(c.up, f.dir) << "up from " << c.from;
         f.dir = c.from;
@@ -258,31 +258,31 @@ TEST_F(FrogTest, DeadFrogsTurnUpOrDown) {
 }
 
 TEST_F(FrogTest, DownStopsEveryLivingFrog) {
-    for (int16_t state : {STATE_MOVING, STATE_KNOCKED, STATE_HOP, STATE_HIT_KIND2}) {
+    for (int16_t state : {kStateMoving, kStateKnocked, kStateHop, kStateHitByLightning}) {
         Frog& f = put(1, 100, 300, state, 6, 8);
         f.delay = 3;
         frog_down(1);
-        EXPECT_EQ(STATE_STANDING, f.state);
+        EXPECT_EQ(kStateStanding, f.state);
         EXPECT_EQ(0, f.speed);
         EXPECT_EQ(0, f.delay);
     }
-    Frog& dead = put(1, 100, 300, STATE_DEAD, 6, 8);
+    Frog& dead = put(1, 100, 300, kStateDead, 6, 8);
     frog_down(1);
-    EXPECT_EQ(STATE_DEAD, dead.state);
+    EXPECT_EQ(kStateDead, dead.state);
     EXPECT_EQ(8, dead.speed);
 }
 
 TEST_F(FrogTest, HopAndFacingUp) {
-    Frog& f = put(1, 100, 300, STATE_STANDING, 6, 0);
+    Frog& f = put(1, 100, 300, kStateStanding, 6, 0);
     frog_hop(1);
-    EXPECT_EQ(STATE_HOP, f.state);
+    EXPECT_EQ(kStateHop, f.state);
     EXPECT_EQ(9, f.dir);
-    put(1, 100, 300, STATE_MOVING, 8, 0);
+    put(1, 100, 300, kStateMoving, 8, 0);
     frog_hop(1);
-    EXPECT_EQ(STATE_MOVING, f.state);
-    put(1, 100, 300, STATE_KNOCKED, 4, 0);
+    EXPECT_EQ(kStateMoving, f.state);
+    put(1, 100, 300, kStateKnocked, 4, 0);
     frog_hop(1);
-    EXPECT_EQ(STATE_KNOCKED, f.state);
+    EXPECT_EQ(kStateKnocked, f.state);
     EXPECT_EQ(1u, spawned().size());
 
     f.dir = 9;
@@ -302,14 +302,14 @@ TEST_F(FrogTest, FiringByKindAndFacing) {
         int16_t dir, kind;
         int16_t type, shot_dir, x, ammo;
     } cases[] = {
-        {3, 0, SHOT_KIND0_FLIGHT, 6, 500 + 12, 100},
-        {7, 1, SHOT_KIND1_FLIGHT, 4, 500 - 12, 100},
-        {6, 2, SHOT_KIND2, 6, 500 + 22, 84},
-        {1, 2, SHOT_KIND2, 4, 500 - 22, 84},
+        {3, 0, kSpitFlight, 6, 500 + 12, 100},
+        {7, 1, kBubbleFlight, 4, 500 - 12, 100},
+        {6, 2, kLightning, 6, 500 + 22, 84},
+        {1, 2, kLightning, 4, 500 - 22, 84},
     };
     for (const Case& c : cases) {
         shot_pool_alloc();
-        Frog& f = put(1, 500, 300, STATE_MOVING, c.dir, 4);
+        Frog& f = put(1, 500, 300, kStateMoving, c.dir, 4);
         f.ammo = 100;
         frog_fire(1, c.kind);
         ASSERT_EQ(1, live_shots()) << "dir " << c.dir << " kind " << c.kind;
@@ -323,29 +323,29 @@ TEST_F(FrogTest, FiringByKindAndFacing) {
 }
 
 TEST_F(FrogTest, FiringThatDoesNothing) {
-    Frog& f = put(1, 500, 300, STATE_STANDING, 8, 0);  // facing up
+    Frog& f = put(1, 500, 300, kStateStanding, 8, 0);  // facing up
     f.ammo = 100;
     frog_fire(1, 2);
-    put(1, 500, 300, STATE_KNOCKED, 6, 0);
+    put(1, 500, 300, kStateKnocked, 6, 0);
     frog_fire(1, 2);
-    put(1, 500, 300, STATE_STANDING, 6, 0);
+    put(1, 500, 300, kStateStanding, 6, 0);
     frog_fire(1, 3);
     frog_fire(1, -1);
     EXPECT_EQ(0, live_shots());
     EXPECT_EQ(100, f.ammo);
 
     // A full pool: kind 2 still costs its ammunition, which may go below 0.
-    for (int k = 0; k < shot_pool_slots; ++k)
-        shots[k].type = EFFECT_DUST;
+    for (int k = 0; k < kShotPoolSlots; ++k)
+        shots[k].type = kEffectDust;
     f.ammo = 10;
     frog_fire(1, 2);
     EXPECT_EQ(-6, f.ammo);
-    EXPECT_EQ(EFFECT_DUST, shots[0].type);
+    EXPECT_EQ(kEffectDust, shots[0].type);
 }
 
 TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps) {
-    sprite_types[STATE_HOP].frame_count = 3;
-    Frog& f = put(1, 500, 300, STATE_HOP, 5, 0);
+    sprite_types[kStateHop].frame_count = 3;
+    Frog& f = put(1, 500, 300, kStateHop, 5, 0);
     f.timer = 100;
     f.delay = 2;
     std::vector<int> frames;
@@ -367,7 +367,7 @@ TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps) {
 }
 
 TEST_F(FrogTest, RunningCostsAmmunition) {
-    Frog& f = put(1, 500, standing_y, STATE_MOVING, 6, 8);
+    Frog& f = put(1, 500, kStandingY, kStateMoving, 6, 8);
     f.ammo = 10;
     frog_physics();
     EXPECT_EQ(6, f.ammo);
@@ -386,31 +386,32 @@ class ExpiryTest : public FrogTest, public ::testing::WithParamInterface<ExpiryC
 
 TEST_P(ExpiryTest, StateWhenTheTimerRunsOut) {
     const ExpiryCase& c = GetParam();
-    Frog& f = put(1, 500, standing_y, c.state, c.dir, c.speed);
+    Frog& f = put(1, 500, kStandingY, c.state, c.dir, c.speed);
     f.timer = 1;
     frog_physics();
     EXPECT_EQ(c.state_after, f.state);
     EXPECT_EQ(c.dir_after, f.dir);
-    const bool knocked = c.state == STATE_KNOCKED;
+    const bool knocked = c.state == kStateKnocked;
     ASSERT_EQ(knocked ? 1 : 0, live_shots());
     if (knocked) {
-        EXPECT_EQ(EFFECT_KNOCK_END, shots[0].type);
+        EXPECT_EQ(kEffectKnockEnd, shots[0].type);
         EXPECT_EQ(5, shots[0].dir);
         EXPECT_EQ(1, shots[0].owner);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Timers, ExpiryTest,
-                         ::testing::Values(ExpiryCase{STATE_TURNING, 0, 4, STATE_STANDING, 4},
-                                           ExpiryCase{STATE_JUMPING, 4, 9, STATE_MOVING, 6},
-                                           ExpiryCase{STATE_JUMPING, 0, 7, STATE_STANDING, 4},
-                                           ExpiryCase{STATE_HIT_KIND0, 0, 3, STATE_STANDING, 6},
-                                           ExpiryCase{STATE_DROPPING, 4, 6, STATE_MOVING, 6},
-                                           ExpiryCase{STATE_HOP, 8, 1, STATE_MOVING, 4},
-                                           ExpiryCase{STATE_KNOCKED, 4, 6, STATE_MOVING, 6},
-                                           ExpiryCase{STATE_KNOCKED, 0, 4, STATE_STANDING, 4},
-                                           ExpiryCase{STATE_HIT_KIND2, 0, 6, STATE_STANDING, 6},
-                                           ExpiryCase{STATE_RESET, 0, 9, STATE_RESET, 6}));
+                         ::testing::Values(ExpiryCase{kStateTurning, 0, 4, kStateStanding, 4},
+                                           ExpiryCase{kStateJumping, 4, 9, kStateMoving, 6},
+                                           ExpiryCase{kStateJumping, 0, 7, kStateStanding, 4},
+                                           ExpiryCase{kStateHitBySpit, 0, 3, kStateStanding, 6},
+                                           ExpiryCase{kStateDropping, 4, 6, kStateMoving, 6},
+                                           ExpiryCase{kStateHop, 8, 1, kStateMoving, 4},
+                                           ExpiryCase{kStateKnocked, 4, 6, kStateMoving, 6},
+                                           ExpiryCase{kStateKnocked, 0, 4, kStateStanding, 4},
+                                           ExpiryCase{kStateHitByLightning, 0, 6, kStateStanding,
+                                                      6},
+                                           ExpiryCase{kStateReset, 0, 9, kStateReset, 6}));
 
 class DeathTest : public FrogTest {
 protected:
@@ -429,12 +430,12 @@ protected:
 };
 
 TEST_F(DeathTest, EnergyEighteenDiesIntoTwelveFragments) {
-    Frog& f = put(1, 500, 300, STATE_STANDING, 9, 4);
+    Frog& f = put(1, 500, 300, kStateStanding, 9, 4);
     f.energy = 18;
     f.frogs_used = 1;
     SDL_FillRect(screen, nullptr, 7);
     frog_physics();
-    EXPECT_EQ(STATE_DEAD, f.state);
+    EXPECT_EQ(kStateDead, f.state);
     EXPECT_EQ(2, f.frogs_used);
     EXPECT_EQ(0, f.speed);
     EXPECT_EQ(6, f.dir);
@@ -454,19 +455,19 @@ TEST_F(DeathTest, EnergyEighteenDiesIntoTwelveFragments) {
 }
 
 TEST_F(DeathTest, EnergyNineteenLives) {
-    Frog& f = put(1, 500, 300, STATE_STANDING, 6, 0);
+    Frog& f = put(1, 500, 300, kStateStanding, 6, 0);
     f.energy = 19;
     frog_physics();
-    EXPECT_EQ(STATE_STANDING, f.state);
+    EXPECT_EQ(kStateStanding, f.state);
     EXPECT_EQ(0, live_shots());
 }
 
 TEST_F(DeathTest, PlayerDeathHidesThePanelAndClearsTheScreen) {
-    Frog& f = put(0, 500, 300, STATE_STANDING, 6, 0);
+    Frog& f = put(0, 500, 300, kStateStanding, 6, 0);
     f.energy = -390;
     SDL_FillRect(screen, nullptr, 7);
     frog_physics();
-    EXPECT_EQ(STATE_DEAD, f.state);
+    EXPECT_EQ(kStateDead, f.state);
     EXPECT_EQ(0, panel_visible);
     EXPECT_EQ(0, first_pixel());
 }
@@ -476,16 +477,16 @@ TEST_F(FrogTest, CountAliveNamesTheOnlySurvivor) {
         std::vector<int16_t> states;
         int16_t expected;
     } cases[] = {
-        {{STATE_DEAD, STATE_STANDING, STATE_DEAD}, 1},
-        {{STATE_STANDING, STATE_MOVING, STATE_DEAD}, -1},
-        {{STATE_DEAD, STATE_DEAD, STATE_DEAD}, -1},
-        {{STATE_HOP, STATE_DEAD}, 0},
+        {{kStateDead, kStateStanding, kStateDead}, 1},
+        {{kStateStanding, kStateMoving, kStateDead}, -1},
+        {{kStateDead, kStateDead, kStateDead}, -1},
+        {{kStateHop, kStateDead}, 0},
     };
     for (const Case& c : cases) {
         frog_count = static_cast<int16_t>(c.states.size());
         for (size_t k = 0; k < c.states.size(); ++k)
             frog_table[k].state = c.states[k];
-        frog_table[c.states.size()].state = STATE_STANDING;  // not in play
+        frog_table[c.states.size()].state = kStateStanding;  // not in play
         frog_count_alive();
         EXPECT_EQ(c.expected, survivor);
     }
@@ -494,7 +495,7 @@ TEST_F(FrogTest, CountAliveNamesTheOnlySurvivor) {
 // The placement draws from rand() without seeding; with a known sequence the running sums show.
 TEST_F(FrogTest, ScatterPlacesAtRunningSumsOfRandomDraws) {
     frog_table[17].x = 77;
-    frog_table[0].team = team_player;
+    frog_table[0].team = kTeamPlayer;
     std::srand(4242);
     std::vector<int32_t> xs, ys;
     int32_t sx = 0, sy = 0;
@@ -509,49 +510,49 @@ TEST_F(FrogTest, ScatterPlacesAtRunningSumsOfRandomDraws) {
     for (int i = 0; i < 17; ++i) {
         EXPECT_EQ(static_cast<int16_t>(xs[i]), frog_table[i].x) << "frog " << i;
         EXPECT_EQ(static_cast<int16_t>(ys[i]), frog_table[i].y) << "frog " << i;
-        EXPECT_EQ(STATE_RESET, frog_table[i].state);
-        EXPECT_EQ(i == 0 ? team_player : team_enemy, frog_table[i].team);
+        EXPECT_EQ(kStateReset, frog_table[i].state);
+        EXPECT_EQ(i == 0 ? kTeamPlayer : kTeamEnemy, frog_table[i].team);
     }
     EXPECT_EQ(77, frog_table[17].x);
 
     // Enemies only: frog 0 stays, and the sums start again with frog 1.
     frog_table[0].x = 5;
-    frog_table[0].state = STATE_MOVING;
+    frog_table[0].state = kStateMoving;
     std::srand(4242);
     enemies_scatter();
     EXPECT_EQ(5, frog_table[0].x);
-    EXPECT_EQ(STATE_MOVING, frog_table[0].state);
+    EXPECT_EQ(kStateMoving, frog_table[0].state);
     EXPECT_EQ(static_cast<int16_t>(xs[0]), frog_table[1].x);
     EXPECT_EQ(static_cast<int16_t>(ys[0]), frog_table[1].y);
 }
 
 TEST_F(FrogTest, ResetKeepsTeamAndFrogsUsed) {
     Frog& f = frog_table[3];
-    f.team = team_enemy;
+    f.team = kTeamEnemy;
     f.frogs_used = 4;
     f.energy = 3;
-    f.state = STATE_DEAD;
+    f.state = kStateDead;
     frog_reset(3);
-    EXPECT_EQ(team_enemy, f.team);
+    EXPECT_EQ(kTeamEnemy, f.team);
     EXPECT_EQ(4, f.frogs_used);
     EXPECT_EQ(5998, f.energy);
-    EXPECT_EQ(STATE_RESET, f.state);
+    EXPECT_EQ(kStateReset, f.state);
     EXPECT_EQ(3, f.dir);
     frog_reset(0);
     EXPECT_EQ(11996, frog_table[0].energy);
     frog_init(3);
-    EXPECT_EQ(team_player, f.team);
+    EXPECT_EQ(kTeamPlayer, f.team);
     EXPECT_EQ(1, f.frogs_used);
 }
 
 TEST_F(FrogTest, SetStateTakesTheTypesTimings) {
-    sprite_types[STATE_KNOCKED].tick = 3;
-    sprite_types[STATE_KNOCKED].delay = 258;  // kept in 8 bits
-    sprite_types[STATE_KNOCKED].time = 12;
-    Frog& f = put(1, 0, 0, STATE_MOVING, 6, 4);
+    sprite_types[kStateKnocked].tick = 3;
+    sprite_types[kStateKnocked].delay = 258;  // kept in 8 bits
+    sprite_types[kStateKnocked].time = 12;
+    Frog& f = put(1, 0, 0, kStateMoving, 6, 4);
     f.frame = 2;
-    frog_set_state(1, STATE_KNOCKED);
-    EXPECT_EQ(STATE_KNOCKED, f.state);
+    frog_set_state(1, kStateKnocked);
+    EXPECT_EQ(kStateKnocked, f.state);
     EXPECT_EQ(3, f.tick);
     EXPECT_EQ(2, f.delay);
     EXPECT_EQ(12, f.timer);

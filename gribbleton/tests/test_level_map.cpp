@@ -173,7 +173,7 @@ TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects) {
 TEST(LevelScanner, ReadsOnlyItsKeysAndAppendsAComma) {
     const char* text = "x:1,2\nf:1,2,3\r\n:e:4\ns:1,2,3\\ comment\n";
     const char* position = text;
-    char token[level_token_size];
+    char token[kLevelTokenSize];
     ASSERT_EQ(1, level_key_line_scan(&position, token));
     EXPECT_STREQ("f:1,2,3,", token);
     ASSERT_EQ(1, level_key_line_scan(&position, token));
@@ -252,11 +252,11 @@ TEST_F(PickupTest, EnergyRefillsStopsAndShowsThePanel) {
     place(0, 100, 200);
     frog_table[0].energy = 50;
     frog_table[0].speed = 8;
-    frog_table[0].state = STATE_DEAD;  // a dead frog is brought back too
+    frog_table[0].state = kStateDead;  // a dead frog is brought back too
     place(1, 105, 205);
     frog_table[1].energy = 50;
     EXPECT_EQ(0, pickups_update());
-    EXPECT_EQ(STATE_STANDING, frog_table[0].state);
+    EXPECT_EQ(kStateStanding, frog_table[0].state);
     EXPECT_EQ(11996, frog_table[0].energy);
     EXPECT_EQ(0, frog_table[0].speed);
     EXPECT_EQ(1, panel_visible);
@@ -267,10 +267,10 @@ TEST_F(PickupTest, AmmunitionRefillsOnly) {
     pickup_kinds[0] = 2;
     place(1, 100, 200);
     frog_table[1].ammo = 3;
-    frog_table[1].state = STATE_MOVING;
+    frog_table[1].state = kStateMoving;
     pickups_update();
     EXPECT_EQ(5998, frog_table[1].ammo);
-    EXPECT_EQ(STATE_MOVING, frog_table[1].state);
+    EXPECT_EQ(kStateMoving, frog_table[1].state);
 }
 
 TEST_F(PickupTest, CentreOnTheBoxEdgeOrOtherKindsDoNothing) {

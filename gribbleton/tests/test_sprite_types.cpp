@@ -87,7 +87,7 @@ TEST_F(SpriteFileTest, MissingFileChangesNothing) {
     SpriteType* before = sprite_types;
     EXPECT_EQ(1, sprites_load(fixture("no_such_file.elf").c_str()));
     EXPECT_EQ(before, sprite_types);
-    EXPECT_EQ(sprite_types_needed, sprite_type_count);
+    EXPECT_EQ(kSpriteTypesNeeded, sprite_type_count);
 }
 
 // Lines that do not fit the declared count, or come before what they belong to, are passed over
@@ -126,7 +126,7 @@ TEST_F(SpriteFileTest, OverLongLineIsSkipped) {
 }
 
 TEST(SpriteScanner, AppendsACommaAndCutsLongTokens) {
-    char token[sprite_token_size];
+    char token[kSpriteTokenSize];
     bool too_long = true;
     const char* text = "x:1\nq:1,2,3,4 tail\n";
     const char* position = text;
@@ -175,9 +175,9 @@ TEST(SpriteRecords, SetFrameStoresOnlyInsideTheFrameArray) {
 }
 
 TEST_F(WorldTest, HalfSizesRoundTowardZero) {
-    sprite_types[STATE_STANDING].w = 15;
-    sprite_types[STATE_STANDING].h = -15;
-    frog_table[3].state = STATE_STANDING;
+    sprite_types[kStateStanding].w = 15;
+    sprite_types[kStateStanding].h = -15;
+    frog_table[3].state = kStateStanding;
     EXPECT_EQ(15, sprite_width(3));
     EXPECT_EQ(7, sprite_half_width(3));
     EXPECT_EQ(-7, sprite_half_height(3));
@@ -185,8 +185,8 @@ TEST_F(WorldTest, HalfSizesRoundTowardZero) {
 
 TEST_F(WorldTest, TypeNumbersOutsideTheSetReadAsEmpty) {
     EXPECT_EQ(&sprite_types[5], &sprite_type_of(5));
-    EXPECT_EQ(-1, sprite_type_of(sprite_types_needed).sentinel);
-    EXPECT_EQ(0, sprite_type_of(sprite_types_needed + 1).w);
+    EXPECT_EQ(-1, sprite_type_of(kSpriteTypesNeeded).sentinel);
+    EXPECT_EQ(0, sprite_type_of(kSpriteTypesNeeded + 1).w);
     EXPECT_EQ(nullptr, sprite_type_of(-1).frames);
 }
 
@@ -249,5 +249,5 @@ TEST_F(SpritesInitTest, SetNameFillsBothPaths) {
     EXPECT_STREQ("bmp/other.elf", sprite_file_path);
     EXPECT_EQ(1, sprites_reload_pending);
     sprites_set_name("a_name_far_too_long_for_the_path_buffer");
-    EXPECT_EQ(sprite_path_size - 1, static_cast<int>(std::strlen(sprite_picture_path)));
+    EXPECT_EQ(kSpritePathSize - 1, static_cast<int>(std::strlen(sprite_picture_path)));
 }

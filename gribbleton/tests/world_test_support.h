@@ -27,7 +27,7 @@
 // 28 sprite types, each with one w x h frame, no delay, no lifetime, no offsets.
 inline void make_sprite_types(int16_t w = 20, int16_t h = 20) {
     sprites_free();
-    sprite_type_count = sprite_types_needed;
+    sprite_type_count = kSpriteTypesNeeded;
     sprite_types = static_cast<SpriteType*>(std::calloc(sprite_type_count + 1, sizeof(SpriteType)));
     for (int32_t k = 0; k < sprite_type_count; ++k) {
         SpriteType& t = sprite_types[k];
@@ -51,7 +51,7 @@ inline void set_platforms(std::initializer_list<Platform> list) {
 
 inline int live_shots() {
     int n = 0;
-    for (int k = 0; k < shot_pool_slots; ++k)
+    for (int k = 0; k < kShotPoolSlots; ++k)
         n += shots[k].type != 0;
     return n;
 }
