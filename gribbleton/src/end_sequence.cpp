@@ -2,7 +2,6 @@
 
 #include "dead_overlay.h"
 #include "font.h"
-#include "frame_loop.h"
 #include "framework/frame_pacer.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
@@ -26,13 +25,13 @@ int close_and_start_menu() {
     return 0;
 }
 
-void run_name_entry(void (*wait)(uint32_t milliseconds)) {
+void run_name_entry() {
     int saved = 0;
     do {
         topten_pictures_draw(screen);
         saved = enter_name(screen);
         SDL_Flip(screen);
-        wait(frame_pace(kNameEntryPeriod));
+        frame_clock.delay(frame_pace(kNameEntryPeriod));
     } while (!saved);
 }
 
@@ -40,7 +39,7 @@ int run_end_sequence() {
     select_palette(screen, 0);
     if (level_number > kLastLevel) {
         if (score_qualifies()) {
-            run_name_entry(sleep_milliseconds);
+            run_name_entry();
         } else {
             show_bmp(screen, "bmp/notopten.bmp", 0);
             wait_button();

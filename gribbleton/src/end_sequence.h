@@ -2,10 +2,8 @@
 // return to the console's menu.
 #pragma once
 
-#include <cstdint>
-
-// Frames of the name entry until the entry is saved.
-void run_name_entry(void (*wait)(uint32_t milliseconds));
+// Frames of the name entry until the entry is saved, paced on frame_clock.
+void run_name_entry();
 
 // The end: name entry for a winner, the table and the closing picture, then the console's menu.
 // Returns what main returns when the menu cannot be started.

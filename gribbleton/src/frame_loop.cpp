@@ -10,11 +10,7 @@
 #include "pickups.h"
 #include "world.h"
 
-void sleep_milliseconds(uint32_t milliseconds) {
-    SDL_Delay(milliseconds);
-}
-
-void run_frame_loop(void (*wait)(uint32_t milliseconds)) {
+void run_frame_loop() {
     for (;;) {
         if (level_step() == 0)
             break;  // level 8 won
@@ -27,6 +23,6 @@ void run_frame_loop(void (*wait)(uint32_t milliseconds)) {
         }
         if (game_input() == 1)
             break;
-        wait(frame_pace(frame_delay));
+        frame_clock.delay(frame_pace(frame_delay));
     }
 }

@@ -86,6 +86,6 @@ int game_main() {
     sound_play(kMusicSlot, -1);
     show_help();
 
-    run_frame_loop(sleep_milliseconds);
+    run_frame_loop();
     return run_end_sequence();
 }

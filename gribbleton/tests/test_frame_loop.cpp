@@ -51,7 +51,7 @@ protected:
 TEST_F(FrameLoopTest, FramesPaceAt83MsUntilTheFirstAdvanceThen55) {
     quit_after = 12;
     kill_enemy_at = 5;  // the player is the sole survivor from the sixth frame on
-    run_frame_loop(fake_wait);
+    run_frame_loop();
     ASSERT_EQ(waits.size(), 12u);
     // Every second frame waits: 83 - 20 on level 1, 55 - 20 from level 2 on.
     const uint32_t expected[12] = {0, 63, 0, 63, 0, 63, 0, 35, 0, 35, 0, 35};
@@ -69,7 +69,7 @@ TEST_F(FrameLoopTest, PausedFramesAreDrawnButTheWorldStands) {
     frog_table[0].y = 300;
     survivor = 1;  // not counted again while paused, although two frogs live
     message_log_add("paused");
-    run_frame_loop(fake_wait);
+    run_frame_loop();
     EXPECT_EQ(frog_table[0].x, 700);
     EXPECT_EQ(frog_table[0].y, 300);
     EXPECT_EQ(survivor, 1);
@@ -85,7 +85,7 @@ TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
     kill_enemy_at = 1;
     quit_after = 100;
     load_scores();
-    run_frame_loop(fake_wait);
+    run_frame_loop();
     EXPECT_EQ(level_number, 9);
     EXPECT_EQ(current_entry.time, frame_ticks);
     ASSERT_EQ(score_qualifies(), 1);
@@ -97,7 +97,7 @@ TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
     push_pad_button(kPadUp);
     push_pad_button(kPadB);
     waits.clear();
-    run_name_entry(fake_wait);
+    run_name_entry();
     EXPECT_EQ(waits.size(), 5u);
     load_scores();
     EXPECT_STREQ(score_table[0].name, "AB");
