@@ -2,7 +2,6 @@
 
 #include "framework/keypad_direction.h"
 #include "framework/rects.h"
-#include "framework/sound_table.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "shots.h"
@@ -46,7 +45,7 @@ void bounce(int index, Frog& bumped, const Frog& bumper, uint8_t speed) {
     frog_set_state(index, kStateHop);
 }
 
-void bump(int i, int j) {
+void bump(int i, int j, FrameCues& cues) {
     Frog& a = frog_table[i];
     Frog& b = frog_table[j];
     if (stands_or_moves(b))
@@ -60,7 +59,7 @@ void bump(int i, int j) {
             b.dir = kKeypadUpRight;
     }
     shot_spawn(kEffectBump, a.x, a.y, kKeypadCentre, static_cast<int16_t>(i));
-    sound_play(kBumpSound, 0);
+    cues.sound(kBumpSound);
 }
 
 // A frog at 9 or less loses nothing more, while one above 9 pays the whole cost and may go below 0
@@ -99,7 +98,7 @@ void hit(int i, Shot& shot) {
 
 }  // namespace
 
-void frog_collisions() {
+void frog_collisions(FrameCues& cues) {
     const int in_play = frog_count < kFrogTableSize ? frog_count : kFrogTableSize;
     for (int i = 0; i < in_play; ++i) {
         Frog& a = frog_table[i];
@@ -118,7 +117,7 @@ void frog_collisions() {
             const CornerRect b_box =
                 corner_rect(b.x, b.y, b.x + sprite_half_width(j), b.y + sprite_half_height(j));
             if (rects_overlap(a_box, b_box) != 0)
-                bump(i, j);
+                bump(i, j, cues);
         }
 
         if (shots == nullptr)

@@ -1,5 +1,8 @@
 // Frogs bumping into one another, and shots hitting frogs.
 #pragma once
 
-// Every frog in play against every other and against every live shot.
-void frog_collisions();
+#include "frame_cues.h"
+
+// Every frog in play against every other and against every live shot. A bump's sound goes into
+// `cues`.
+void frog_collisions(FrameCues& cues);

@@ -11,14 +11,16 @@
 #include "world.h"
 
 void run_frame_loop() {
+    FrameCues cues;
     for (;;) {
         if (level_step() == 0)
             break;  // level 8 won
         // While paused the frame is drawn but not shown, and the survivor is not counted again.
         if (paused == 0) {
             frog_count_alive();
-            world_update();
-            pickups_update();
+            world_update(cues);
+            pickups_update(cues);
+            cues.perform(screen);  // in this frame, before its flip
             SDL_Flip(screen);
         }
         if (game_input() == 1)

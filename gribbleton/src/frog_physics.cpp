@@ -1,9 +1,7 @@
 #include "frog_physics.h"
 
-#include "frogs.h"
-
 #include "framework/keypad_direction.h"
-#include "framework/pictures.h"
+#include "frogs.h"
 #include "game_globals.h"
 #include "level_map.h"
 #include "shots.h"
@@ -14,6 +12,7 @@ namespace {
 constexpr int kMaxFall = 8;  // pixels a frog falls per frame, tested one by one
 constexpr int16_t kCeilingY = 29;
 constexpr int16_t kDyingEnergy = 18;
+constexpr int16_t kBlack = 0;  // the screen's colour at the player frog's death
 
 // Pixels per frame that a frog without speed rises (and a dead one sinks).
 constexpr int16_t kStillRise = 4;
@@ -71,7 +70,7 @@ void keep_in_map(int i) {
         frog.y = static_cast<int16_t>(frog.y + (frog.speed != 0 ? 2 * frog.speed : 2 * kStillRise));
 }
 
-void die(int i) {
+void die(int i, FrameCues& cues) {
     Frog& frog = frog_table[i];
     frog_set_state(i, kStateDead);
     frog.frogs_used = static_cast<int16_t>(frog.frogs_used + 1);
@@ -80,7 +79,7 @@ void die(int i) {
         shot_spawn(f.type, frog.x, frog.y, f.dir, static_cast<int16_t>(i));
     if (i == 0) {
         panel_visible = 0;
-        paint_screen(screen, 0);
+        cues.paint(kBlack);
     }
 }
 
@@ -89,7 +88,7 @@ void settle(int i) {
     frog_set_state(i, frog_table[i].speed != 0 ? kStateMoving : kStateStanding);
 }
 
-void timer_step(int i) {
+void timer_step(int i, FrameCues& cues) {
     Frog& frog = frog_table[i];
     if (frog.timer != 0)
         frog.timer = static_cast<int16_t>(frog.timer - 1);
@@ -97,7 +96,7 @@ void timer_step(int i) {
         return;
 
     if (frog.energy <= kDyingEnergy) {
-        die(i);
+        die(i, cues);
     } else {
         switch (frog.state) {
         case kStateTurning: frog_set_state(i, kStateStanding); break;
@@ -122,7 +121,7 @@ void timer_step(int i) {
 
 }  // namespace
 
-void frog_physics() {
+void frog_physics(FrameCues& cues) {
     for (int i = 0; i < frog_count && i < kFrogTableSize; ++i) {
         Frog& frog = frog_table[i];
         const int32_t ground_x = ground_column(frog.x);
@@ -133,6 +132,6 @@ void frog_physics() {
         animation_step(frog.frame, frog.tick, frog.delay, sprite_type_of(frog.state).frame_count);
         if (frog.ammo > kRunningAmmoFloor && frog.speed == kRunSpeed)
             frog.ammo = static_cast<int16_t>(frog.ammo - kRunningCost);
-        timer_step(i);
+        timer_step(i, cues);
     }
 }

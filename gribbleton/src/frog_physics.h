@@ -2,4 +2,7 @@
 // wrap, the vertical limits, animation, running costs, timers and deaths.
 #pragma once
 
-void frog_physics();
+#include "frame_cues.h"
+
+// The player frog's death asks for the screen to be painted black, in `cues`.
+void frog_physics(FrameCues& cues);

@@ -1,7 +1,6 @@
 #include "pickups.h"
 
 #include "framework/rects.h"
-#include "framework/sound_table.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "level_map.h"
@@ -14,7 +13,7 @@ constexpr int16_t kAmmoSound = 19;
 
 }  // namespace
 
-int pickups_update() {
+int pickups_update(FrameCues& cues) {
     for (int i = 0; i < frog_count && i < kFrogTableSize; ++i) {
         for (int32_t j = 0; j < pickup_count; ++j) {
             Frog& frog = frog_table[i];
@@ -38,10 +37,10 @@ int pickups_update() {
                 frog.speed = 0;
                 if (i == 0)
                     panel_visible = 1;
-                sound_play(kEnergySound, 0);
+                cues.sound(kEnergySound);
             } else if (pickup_kinds[j] == kPickupAmmo) {
                 frog.ammo = kFullAmmo;
-                sound_play(kAmmoSound, 0);
+                cues.sound(kAmmoSound);
             }
         }
     }

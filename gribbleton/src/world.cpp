@@ -5,9 +5,9 @@
 #include "frog_physics.h"
 #include "shots.h"
 
-void world_update() {
-    frog_physics();
+void world_update(FrameCues& cues) {
+    frog_physics(cues);
     frog_ai();
-    frog_collisions();
+    frog_collisions(cues);
     shots_update();
 }

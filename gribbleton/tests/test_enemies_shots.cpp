@@ -92,7 +92,7 @@ TEST_F(ShotTest, TheLastRecordIsNeverTouched) {
     Shot& spare = shots[kShotPoolSlots];
     spare = Shot{500, 300, 0, 0, kSpitLive, 6, 0, 0, 0};
     for (int k = 0; k < 5; ++k)
-        world_update();
+        world_update(cues);
     EXPECT_EQ(kSpitLive, spare.type);
     EXPECT_EQ(500, spare.x);
     EXPECT_EQ(0, spare.lifetime);
@@ -233,7 +233,7 @@ protected:
 
 TEST_F(HitTest, KindZeroLiveShotStopsAndCostsThreeHundredFifty) {
     slot(0, kSpitLive, 509, 309, 6, 0, 5);
-    frog_collisions();
+    frog_collisions(cues);
     const Frog& f = frog_table[1];
     EXPECT_EQ(kStateHitBySpit, f.state);
     EXPECT_EQ(0, f.speed);
@@ -252,7 +252,7 @@ TEST_F(HitTest, HarmlessTypesAndPointsOnTheEdgePassThrough) {
     slot(2, kSpitLive, 500, 290, 6, 0, 5);    // on its top edge
     slot(3, kLightning, 500, 300, 6, 1, 5);   // the frog's own shot
     slot(4, kEffectDust, 500, 300, 6, 2, 5);
-    frog_collisions();
+    frog_collisions(cues);
     EXPECT_EQ(5, live_shots());
     EXPECT_EQ(5998, frog_table[1].energy);
     EXPECT_EQ(kStateMoving, frog_table[1].state);
@@ -272,14 +272,14 @@ TEST_F(HitTest, EnergyCostsAndTheirFloorOfNine) {
         put(1, 500, 300, kStateMoving, 4, 8);
         frog_table[1].energy = c.energy;
         slot(0, c.type, 500, 300, 6, 0, 5);
-        frog_collisions();
+        frog_collisions(cues);
         EXPECT_EQ(c.energy_after, frog_table[1].energy) << "type " << c.type;
     }
 }
 
 TEST_F(HitTest, KindTwoStopsTheFrog) {
     slot(0, kLightning, 500, 300, 6, 0, 5);
-    frog_collisions();
+    frog_collisions(cues);
     EXPECT_EQ(kStateHitByLightning, frog_table[1].state);
     EXPECT_EQ(0, frog_table[1].speed);
     EXPECT_EQ(0, live_shots());
@@ -293,7 +293,7 @@ TEST_F(HitTest, KindOneKnocksAlongTheShot) {
         shot_pool_alloc();
         put(1, 500, 300, kStateStanding, 6, 0);
         slot(0, kBubbleLive, 500, 300, c.shot_dir, 0, 5);
-        frog_collisions();
+        frog_collisions(cues);
         EXPECT_EQ(kStateKnocked, frog_table[1].state);
         EXPECT_EQ(6, frog_table[1].timer);
         EXPECT_EQ(c.frog_dir, frog_table[1].dir) << "shot dir " << c.shot_dir;
@@ -304,7 +304,7 @@ TEST_F(HitTest, KindOneKnocksAlongTheShot) {
 TEST_F(HitTest, SeveralShotsInOneFrameEachCost) {
     slot(0, kLightning, 500, 300, 6, 0, 5);
     slot(1, kLightning, 501, 300, 6, 2, 5);
-    frog_collisions();
+    frog_collisions(cues);
     EXPECT_EQ(5998 - 800, frog_table[1].energy);
 }
 
@@ -313,7 +313,7 @@ TEST_F(HitTest, DeadFrogsAndFrogsOutOfPlayAreNotHit) {
     put(3, 900, 600, kStateStanding, 6, 0);
     slot(0, kLightning, 500, 300, 6, 0, 5);
     slot(1, kLightning, 900, 600, 6, 0, 5);
-    frog_collisions();
+    frog_collisions(cues);
     EXPECT_EQ(2, live_shots());
 }
 
@@ -336,7 +336,7 @@ TEST_F(HitTest, FriendlyFireRuleOfLevelEight) {
         frog_table[1].energy = 5998;
         const Frog& target = frog_table[c.target];
         slot(0, kSpitLive, target.x, target.y, 6, c.owner, 5);
-        frog_collisions();
+        frog_collisions(cues);
         EXPECT_EQ(c.hit, shots[0].type != kSpitLive)
             << "level " << c.level << " owner " << c.owner << " target " << c.target;
         EXPECT_EQ(c.hit, target.state == kStateHitBySpit);
@@ -346,7 +346,7 @@ TEST_F(HitTest, FriendlyFireRuleOfLevelEight) {
 TEST_F(HitTest, StandingFrogsBumpIntoOneAnother) {
     put(1, 500, 300, kStateStanding, 6, 0);
     put(2, 505, 300, kStateStanding, 4, 0);
-    frog_collisions();
+    frog_collisions(cues);
     const Frog& a = frog_table[1];
     const Frog& b = frog_table[2];
     EXPECT_EQ(7, b.dir);
@@ -372,7 +372,7 @@ TEST_F(HitTest, BumpingFramesThatFaceTheSameWayTurnApart) {
         // Neither stands nor moves, so no bounce: only the turn and the effect.
         put(1, 500, 300, kStateKnocked, c.dir, 4);
         put(2, 505, 300, kStateKnocked, c.dir, 4);
-        frog_collisions();
+        frog_collisions(cues);
         EXPECT_EQ(c.a_after, frog_table[1].dir) << "dir " << c.dir;
         EXPECT_EQ(c.b_after, frog_table[2].dir) << "dir " << c.dir;
         EXPECT_EQ(kStateKnocked, frog_table[1].state);
@@ -383,7 +383,7 @@ TEST_F(HitTest, BumpingFramesThatFaceTheSameWayTurnApart) {
 TEST_F(HitTest, DeadFrogsDoNotBump) {
     put(1, 500, 300, kStateStanding, 6, 0);
     put(2, 505, 300, kStateDead, 4, 0);
-    frog_collisions();
+    frog_collisions(cues);
     EXPECT_EQ(kStateStanding, frog_table[1].state);
     EXPECT_EQ(0, live_shots());
 }
@@ -392,7 +392,7 @@ TEST_F(HitTest, DeadFrogsDoNotBump) {
 TEST_F(HitTest, WorldUpdateHitsBeforeShotsExpire) {
     put(1, 500, standing_y_for_test(), kStateStanding, 6, 0);
     slot(0, kSpitLive, 500, frog_table[1].y, 6, 0, 0);
-    world_update();
+    world_update(cues);
     EXPECT_EQ(kStateHitBySpit, frog_table[1].state);
     EXPECT_EQ(0, shots_of(0, kSpitEnd));
     EXPECT_EQ(1, ai_tick);
@@ -544,15 +544,14 @@ TEST_F(AiTest, HoppingEnemiesAreLeftAlone) {
     EXPECT_EQ(kStateHop, e.state);
 }
 
-TEST_F(HitTest, BumpPlaysSampleSixteen) {
-    SilentSoundBank bank;
+TEST_F(HitTest, BumpAsksForSampleSixteen) {
     put(1, 500, 300, kStateKnocked, 6, 4);
     put(2, 505, 300, kStateKnocked, 4, 4);
-    frog_collisions();
-    EXPECT_EQ(std::vector<int>{16}, SilentSoundBank::playing());
+    frog_collisions(cues);
+    EXPECT_EQ(std::vector<FrameCue>{(FrameCue{FrameCue::Kind::sound, 16})}, cues.list());
 
-    Mix_HaltChannel(-1);
+    FrameCues apart;
     put(2, 700, 300, kStateKnocked, 4, 4);  // apart: no bump, no sound
-    frog_collisions();
-    EXPECT_TRUE(SilentSoundBank::playing().empty());
+    frog_collisions(apart);
+    EXPECT_TRUE(apart.list().empty());
 }

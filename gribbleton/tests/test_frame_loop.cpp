@@ -11,6 +11,7 @@
 #include "message_log.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
+#include "sprite_types.h"
 #include "startup.h"
 #include "topten.h"
 
@@ -22,14 +23,19 @@ uint32_t fake_clock() {
     return fake_now;
 }
 std::vector<uint32_t> waits;
+std::vector<uint8_t> panel_pixels;  // a pixel of the panel strip as each frame's flip left it
 int quit_after = 0;
 int kill_enemy_at = -1;
+int weaken_player_at = -1;
 
 void fake_wait(uint32_t milliseconds) {
     waits.push_back(milliseconds);
+    panel_pixels.push_back(fixture::pixel_at(screen, 10, 230));
     fake_now += milliseconds + 20;
     if (static_cast<int>(waits.size()) == kill_enemy_at)
         frog_table[1].state = 22;
+    if (static_cast<int>(waits.size()) == weaken_player_at)
+        frog_table[0].energy = 10;  // the player frog dies in the next frame's physics
     if (static_cast<int>(waits.size()) == quit_after)
         push_event_of_type(SDL_QUIT);
 }
@@ -44,6 +50,8 @@ protected:
         frame_clock = Clock{fake_clock, fake_wait};
         fake_now = 20;
         waits.clear();
+        panel_pixels.clear();
+        weaken_player_at = -1;
         frog_scatter_all();
     }
 };
@@ -77,6 +85,25 @@ TEST_F(FrameLoopTest, PausedFramesAreDrawnButTheWorldStands) {
     // quit comes in the fifth frame's input, after its drawing).
     EXPECT_EQ(message_log[kMessageLogLines - 1].timeout, kMessageTimeout - 5);
     EXPECT_EQ(waits.size(), 4u);
+}
+
+// The player frog's death shows in the frame it happens in: the world update asks for a black
+// screen and the frame loop paints it before that frame's flip (within the panel's clip rectangle,
+// where the frame's drawing left it).
+TEST_F(FrameLoopTest, PlayersDeathPaintsTheScreenInTheFrameItHappens) {
+    quit_after = 2;
+    kill_enemy_at = -1;
+    weaken_player_at = 1;
+    SDL_Color colours[256];  // the fixture's palette, so that blits keep their colour indices
+    for (int i = 0; i < 256; ++i)
+        colours[i] = fixture::palette_colour(i);
+    SDL_SetPalette(screen, SDL_LOGPAL | SDL_PHYSPAL, colours, 0, 256);
+    run_frame_loop();
+    ASSERT_EQ(2u, panel_pixels.size());
+    EXPECT_EQ(fixture::kPanelColour, panel_pixels[0]);  // frame 1: the panel as drawn
+    EXPECT_EQ(0, panel_pixels[1]);                      // frame 2: drawn, then painted black
+    EXPECT_EQ(kStateDead, frog_table[0].state);
+    EXPECT_EQ(0, panel_visible);
 }
 
 TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {

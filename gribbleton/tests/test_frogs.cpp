@@ -48,14 +48,14 @@ protected:
 TEST_F(FrogTest, FallsAtMostEightPixelsAndLandsOnThePlatformLine) {
     set_platforms({{1000, 500, 200}});
     Frog& f = put(1, 1100, 500 - 10 - 5, kStateStanding, 3, 0);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(490, f.y);  // foot exactly on the line
     EXPECT_EQ(6, f.dir);  // landing straightens a down-right facing
 
     put(1, 1100, 500 - 10 - 12, kStateStanding, 6, 0);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(486, f.y);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(490, f.y);
 }
 
@@ -63,7 +63,7 @@ TEST_F(FrogTest, JumpsHopsAndTheDeadFeelNoGravity) {
     for (int16_t state : {kStateJumping, kStateHop, kStateDead}) {
         Frog& f = put(1, 1100, 300, state, 5, 0);
         f.timer = 50;
-        frog_physics();
+        frog_physics(cues);
         EXPECT_EQ(300, f.y) << "state " << state;
     }
 }
@@ -81,32 +81,32 @@ TEST_F(FrogTest, HorizontalWrapOfTheMap) {
     };
     for (const Case& c : cases) {
         Frog& f = put(1, c.x, kStandingY, kStateMoving, c.dir, c.speed);
-        frog_physics();
+        frog_physics(cues);
         EXPECT_EQ(c.expected, f.x) << "from x " << c.x;
     }
 }
 
 TEST_F(FrogTest, VerticalLimits) {
     Frog& f = put(1, 100, kFloorY + 40, kStateStanding, 6, 0);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(kStandingY, f.y);  // foot put back on the floor line
 
     put(1, 100, 20, kStateDead, 6, 0);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(28, f.y);
 
     put(1, 100, 36, kStateJumping, 8, 8);
     f.timer = 10;
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(28 + 16, f.y);  // moved up by 8 to 28, then pushed down by twice the speed
     put(1, 100, 38, kStateJumping, 8, 8);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(30, f.y);  // above the ceiling line: left where it is
 }
 
 TEST_F(FrogTest, DeadFrogMovesDownOnlyWhenDead) {
     Frog& f = put(1, 100, 500, kStateDead, 3, 0);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(504, f.y);
     EXPECT_EQ(100, f.x);  // speed 0: no sideways move
 }
@@ -188,10 +188,10 @@ TEST_F(FrogTest, TurnOnTheSpotEndsInStandingAtTheThirdStep) {
     EXPECT_EQ(kStateTurning, f.state);
     EXPECT_EQ(3, f.timer);
     EXPECT_EQ(4, f.dir);
-    frog_physics();
-    frog_physics();
+    frog_physics(cues);
+    frog_physics(cues);
     EXPECT_EQ(kStateTurning, f.state);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(kStateStanding, f.state);
 }
 
@@ -350,7 +350,7 @@ TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps) {
     f.delay = 2;
     std::vector<int> frames;
     for (int k = 0; k < 13; ++k) {
-        frog_physics();
+        frog_physics(cues);
         frames.push_back(f.frame);
     }
     EXPECT_EQ((std::vector<int>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0}), frames);
@@ -358,20 +358,20 @@ TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps) {
     f.delay = 0;
     f.frame = 1;
     for (int k = 0; k < 5; ++k)
-        frog_physics();
+        frog_physics(cues);
     EXPECT_EQ(1, f.frame);
 
     f.frame = 7;  // beyond the state's frames, e.g. left from a state written directly
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(0, f.frame);
 }
 
 TEST_F(FrogTest, RunningCostsAmmunition) {
     Frog& f = put(1, 500, kStandingY, kStateMoving, 6, 8);
     f.ammo = 10;
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(6, f.ammo);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(6, f.ammo);
 }
 
@@ -388,7 +388,7 @@ TEST_P(ExpiryTest, StateWhenTheTimerRunsOut) {
     const ExpiryCase& c = GetParam();
     Frog& f = put(1, 500, kStandingY, c.state, c.dir, c.speed);
     f.timer = 1;
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(c.state_after, f.state);
     EXPECT_EQ(c.dir_after, f.dir);
     const bool knocked = c.state == kStateKnocked;
@@ -413,28 +413,14 @@ INSTANTIATE_TEST_SUITE_P(Timers, ExpiryTest,
                                                       6},
                                            ExpiryCase{kStateReset, 0, 9, kStateReset, 6}));
 
-class DeathTest : public FrogTest {
-protected:
-    void SetUp() override {
-        FrogTest::SetUp();
-        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO));
-        screen = SDL_SetVideoMode(320, 240, 8, SDL_SWSURFACE);
-        ASSERT_NE(nullptr, screen);
-    }
-    void TearDown() override {
-        screen = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        FrogTest::TearDown();
-    }
-    static Uint8 first_pixel() { return static_cast<Uint8*>(screen->pixels)[0]; }
-};
+// Dying needs no screen: the player frog's death only asks the frame for a black screen.
+using DyingFrogTest = FrogTest;
 
-TEST_F(DeathTest, EnergyEighteenDiesIntoTwelveFragments) {
+TEST_F(DyingFrogTest, EnergyEighteenDiesIntoTwelveFragments) {
     Frog& f = put(1, 500, 300, kStateStanding, 9, 4);
     f.energy = 18;
     f.frogs_used = 1;
-    SDL_FillRect(screen, nullptr, 7);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(kStateDead, f.state);
     EXPECT_EQ(2, f.frogs_used);
     EXPECT_EQ(0, f.speed);
@@ -446,30 +432,29 @@ TEST_F(DeathTest, EnergyEighteenDiesIntoTwelveFragments) {
     EXPECT_EQ(1, shots[0].owner);
     // An enemy's death leaves the panel and the screen alone.
     EXPECT_EQ(1, panel_visible);
-    EXPECT_EQ(7, first_pixel());
+    EXPECT_TRUE(cues.list().empty());
 
     // Dead frogs do not die again.
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(2, f.frogs_used);
     EXPECT_EQ(12, live_shots());
 }
 
-TEST_F(DeathTest, EnergyNineteenLives) {
+TEST_F(DyingFrogTest, EnergyNineteenLives) {
     Frog& f = put(1, 500, 300, kStateStanding, 6, 0);
     f.energy = 19;
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(kStateStanding, f.state);
     EXPECT_EQ(0, live_shots());
 }
 
-TEST_F(DeathTest, PlayerDeathHidesThePanelAndClearsTheScreen) {
+TEST_F(DyingFrogTest, PlayerDeathHidesThePanelAndAsksForABlackScreen) {
     Frog& f = put(0, 500, 300, kStateStanding, 6, 0);
     f.energy = -390;
-    SDL_FillRect(screen, nullptr, 7);
-    frog_physics();
+    frog_physics(cues);
     EXPECT_EQ(kStateDead, f.state);
     EXPECT_EQ(0, panel_visible);
-    EXPECT_EQ(0, first_pixel());
+    EXPECT_EQ(std::vector<FrameCue>{(FrameCue{FrameCue::Kind::paint, 0})}, cues.list());
 }
 
 TEST_F(FrogTest, CountAliveNamesTheOnlySurvivor) {

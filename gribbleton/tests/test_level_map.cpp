@@ -255,7 +255,7 @@ TEST_F(PickupTest, EnergyRefillsStopsAndShowsThePanel) {
     frog_table[0].state = kStateDead;  // a dead frog is brought back too
     place(1, 105, 205);
     frog_table[1].energy = 50;
-    EXPECT_EQ(0, pickups_update());
+    EXPECT_EQ(0, pickups_update(cues));
     EXPECT_EQ(kStateStanding, frog_table[0].state);
     EXPECT_EQ(11996, frog_table[0].energy);
     EXPECT_EQ(0, frog_table[0].speed);
@@ -268,7 +268,7 @@ TEST_F(PickupTest, AmmunitionRefillsOnly) {
     place(1, 100, 200);
     frog_table[1].ammo = 3;
     frog_table[1].state = kStateMoving;
-    pickups_update();
+    pickups_update(cues);
     EXPECT_EQ(5998, frog_table[1].ammo);
     EXPECT_EQ(kStateMoving, frog_table[1].state);
 }
@@ -277,13 +277,13 @@ TEST_F(PickupTest, CentreOnTheBoxEdgeOrOtherKindsDoNothing) {
     pickup_kinds[0] = 2;
     place(0, 110, 200);  // box x from 100 to 120: the centre lies on its edge
     frog_table[0].ammo = 3;
-    pickups_update();
+    pickups_update(cues);
     EXPECT_EQ(3, frog_table[0].ammo);
 
     pickup_kinds[0] = 3;
     place(0, 100, 200);
     frog_table[0].energy = 50;
-    pickups_update();
+    pickups_update(cues);
     EXPECT_EQ(3, frog_table[0].ammo);
     EXPECT_EQ(50, frog_table[0].energy);
 }
@@ -293,14 +293,13 @@ TEST_F(PickupTest, FrogsOutOfPlayAreLeftAlone) {
     frog_count = 2;
     place(2, 100, 200);
     frog_table[2].ammo = 3;
-    pickups_update();
+    pickups_update(cues);
     EXPECT_EQ(3, frog_table[2].ammo);
 }
 
-// Each frame on a pickup starts its sample again: 18 for energy, 19 for ammunition, none for
+// Each frame on a pickup asks for its sample again: 18 for energy, 19 for ammunition, none for
 // others.
 TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame) {
-    SilentSoundBank bank;
     struct Case {
         int16_t kind;
         std::vector<int> sounds;
@@ -309,10 +308,14 @@ TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame) {
         pickup_kinds[0] = c.kind;
         place(0, 100, 200);
         for (int frame = 0; frame < 2; ++frame) {
-            Mix_HaltChannel(-1);
-            pickups_update();
-            EXPECT_EQ(c.sounds, SilentSoundBank::playing())
-                << "kind " << c.kind << ", frame " << frame;
+            FrameCues frame_cues;
+            pickups_update(frame_cues);
+            std::vector<int> sounds;
+            for (const FrameCue& cue : frame_cues.list()) {
+                EXPECT_EQ(FrameCue::Kind::sound, cue.kind);
+                sounds.push_back(cue.value);
+            }
+            EXPECT_EQ(c.sounds, sounds) << "kind " << c.kind << ", frame " << frame;
         }
     }
 }

@@ -70,6 +70,8 @@ protected:
         sprites_free();
         level_free();
     }
+    // What the steps under test ask the frame to play and paint.
+    FrameCues cues;
 };
 
 // A scratch directory that the test works in; removed with its contents afterwards.
