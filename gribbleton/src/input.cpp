@@ -7,14 +7,16 @@
 #include "frogs.h"
 #include "game_globals.h"
 #include "help.h"
+#include "level_table.h"
 #include "message_log.h"
 #include "music.h"
 #include "platform/pad_buttons.h"
 
 namespace {
 
-// A press of a pad button during play. Returns true when the game ends (L with R).
-bool pad_press(int button, bool& l_down, bool& r_down) {
+// A direction of the pad during play: the player's frog walks, turns up and jumps, drops through a
+// platform or stops; the panel's move hand follows.
+void direction_press(int button) {
     const int frog = player_frog;
     switch (button) {
     case kPadUp:
@@ -53,17 +55,32 @@ bool pad_press(int button, bool& l_down, bool& r_down) {
         frog_face_up_right(frog);
         frog_move_up(frog);
         break;
-    case kPadStart:
-        panel_visible = 1;
-        // At level 8 the game goes back: the next frame advances from level 2 to level 3.
-        if (level_number > 7) {
-            survivor = player_frog;
-            level_number = 2;
-        }
-        for (int i = 0; i < frog_count; ++i)
-            frog_reset(i);
-        frog_scatter_all();
-        break;
+    default: break;
+    }
+}
+
+// START: the panel shows again and the frogs in play start afresh at new places.
+void start_press() {
+    panel_visible = 1;
+    // KEPT(gribbleton-start-at-level-eight): at level 8 START sends the game back: the next frame
+    // advances from level 2 to level 3.
+    if (level_number >= kLastLevel) {
+        survivor = player_frog;
+        level_number = 2;
+    }
+    for (int i = 0; i < frog_count; ++i)
+        frog_reset(i);
+    frog_scatter_all();
+}
+
+// A press of a pad button during play. Returns true when the game ends (L with R).
+bool pad_press(int button, bool& l_down, bool& r_down) {
+    if (button >= kPadUp && button <= kPadUpRight) {
+        direction_press(button);
+        return false;
+    }
+    switch (button) {
+    case kPadStart: start_press(); break;
     case kPadSelect: paused = paused == 0 ? 1 : 0; break;
     case kPadL:
         fire_flag = 0;
@@ -83,7 +100,7 @@ bool pad_press(int button, bool& l_down, bool& r_down) {
     case kPadStickPressed:
         ++fire_latch;
         fire_flag = 1;
-        frog_fire(frog, weapon);
+        frog_fire(player_frog, weapon);
         break;
     case kPadX:
         fire_flag = 0;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cstdint>
 
+#include "framework/key_line.h"
 #include "sprite_types.h"
 
 // A walkable line at map row y from column x to column x + w, both ends included.
@@ -49,8 +50,9 @@ extern uint16_t sky_colour;
 void level_reset();
 void level_set_name(const char* name);
 void level_request_reload();
-// Reads a level file: 0 after reading it, 1 when it cannot be opened, 2 on a short read.
-int level_load(const char* path);
+// Reads a level file; anything but TextReadResult::ok leaves the level as it was. Malformed lines
+// are passed over and counted in one line on standard error.
+TextReadResult level_load(const char* path);
 // The level form of the key-line scanner: key set "eq#sf", and a "," appended to the token.
 // `token` holds kLevelTokenSize characters. A token that does not fit is cut; when
 // `too_long` is given it reports that.

@@ -47,6 +47,15 @@ struct SpriteFileReader {
     int32_t last_type = -1;  // record that q lines extend; -1 when there is none
     int skipped = 0;
 
+    void line(const KeyLineValues& line) {
+        switch (line.key) {
+        case '#': declare(line.v, line.n); break;
+        case 'e': type_line(line.v, line.n); break;
+        case 'q': frame_line(line.v, line.n); break;
+        default: break;
+        }
+    }
+
     void declare(const long* v, int n) {
         const int16_t count = static_cast<int16_t>(v[0]);
         if (n < 1 || count < 0) {
@@ -99,25 +108,16 @@ int sprite_key_line_scan(const char** position, char* token, bool* too_long) {
     return key_line_scan_with_comma(position, "eq#", token, kSpriteTokenSize, too_long);
 }
 
-int sprites_load(const char* path) {
+TextReadResult sprites_load(const char* path) {
     KeyLineText text;
     const TextReadResult read = text.read(path, 1);
     if (read == TextReadResult::open_failed)
-        return 1;
+        return read;
 
-    int result = 2;
     SpriteFileReader reader;
     if (read == TextReadResult::ok) {
         for_each_key_line<kSpriteTokenSize>(text.data(), sprite_key_line_scan,
-                                            [&](const KeyLineValues& line) {
-                                                switch (line.key) {
-                                                case '#': reader.declare(line.v, line.n); break;
-                                                case 'e': reader.type_line(line.v, line.n); break;
-                                                case 'q': reader.frame_line(line.v, line.n); break;
-                                                default: break;
-                                                }
-                                            });
-        result = 0;
+                                            [&](const KeyLineValues& line) { reader.line(line); });
     }
     text.release();
 
@@ -128,7 +128,7 @@ int sprites_load(const char* path) {
     }
     if (reader.skipped > 0)
         std::fprintf(stderr, "%s: %d malformed lines skipped\n", path, reader.skipped);
-    return result;
+    return read;
 }
 
 void sprites_init() {
@@ -139,15 +139,17 @@ void sprites_init() {
 
     sprite_sheet = require_keyed_picture(sprite_picture_path);
 
-    const int result = sprites_load(sprite_file_path);
+    const TextReadResult result = sprites_load(sprite_file_path);
     sprites_reload_pending = 0;
 
     // Every frame draws and moves things by sprite-type number: without the file's types the game
-    // cannot go on.
-    if (result == 1)
-        end_without_sprite_types("cannot open it");
-    if (result == 2)
-        end_without_sprite_types("short read");
+    // cannot go on. FIX(gribbleton-sprite-types-missing): guards against playing without them.
+    switch (result) {
+    case TextReadResult::ok: break;
+    case TextReadResult::open_failed: end_without_sprite_types("cannot open it");
+    case TextReadResult::no_memory:  // nothing of the text was read, as in a short read
+    case TextReadResult::short_read: end_without_sprite_types("short read");
+    }
     if (sprite_type_count < kSpriteTypesNeeded) {
         char reason[64];
         std::snprintf(reason, sizeof reason, "%d sprite types, the game needs %d",

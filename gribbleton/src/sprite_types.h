@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <cstdint>
 
+#include "framework/key_line.h"
+
 // One frame's source rectangle in a picture. Sprite types store x, y, width, height; level
 // objects store the q line's x1, y1, x2, y2 as they are (drawing uses only x and y there).
 struct FrameRect {
@@ -90,8 +92,9 @@ extern int32_t sprite_type_count;
 // Builds the sprite set at start-up. Without a usable sprite sheet or sprite-type file the game
 // cannot draw or play: it writes one line to standard error and ends with exit status 1.
 void sprites_init();
-// Reads a sprite-type file: 0 after reading it, 1 when it cannot be opened, 2 on a short read.
-int sprites_load(const char* path);
+// Reads a sprite-type file. When it cannot be opened nothing changes; when it cannot be read whole
+// nothing of it is parsed, but the type array that exists is still closed with its end record.
+TextReadResult sprites_load(const char* path);
 void sprites_free();
 
 int16_t sprite_width(int i);  // of the type that frog i shows

@@ -76,7 +76,7 @@ void expect_basic_level() {
 using LevelFileTest = WorldTest;
 
 TEST_F(LevelFileTest, ReadsObjectsCopiesPickupsAndPlatforms) {
-    EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_basic.elf").c_str()));
     expect_basic_level();
 }
 
@@ -86,14 +86,14 @@ TEST_F(LevelFileTest, CountLineMayStandAnywhere) {
     text.erase(text.find(count_line), count_line.size());
     ScratchDir dir;
     write_file("level.elf", text + count_line);
-    EXPECT_EQ(0, level_load("level.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
     expect_basic_level();
 }
 
 // A second read makes arrays of the same size, rather than counting on from the first read.
 TEST_F(LevelFileTest, ReadingTwiceGivesTheSameLevel) {
-    EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
-    EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_basic.elf").c_str()));
     expect_basic_level();
 }
 
@@ -104,7 +104,7 @@ TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects) {
         text += "e:0,0,0,0,0,1,0,0,0,0,0\n";
     text += "e:0,0,9,0,0,1,0,0,0,0,0\ne:0,0,9,0,0,1,0,0,0,0,0\n";
     write_file("level.elf", text);
-    EXPECT_EQ(0, level_load("level.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
     EXPECT_EQ(10, decor_count);
     EXPECT_EQ(2, nine_count);
 }
@@ -112,15 +112,15 @@ TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects) {
 TEST_F(LevelFileTest, PickupKindComesFromTheObjectBeforeTheCopies) {
     ScratchDir dir;
     write_file("ammo.elf", "#:5,2560,1920,0\ne:0,0,0,0,2,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
-    EXPECT_EQ(0, level_load("ammo.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("ammo.elf"));
     EXPECT_EQ(5, pickup_count);
     write_file("none.elf", "#:5,2560,1920,0\ne:0,0,0,0,0,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
-    EXPECT_EQ(0, level_load("none.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("none.elf"));
     EXPECT_EQ(0, pickup_count);
 }
 
 TEST_F(LevelFileTest, MissingFileKeepsTheDefaults) {
-    EXPECT_EQ(1, level_load(fixture("no_such_level.elf").c_str()));
+    EXPECT_EQ(TextReadResult::open_failed, level_load(fixture("no_such_level.elf").c_str()));
     EXPECT_EQ(2560, map_width);
     EXPECT_EQ(1920, map_height);
     EXPECT_EQ(0, platform_count);
@@ -130,11 +130,23 @@ TEST_F(LevelFileTest, MissingFileKeepsTheDefaults) {
     EXPECT_EQ(-1, ground_at(500, 1898));
 }
 
+// A file that opens but cannot be read into memory is not parsed at all.
+TEST_F(LevelFileTest, FileThatCannotBeReadKeepsTheDefaults) {
+    const TextAllocator calloc_before = key_line_text_allocator;
+    key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
+    const TextReadResult result = level_load(fixture("level_basic.elf").c_str());
+    key_line_text_allocator = calloc_before;
+    EXPECT_EQ(TextReadResult::no_memory, result);
+    EXPECT_EQ(2560, map_width);
+    EXPECT_EQ(0, decor_count);
+    EXPECT_EQ(0, platform_count);
+}
+
 // Lines that do not fit the counts of the "#" line, or have nothing to belong to, are passed over
 // without writing past the arrays (ASan watches), and one line on standard error says so.
 TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, level_load(fixture("level_malformed.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_malformed.elf").c_str()));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("level_malformed.elf: 9 malformed lines skipped")) << err;
     ASSERT_EQ(2, decor_count);
@@ -150,7 +162,7 @@ TEST_F(LevelFileTest, MapWithoutAreaIsRejected) {
     ScratchDir dir;
     write_file("level.elf", "#:0,0,768,1\nf:0,100,50\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, level_load("level.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("2 malformed lines skipped")) << err;
     EXPECT_EQ(2560, map_width);
@@ -163,7 +175,7 @@ TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects) {
                "#:1,1024,768,0\ne:0,0,9,0,0,1,0,0,0,0,0\ne:5,0,9,0,0,1,0,0,0,0,0\n"
                "e:0,0,0,0,0,1,0,0,0,0,0\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, level_load("level.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(0, decor_count);
     ASSERT_EQ(2, nine_count);
@@ -325,7 +337,7 @@ TEST_F(LevelFileTest, DebugPrintListsDecorThenNineObjectsWithTheirFrames) {
     write_file("level.elf",
                "#:2,1024,768,0\ne:200,40,0,0,0,1,0,0,0,0,0\nq:0,0,32,16\n"
                "e:10,20,9,0,2,1,0,0,0,0,0\nq:64,0,80,8\n");
-    ASSERT_EQ(0, level_load("level.elf"));
+    ASSERT_EQ(TextReadResult::ok, level_load("level.elf"));
     testing::internal::CaptureStdout();
     level_debug_print();
     std::fflush(stdout);

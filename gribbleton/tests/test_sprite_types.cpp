@@ -65,19 +65,19 @@ void expect_fixture_types() {
 }  // namespace
 
 TEST_F(SpriteFileTest, ReadsTypesFramesAndSizes) {
-    EXPECT_EQ(0, sprites_load(fixture("sprites_lf.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, sprites_load(fixture("sprites_lf.elf").c_str()));
     expect_fixture_types();
 }
 
 TEST_F(SpriteFileTest, CrLfLineEndsGiveTheSameTypes) {
-    EXPECT_EQ(0, sprites_load(fixture("sprites_crlf.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, sprites_load(fixture("sprites_crlf.elf").c_str()));
     expect_fixture_types();
 }
 
 TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly) {
     ScratchDir dir;
     write_file("types.elf", "#:30,5\n");
-    EXPECT_EQ(0, sprites_load("types.elf"));
+    EXPECT_EQ(TextReadResult::ok, sprites_load("types.elf"));
     EXPECT_EQ(30, sprite_type_count);
     EXPECT_EQ(-1, sprite_types[30].sentinel);
 }
@@ -85,7 +85,7 @@ TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly) {
 TEST_F(SpriteFileTest, MissingFileChangesNothing) {
     make_sprite_types();
     SpriteType* before = sprite_types;
-    EXPECT_EQ(1, sprites_load(fixture("no_such_file.elf").c_str()));
+    EXPECT_EQ(TextReadResult::open_failed, sprites_load(fixture("no_such_file.elf").c_str()));
     EXPECT_EQ(before, sprite_types);
     EXPECT_EQ(kSpriteTypesNeeded, sprite_type_count);
 }
@@ -94,7 +94,7 @@ TEST_F(SpriteFileTest, MissingFileChangesNothing) {
 // without writing past the array (ASan watches), and one line on standard error says so.
 TEST_F(SpriteFileTest, MalformedLinesAreSkippedSafely) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, sprites_load(fixture("sprites_malformed.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, sprites_load(fixture("sprites_malformed.elf").c_str()));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("sprites_malformed.elf: 6 malformed lines skipped"))
         << err;
@@ -116,7 +116,7 @@ TEST_F(SpriteFileTest, OverLongLineIsSkipped) {
     write_file("types.elf",
                "#:2\ne:0,0,0,0,0,1,0,0,0,0,0,0\nq:0,0,3,4\n" + long_line + "\nq:0,0,9,9\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, sprites_load("types.elf"));
+    EXPECT_EQ(TextReadResult::ok, sprites_load("types.elf"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("2 malformed lines skipped")) << err;
     EXPECT_EQ(3, sprite_types[0].w);
