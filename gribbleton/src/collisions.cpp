@@ -62,8 +62,8 @@ void bump(int i, int j, FrameCues& cues) {
     cues.sound(kBumpSound);
 }
 
-// A frog at 9 or less loses nothing more, while one above 9 pays the whole cost and may go below 0
-// (it dies when its timer runs out): meant so.
+// KEPT(gribbleton-energy-below-zero): a frog at 9 or less loses nothing more, while one above 9
+// pays the whole cost and may go below 0 (it dies when its timer runs out).
 void lose_energy(Frog& frog, int16_t cost) {
     if (frog.energy > kEnergyFloor)
         frog.energy = static_cast<int16_t>(frog.energy - cost);
@@ -108,8 +108,8 @@ void frog_collisions(FrameCues& cues) {
         const int16_t ahh = sprite_half_height(i);
         const CornerRect a_box = corner_rect(a.x - ahw, a.y - ahh, a.x + ahw, a.y + ahh);
 
-        // The two boxes differ on purpose (b's runs from its centre to the right and down), so a
-        // pair can bump from one side and not from the other.
+        // KEPT(gribbleton-bump-boxes-one-sided): the two boxes differ (b's runs from its centre to
+        // the right and down), so a pair can bump from one side and not from the other.
         for (int j = 0; j < in_play; ++j) {
             const Frog& b = frog_table[j];
             if (j == i || b.state == kStateDead)

@@ -44,7 +44,9 @@ void dead_overlay_reload() {
 void dead_overlay_draw(SDL_Surface* target) {
     if (frog_table[player_frog].state != kStateDead)
         return;
-    // Hidden for 90 drawn frames, shown for 91; the counter carries over to the next death.
+    // Hidden for 90 drawn frames, shown for 91.
+    // KEPT(gribbleton-overlay-counter-carries): the counter is not reset when the frog lives again;
+    // at its next death the blinking goes on from where it stopped.
     ++dead_overlay_counter;
     if (dead_overlay_counter <= dead_overlay_period)
         return;

@@ -133,7 +133,9 @@ void frog_draw_all(int32_t dx, int32_t dy, const DrawWindow& window, SDL_Surface
             const FrameRect* frame = sprite_frame_rect(type, shot.frame);
             if (frame == nullptr)
                 continue;
-            // Centred on the current frame's own size; only direction 4 is mirrored.
+            // Centred on the current frame's own size.
+            // KEPT(gribbleton-shots-mirrored-left-only): only a shot going left is mirrored, not
+            // one going up-left or down-left.
             const bool drawn =
                 blit_sprite(*frame, shot.x - window.x + dx - frame->w / 2,
                             shot.y - window.y + dy - frame->h / 2, shot.dir == kKeypadLeft, target);

@@ -25,8 +25,9 @@ bool fire_tick(int16_t tick) {
     return tick == 5 || tick == 11 || tick == 17;
 }
 
-// Whether frog m keeps enemy k from firing: only frogs facing 3 or 2 that stand between them,
-// and the enemy itself when it faces 3 or 2. (Kept as the game has it.)
+// Whether frog m keeps enemy k from firing at it.
+// KEPT(gribbleton-pass-over-facing-down): only frogs facing down-right or down that stand between
+// the enemy and the player are passed over, and the enemy itself when it faces that way.
 bool passed_over(int m, int k, const Frog& enemy, const Frog& player) {
     const Frog& other = frog_table[m];
     if (other.dir == kKeypadDownRight)
@@ -59,8 +60,9 @@ void frog_ai() {
     if (frog_count < 2)
         return;
 
-    // Positions are compared as they are, without regard to the map's wrap, and a level enemy
-    // fires the way it faces, which need not be towards the player: meant so.
+    // KEPT(gribbleton-enemies-ignore-wrap): positions are compared as they are, without regard to
+    // the map's wrap, and a level enemy fires the way it faces, which need not be towards the
+    // player.
     const Frog& player = frog_table[0];
     const int in_play = frog_count < kFrogTableSize ? frog_count : kFrogTableSize;
     for (int k = 1; k < in_play; ++k) {

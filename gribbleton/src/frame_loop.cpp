@@ -15,7 +15,9 @@ void run_frame_loop() {
     for (;;) {
         if (level_step() == 0)
             break;  // level 8 won
-        // While paused the frame is drawn but not shown, and the survivor is not counted again.
+        // KEPT(gribbleton-paused-frames-drawn): while paused the frame is drawn (animations, their
+        // sounds and the log go on) but not shown, and the survivor is not counted again, so a
+        // surviving player advances a level in every paused frame.
         if (paused == 0) {
             frog_count_alive();
             world_update(cues);

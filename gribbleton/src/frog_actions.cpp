@@ -84,7 +84,7 @@ void frog_walk_left(int i) {
         steer_dead(frog, kKeypadLeft, kKeypadRight);
         return;
     }
-    // Walking left also acts in a hop, walking right does not: kept as the game has it.
+    // KEPT(gribbleton-walk-left-in-a-hop): walking left also acts in a hop, walking right does not.
     if (!in_basic_state(frog) && frog.state != kStateHop)
         return;
     if (frog.state == kStateJumping)
@@ -132,8 +132,8 @@ void frog_walk_right(int i) {
         walk_on(i, kKeypadLeft);
         return;
     }
-    // Against the walk this is not the mirror of frog_walk_left, as the game has it: stopping
-    // raises no dust, and slowing from a run goes through frog_set_state.
+    // KEPT(gribbleton-walk-right-not-a-mirror): against the walk this is not the mirror of
+    // frog_walk_left: stopping raises no dust, and slowing from a run goes through frog_set_state.
     const uint8_t speed = frog.speed;
     if (speed == 0) {
         frog.dir = kKeypadRight;
@@ -165,7 +165,7 @@ void frog_move_up(int i) {
         }
         return;
     }
-    if (!in_basic_state(frog) || frog.state == kStateJumping || ground_below(i) == 0)
+    if (!in_basic_state(frog) || frog.state == kStateJumping || ground_below(i) == kGroundNone)
         return;
     turn_up_with_dust(i);  // any other direction stays, and the frog still jumps
     frog_set_state(i, kStateJumping);
@@ -185,7 +185,7 @@ void frog_move_down(int i) {
         return;
     }
     // Only a platform line can be dropped through, not the floor.
-    if (!in_basic_state(frog) || frog.state == kStateJumping || ground_below(i) <= 0)
+    if (!in_basic_state(frog) || frog.state == kStateJumping || ground_below(i) != kGroundPlatform)
         return;
     dust(i, frog.dir == kKeypadRight ? kKeypadLeft : kKeypadRight);
     frog.y = static_cast<int16_t>(frog.y + 1);
@@ -245,7 +245,8 @@ void frog_fire(int i, int16_t weapon_kind) {
     case kWeaponLightning:
         type = kLightning;
         distance = sprite_width(i) + 2;
-        // Taken whether or not the pool has room, and whatever the ammunition holds.
+        // KEPT(gribbleton-lightning-ammo-unchecked): the cost is taken whether or not the pool has
+        // room, and whatever the ammunition holds, which may go below 0.
         frog.ammo = static_cast<int16_t>(frog.ammo - kLightningCost);
         break;
     default: return;

@@ -34,7 +34,7 @@ constexpr Fragment kFragments[] = {
 void fall(int i, int32_t ground_x) {
     Frog& frog = frog_table[i];
     for (int step = 0; step < kMaxFall; ++step) {
-        if (ground_at(ground_x, frog.y + sprite_half_height(i)) != 0) {
+        if (ground_at(ground_x, frog.y + sprite_half_height(i)) != kGroundNone) {
             // Landing straightens a downward facing.
             if (frog.dir == kKeypadDownLeft)
                 frog.dir = kKeypadLeft;

@@ -14,8 +14,9 @@ namespace {
 // Frog 17 is never placed.
 constexpr int kPlacedFrogs = 17;
 
-// Places frogs first .. kPlacedFrogs - 1 at running sums of random draws. The sums are not
-// reduced to the map on purpose: the next physics step's wrap and floor bring a frog back.
+// Places frogs first .. kPlacedFrogs - 1 at running sums of random draws.
+// KEPT(gribbleton-scatter-sums-unreduced): the sums are not reduced to the map; the next physics
+// step's wrap and floor bring a frog back onto it.
 void scatter_from(int first) {
     int32_t x_sum = 0;
     int32_t y_sum = 0;

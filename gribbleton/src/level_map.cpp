@@ -120,9 +120,9 @@ void print_objects(const LevelObject* objects, int32_t count, const char* object
 }
 
 // What the first pass over a level file finds besides the map's size and platforms: the "#"
-// line's object count and how many nine objects and pickups the second pass will make. The counts
-// start from 0 on every read, so a second read of a level makes arrays of the same size as the
-// first.
+// line's object count and how many nine objects and pickups the second pass will make.
+// FIX(gribbleton-level-counts): guards against a second read counting on from the first: the
+// counts start from 0 on every read, so it makes arrays of the same size.
 struct LevelCounts {
     int32_t objects = 0;  // decor objects (with their copies) and nine objects
     int32_t nine = 0;
@@ -313,6 +313,7 @@ void make_pickups(int32_t counted) {
 
 }  // namespace
 
+// FIX(gribbleton-path-bounds): guards against a name too long for the 32-character paths: cut.
 void level_set_name(const char* name) {
     std::snprintf(tile_picture_path, sizeof tile_picture_path, "bmp/%st.bmp", name);
     std::snprintf(decor_picture_path, sizeof decor_picture_path, "bmp/%sd.bmp", name);
@@ -362,13 +363,14 @@ void platform_set(int32_t index, int32_t x, int32_t y, int32_t w) {
 
 int ground_at(int32_t x, int32_t y) {
     if (y >= map_height - kFloorMargin)
-        return -1;
+        return kGroundFloor;
     for (int32_t k = 0; k < platform_count && platforms != nullptr; ++k) {
         const Platform& p = platforms[k];
+        // FIX(gribbleton-platform-end-overflow): guards against x + w overflowing 32 bits.
         if (p.y == y && p.x <= x && static_cast<int64_t>(x) <= static_cast<int64_t>(p.x) + p.w)
-            return 1;
+            return kGroundPlatform;
     }
-    return 0;
+    return kGroundNone;
 }
 
 int32_t ground_column(int32_t x) {

@@ -58,7 +58,11 @@ TextReadResult level_load(const char* path);
 // `too_long` is given it reports that.
 int level_key_line_scan(const char** position, char* token, bool* too_long = nullptr);
 void platform_set(int32_t index, int32_t x, int32_t y, int32_t w);
-// -1 at or below the floor line, 1 on a platform line, 0 elsewhere.
+// What lies at a map point for a frog's feet: kGroundFloor at or below the floor line,
+// kGroundPlatform on a platform line, kGroundNone elsewhere.
+constexpr int kGroundFloor = -1;
+constexpr int kGroundNone = 0;
+constexpr int kGroundPlatform = 1;
 int ground_at(int32_t x, int32_t y);
 // The column that the platform test takes for a frog at x: x less map_width when x exceeds
 // map_width (only one map width is taken off; the wrap of the next physics step does the rest).

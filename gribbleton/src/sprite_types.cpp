@@ -40,8 +40,9 @@ void free_type_array() {
     std::exit(1);
 }
 
-// One line of the sprite-type file. Lines that do not fit the file's "#" count, come before the
-// line they belong to or lack values are passed over and counted in `skipped`.
+// One line of the sprite-type file. FIX(gribbleton-sprite-file-lines): guards against lines that
+// do not fit the file's "#" count, come before the line they belong to or lack values: they are
+// passed over and counted in `skipped`.
 struct SpriteFileReader {
     int32_t next_type = 0;   // record that the next e line fills
     int32_t last_type = -1;  // record that q lines extend; -1 when there is none
@@ -204,7 +205,8 @@ void object_fill(SpriteType* record, const long* values) {
 
 void object_alloc_frames(SpriteType* record) {
     std::free(record->frames);
-    // At least one zeroed frame, so that frame 0 of a type without frames can be read safely.
+    // FIX(gribbleton-frame-bounds): guards against reading frame 0 of a type without frames: at
+    // least one zeroed frame is made.
     const int count = record->frame_count > 0 ? record->frame_count : 1;
     record->frames = static_cast<FrameRect*>(std::calloc(count, sizeof(FrameRect)));
 }
@@ -218,7 +220,7 @@ void object_set_frame(SpriteType* record, int i, int16_t a, int16_t b, int16_t c
 void object_clear(SpriteType* record) {
     record->o = 1;
     record->palette = 0;
-    std::free(record->frames);  // cleared, not lost
+    std::free(record->frames);  // FIX(gribbleton-frames-leak): guards against a leak
     record->frames = nullptr;
     record->w = 0;
     record->h = 0;
@@ -251,6 +253,7 @@ void sprites_debug_print(const SpriteType* records, int count) {
     }
 }
 
+// FIX(gribbleton-path-bounds) as for the level's paths.
 void sprites_set_name(const char* name) {
     std::snprintf(sprite_picture_path, sizeof sprite_picture_path, "bmp/%s.bmp", name);
     std::snprintf(sprite_file_path, sizeof sprite_file_path, "bmp/%s.elf", name);
@@ -259,7 +262,7 @@ void sprites_set_name(const char* name) {
 
 void sprites_reload() {
     if (sprite_sheet != nullptr)
-        SDL_FreeSurface(sprite_sheet);  // replaced, not leaked
+        SDL_FreeSurface(sprite_sheet);  // FIX(gribbleton-sheet-leak): guards against a leak
     sprite_sheet = load_picture(sprite_picture_path);
     sprites_load(sprite_file_path);
 }

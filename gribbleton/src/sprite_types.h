@@ -113,8 +113,9 @@ void object_fill(SpriteType* record, const long* values);
 void object_alloc_frames(SpriteType* record);
 void object_set_frame(SpriteType* record, int i, int16_t a, int16_t b, int16_t c, int16_t d);
 void object_clear(SpriteType* record);
-// Frame `frame` of a record, or nullptr when the record has no such frame
-// (a state set directly can leave a frog's frame number from its previous state).
+// Frame `frame` of a record, or nullptr when the record has no such frame.
+// FIX(gribbleton-frame-bounds): guards against reading past the frames, since a state set directly
+// can leave a frog's frame number from its previous state.
 const FrameRect* sprite_frame_rect(const SpriteType* record, int frame);
 
 // The animation rule that frogs, shots and level objects share. With a delay other than 0 the

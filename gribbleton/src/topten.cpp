@@ -155,8 +155,8 @@ void format_score_time(uint32_t time, char* out, size_t size) {
 }
 
 void format_score_line(const ScoreEntry& entry, char* out, size_t size) {
-    // A name without its terminator (a damaged file) is read no further than its 12 bytes; a line
-    // longer than the buffer is cut.
+    // FIX(gribbleton-score-name-bounds): guards against a name without its terminator (a damaged
+    // file), read no further than its 12 bytes; a line longer than the buffer is cut.
     const int name_length = static_cast<int>(strnlen(entry.name, kScoreNameSize));
     std::snprintf(out, size, "%-10.*s  %02lu:%02lu:%02lu  %d", name_length, entry.name,
                   static_cast<unsigned long>((entry.time / 3888000) % 60),

@@ -9,8 +9,10 @@
 #include "game_globals.h"
 
 // The view is the play area: kViewWidth x kViewHeight map pixels with the player's frog at
-// (kPlayerViewX, kPlayerViewY). Near the map's top the map's row 0 comes down to screen row
-// kMapTopRow - py, so the frog stands at kMapTopRow, ten rows above its usual place.
+// (kPlayerViewX, kPlayerViewY).
+// KEPT(gribbleton-view-top-shift): near the map's top the map's row 0 comes down to screen row
+// kMapTopRow - |py|, so the frog stands at kMapTopRow, ten rows above its usual place; the nine
+// objects take kMapTopRow - py, without the absolute value or a lower bound.
 constexpr int kViewWidth = kScreenWidth;
 constexpr int kViewHeight = kPlayAreaHeight;
 constexpr int kPlayerViewX = 160;

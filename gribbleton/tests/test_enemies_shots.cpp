@@ -447,8 +447,9 @@ TEST_F(AiTest, OneShotPerFrogNotPassedOver) {
     EXPECT_EQ(3, shots_of(1, kBubbleFlight));
 }
 
-// Only frogs facing 3 or 2 that stand between the enemy and the player are passed over, and the
-// enemy itself when it faces 3 or 2: an odd rule, kept as the game has it. The player is at x 1000.
+// Only frogs facing down-right or down that stand between the enemy and the player are passed
+// over, and the enemy itself when it faces that way (gribbleton-pass-over-facing-down in
+// docs/kept-behaviour.md). The player is at x 1000.
 TEST_F(AiTest, FrogsFacingTwoOrThreeBetweenArePassedOver) {
     struct Case {
         int16_t enemy_x, enemy_dir, other_x, other_dir;
@@ -472,6 +473,26 @@ TEST_F(AiTest, FrogsFacingTwoOrThreeBetweenArePassedOver) {
         run_until_tick(5);
         EXPECT_EQ(c.shots, shots_of(1, kBubbleFlight)) << c.what;
     }
+}
+
+// Positions are compared without the map's wrap, and an enemy fires the way it faces.
+TEST_F(AiTest, EnemiesIgnoreTheWrapAndFireTheWayTheyFace) {
+    frog_count = 2;
+    put(0, 10, 500, kStateStanding, kKeypadRight, 0);
+    // 20 pixels left of the player across the wrap, yet it turns to walk left, the long way.
+    Frog& enemy = put(1, 2550, 500, kStateStanding, kKeypadRight, 0);
+    frog_ai();
+    EXPECT_EQ(kStateTurning, enemy.state);
+    EXPECT_EQ(kKeypadLeft, enemy.dir);
+
+    // Running level with the player and facing away from it, it fires away from it.
+    shot_pool_alloc();
+    put(0, 1000, 500, kStateStanding, kKeypadRight, 0);
+    put(1, 1200, 500, kStateMoving, kKeypadRight, kRunSpeed);
+    run_until_tick(5);
+    ASSERT_EQ(1, shots_of(1, kBubbleFlight));
+    EXPECT_EQ(kKeypadRight, shots[0].dir);
+    EXPECT_GT(shots[0].x, 1200);
 }
 
 TEST_F(AiTest, NoFireAtADeadPlayer) {

@@ -88,6 +88,24 @@ TEST_F(HudTest, DrawTextPutsTheCursorMarkOverItsCharacter) {
     EXPECT_EQ(pixel_at(surface(), 31 + 12, 215), glyph_colour(text_glyph('B')));
 }
 
+// A glyph blit that fails (here: onto a locked surface) loads the font again, without its colour
+// key, so from then on a glyph's background shows.
+TEST_F(HudTest, FailedGlyphBlitReloadsTheFontWithoutItsKey) {
+    load_game();
+    ASSERT_TRUE(font_picture->flags & SDL_SRCCOLORKEY);
+    SDL_FillRect(surface(), nullptr, 77);
+    draw_text(surface(), 0, 50, " ", -1);
+    EXPECT_EQ(77, pixel_at(surface(), 2, 58));  // the blank glyph is transparent
+
+    SDL_LockSurface(surface());
+    draw_text(surface(), 0, 50, "A", -1);
+    SDL_UnlockSurface(surface());
+    ASSERT_NE(nullptr, font_picture);
+    EXPECT_FALSE(font_picture->flags & SDL_SRCCOLORKEY);
+    draw_text(surface(), 0, 50, " ", -1);
+    EXPECT_EQ(kTransparentColour, pixel_at(surface(), 2, 58));
+}
+
 TEST_F(HudTest, LineFadesAfter180DrawnFrames) {
     load_game();
     message_log_add("X");

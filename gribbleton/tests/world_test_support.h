@@ -13,6 +13,7 @@
 
 #include "collisions.h"
 #include "enemies.h"
+#include "framework/keypad_direction.h"
 #include "framework/sound_table.h"
 #include "frog_actions.h"
 #include "frog_physics.h"
