@@ -28,15 +28,6 @@ protected:
         s.lifetime = lifetime;
         return s;
     }
-    Frog& put(int i, int16_t x, int16_t y, int16_t state, int16_t dir, uint8_t speed) {
-        Frog& f = frog_table[i];
-        f.x = x;
-        f.y = y;
-        f.state = state;
-        f.dir = dir;
-        f.speed = speed;
-        return f;
-    }
     static int shots_of(int16_t owner, int16_t type) {
         int n = 0;
         for (int k = 0; k < kShotPoolSlots; ++k)

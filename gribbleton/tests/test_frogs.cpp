@@ -20,19 +20,6 @@ protected:
         put(0, 2000, kStandingY, kStateStanding, 6, 0);
     }
 
-    Frog& put(int i, int16_t x, int16_t y, int16_t state, int16_t dir, uint8_t speed) {
-        Frog& f = frog_table[i];
-        f.x = x;
-        f.y = y;
-        f.state = state;
-        f.dir = dir;
-        f.speed = speed;
-        f.timer = 0;
-        f.frame = 0;
-        f.tick = 0;
-        return f;
-    }
-
     // Type and direction of every live shot, in slot order.
     static std::vector<std::pair<int16_t, int16_t>> spawned() {
         std::vector<std::pair<int16_t, int16_t>> list;

@@ -1,20 +1,12 @@
 // The level file reader, its scanner form, the platform test and the pickups.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "world_test_support.h"
 
 namespace {
-
-std::string read_fixture(const char* name) {
-    std::ifstream in(fixture(name));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void expect_basic_level() {
     EXPECT_EQ(1024, map_width);
@@ -81,10 +73,10 @@ TEST_F(LevelFileTest, ReadsObjectsCopiesPickupsAndPlatforms) {
 }
 
 TEST_F(LevelFileTest, CountLineMayStandAnywhere) {
-    std::string text = read_fixture("level_basic.elf");
+    std::string text = read_file(fixture("level_basic.elf"));
     const std::string count_line = "#:13,1024,768,3\n";
     text.erase(text.find(count_line), count_line.size());
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("level.elf", text + count_line);
     EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
     expect_basic_level();
@@ -98,7 +90,7 @@ TEST_F(LevelFileTest, ReadingTwiceGivesTheSameLevel) {
 }
 
 TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     std::string text = "#:12,2560,1920,0\n";
     for (int k = 0; k < 10; ++k)
         text += "e:0,0,0,0,0,1,0,0,0,0,0\n";
@@ -110,7 +102,7 @@ TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects) {
 }
 
 TEST_F(LevelFileTest, PickupKindComesFromTheObjectBeforeTheCopies) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("ammo.elf", "#:5,2560,1920,0\ne:0,0,0,0,2,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
     EXPECT_EQ(TextReadResult::ok, level_load("ammo.elf"));
     EXPECT_EQ(5, pickup_count);
@@ -159,7 +151,7 @@ TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely) {
 }
 
 TEST_F(LevelFileTest, MapWithoutAreaIsRejected) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("level.elf", "#:0,0,768,1\nf:0,100,50\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
@@ -170,7 +162,7 @@ TEST_F(LevelFileTest, MapWithoutAreaIsRejected) {
 }
 
 TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("level.elf",
                "#:1,1024,768,0\ne:0,0,9,0,0,1,0,0,0,0,0\ne:5,0,9,0,0,1,0,0,0,0,0\n"
                "e:0,0,0,0,0,1,0,0,0,0,0\n");
@@ -227,7 +219,7 @@ TEST_F(WorldTest, LevelResetGivesDefaultsAndPaths) {
 }
 
 TEST_F(WorldTest, BackgroundOfALevelReplacesTheTilePicture) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     ASSERT_EQ(0, mkdir("bmp", 0755));
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 128, 128, 8, 0, 0, 0, 0);
     ASSERT_EQ(0, SDL_SaveBMP(s, "bmp/level2.bmp"));
@@ -333,7 +325,7 @@ TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame) {
 }
 
 TEST_F(LevelFileTest, DebugPrintListsDecorThenNineObjectsWithTheirFrames) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("level.elf",
                "#:2,1024,768,0\ne:200,40,0,0,0,1,0,0,0,0,0\nq:0,0,32,16\n"
                "e:10,20,9,0,2,1,0,0,0,0,0\nq:64,0,80,8\n");

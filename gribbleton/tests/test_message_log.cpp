@@ -79,8 +79,8 @@ TEST(MessageLog, FindLooksOnlyAtShownLinesByTheirStart) {
 }
 
 TEST(MessageLog, ReadFileAddsCompleteLinesOnly) {
-    fixture::TempWorkDir dir;
-    fixture::write_text("log.txt", "alpha\nbeta\nno line feed");
+    TempDir dir(TempDir::Mode::enter);
+    write_file("log.txt", "alpha\nbeta\nno line feed");
     message_log_add("old");
     message_log_read_file("log.txt");
     const auto rows = rows_newest_first();
@@ -90,8 +90,8 @@ TEST(MessageLog, ReadFileAddsCompleteLinesOnly) {
 }
 
 TEST(MessageLog, ReadFileStopsAtALineOf26Characters) {
-    fixture::TempWorkDir dir;
-    fixture::write_text("log.txt", "short\nabcdefghijklmnopqrstuvwxyz\nafter\n");
+    TempDir dir(TempDir::Mode::enter);
+    write_file("log.txt", "short\nabcdefghijklmnopqrstuvwxyz\nafter\n");
     message_log_read_file("log.txt");
     const auto rows = rows_newest_first();
     EXPECT_EQ(rows[0], "short");
@@ -99,7 +99,7 @@ TEST(MessageLog, ReadFileStopsAtALineOf26Characters) {
 }
 
 TEST(MessageLog, ReadFileOfAMissingFileChangesNothing) {
-    fixture::TempWorkDir dir;
+    TempDir dir(TempDir::Mode::enter);
     message_log_clear();
     message_log_add("kept");
     message_log_read_file("missing.txt");

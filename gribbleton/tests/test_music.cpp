@@ -38,7 +38,7 @@ void write_wav(const std::string& path) {
     bytes += "data";
     u32(samples);
     bytes += std::string(samples, static_cast<char>(128));
-    fixture::write_text(path, bytes);
+    write_file(path, bytes);
 }
 
 std::string newest_line() {
@@ -47,7 +47,7 @@ std::string newest_line() {
 }
 
 TEST(MusicFolder, DotsFirstThenNamesInOrder) {
-    fixture::TempWorkDir dir;
+    TempDir dir(TempDir::Mode::enter);
     for (const char* name : {"c.wav", "A.wav", "b.wav", ".hidden", "a.wav"})
         write_wav(std::string("wav/music/") + name);
     std::vector<std::string> entries;
@@ -81,7 +81,7 @@ protected:
         Mix_CloseAudio();
         SDL_Quit();
     }
-    fixture::TempWorkDir dir_;
+    TempDir dir_{TempDir::Mode::enter};
 };
 
 TEST_F(MusicTest, PressesGoThroughTheFolderInNameOrderThenOffThenAgain) {
@@ -109,7 +109,7 @@ TEST_F(MusicTest, ShortNameShowsAsEmpty) {
 }
 
 TEST_F(MusicTest, FileThatDoesNotLoadLeavesTheSlotEmptyButIsStillAnnounced) {
-    fixture::write_text("wav/music/broken.wav", "not a wave");
+    write_file("wav/music/broken.wav", "not a wave");
     testing::internal::CaptureStderr();
     music_next_track();
     const std::string errors = testing::internal::GetCapturedStderr();

@@ -1,5 +1,6 @@
 // The sprite-type file reader, its scanner form, the size functions and the start-up checks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -75,7 +76,7 @@ TEST_F(SpriteFileTest, CrLfLineEndsGiveTheSameTypes) {
 }
 
 TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("types.elf", "#:30,5\n");
     EXPECT_EQ(TextReadResult::ok, sprites_load("types.elf"));
     EXPECT_EQ(30, sprite_type_count);
@@ -109,7 +110,7 @@ TEST_F(SpriteFileTest, MalformedLinesAreSkippedSafely) {
 }
 
 TEST_F(SpriteFileTest, OverLongLineIsSkipped) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     std::string long_line = "e:0,0,0,0,0,1,0,0,0,0,0,0";
     while (long_line.size() < 300)
         long_line += ",7";
@@ -207,7 +208,7 @@ protected:
         return text;
     }
     void TearDown() override { sprites_free(); }
-    ScratchDir dir;
+    TempDir dir{TempDir::Mode::enter};
 };
 
 TEST_F(SpritesInitTest, LoadsSheetTypesAndAnEmptyPool) {

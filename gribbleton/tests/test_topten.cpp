@@ -2,21 +2,16 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "game_fixture.h"
+#include "pad_events.h"
+#include "platform/pad_buttons.h"
 #include "topten.h"
 #include "topten_pictures.h"
 
 namespace {
-
-std::vector<unsigned char> file_bytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
 
 ScoreEntry entry(const char* name, uint32_t time, uint16_t frogs) {
     ScoreEntry e{};
@@ -24,23 +19,6 @@ ScoreEntry entry(const char* name, uint32_t time, uint16_t frogs) {
     e.time = time;
     e.frogs_used = frogs;
     return e;
-}
-
-void push_pad(int button) {
-    SDL_Event event{};
-    event.type = SDL_JOYBUTTONDOWN;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = SDL_PRESSED;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
-}
-
-void push_key(SDLKey key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
 }
 
 class TopTenTest : public GameTest {};
@@ -85,7 +63,7 @@ TEST_F(TopTenTest, PartialFileKeepsTheBytesTheDefaultsDoNotCover) {
     std::string partial(50, '\0');
     std::memcpy(&partial[0], "ABCDEFGHIJKL", 12);
     partial[20 + 5] = 'Q';  // name byte 5 of entry 1
-    fixture::write_text("topten", partial);
+    write_file("topten", partial);
     load_scores();
     EXPECT_STREQ(score_table[0].name, "KORVALDEN");
     EXPECT_EQ(score_table[0].name[10], 'K');  // after the default's terminator, as read
@@ -102,7 +80,7 @@ TEST_F(TopTenTest, SaveWrites200SortedBytesAndDropsTheFormerLast) {
     set_score_entry(2500000, 7);
     save_scores();
 
-    const auto bytes = file_bytes("topten");
+    const auto bytes = read_bytes("topten");
     ASSERT_EQ(bytes.size(), 200u);
     ScoreEntry read[kScoreEntries];
     scores_from_bytes(bytes.data(), read);
@@ -146,12 +124,12 @@ TEST_F(TopTenTest, SaveKeepsTheTailOfALongerFileAndTheSpareBytes) {
         long_file[20 * i + 17] = 0;
         std::memset(&long_file[20 * i + 12], 0x10 + i, 4);  // times in order
     }
-    fixture::write_text("topten", long_file);
+    write_file("topten", long_file);
     load_scores();
     std::strcpy(current_entry.name, "A");
     set_score_entry(1, 1);
     save_scores();
-    const auto bytes = file_bytes("topten");
+    const auto bytes = read_bytes("topten");
     ASSERT_EQ(bytes.size(), 260u);
     EXPECT_EQ(bytes[259], 'z');
     EXPECT_EQ(bytes[0], 'A');
@@ -228,30 +206,30 @@ TEST_F(TopTenTest, EnterNameTakesOneEventPerFrameAndSavesOnB) {
     load_scores();
     set_score_entry(1000, 2);
     EXPECT_EQ(enter_name(surface()), 0);  // no event: only draws
-    push_pad(0);                          // up: ' ' -> 'A'
-    push_pad(0);                          // up: 'A' -> 'B'
+    push_pad_button(kPadUp);              // up: ' ' -> 'A'
+    push_pad_button(kPadUp);              // up: 'A' -> 'B'
     EXPECT_EQ(enter_name(surface()), 0);
     EXPECT_EQ(current_entry.name[0], 'A');
     EXPECT_EQ(enter_name(surface()), 0);
     EXPECT_EQ(current_entry.name[0], 'B');
-    push_key(SDLK_RIGHT);
-    push_key(SDLK_DOWN);
+    push_key_press(SDLK_RIGHT);
+    push_key_press(SDLK_DOWN);
     enter_name(surface());
     enter_name(surface());
     EXPECT_STREQ(current_entry.name, "BZ");
-    push_pad(13);
+    push_pad_button(kPadB);
     EXPECT_EQ(enter_name(surface()), 1);
     EXPECT_STREQ(score_table[0].name, "BZ");
-    EXPECT_EQ(file_bytes("topten").size(), 200u);
+    EXPECT_EQ(read_bytes("topten").size(), 200u);
 }
 
 TEST_F(TopTenTest, EnterNameSavesOnTheBKey) {
     load_game();
     load_scores();
     set_score_entry(1000, 2);
-    push_key(SDLK_b);
+    push_key_press(SDLK_b);
     EXPECT_EQ(enter_name(surface()), 1);
-    EXPECT_EQ(file_bytes("topten").size(), 200u);
+    EXPECT_EQ(read_bytes("topten").size(), 200u);
 }
 
 TEST_F(TopTenTest, ShowScoresLeavesEmptyEntriesRowsEmpty) {

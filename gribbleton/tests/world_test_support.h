@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -23,6 +22,8 @@
 #include "pickups.h"
 #include "shots.h"
 #include "sprite_types.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 #include "world.h"
 
 // 28 sprite types, each with one w x h frame, no delay, no lifetime, no offsets.
@@ -71,37 +72,23 @@ protected:
         sprites_free();
         level_free();
     }
+    // Puts frog i at (x, y) in `state`, facing `dir` at `speed`, with its timer and animation at 0.
+    static Frog& put(int i, int16_t x, int16_t y, int16_t state, int16_t dir, uint8_t speed) {
+        Frog& f = frog_table[i];
+        f.x = x;
+        f.y = y;
+        f.state = state;
+        f.dir = dir;
+        f.speed = speed;
+        f.timer = 0;
+        f.frame = 0;
+        f.tick = 0;
+        return f;
+    }
+
     // What the steps under test ask the frame to play and paint.
     FrameCues cues;
 };
-
-// A scratch directory that the test works in; removed with its contents afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        char pattern[] = "/tmp/gribbleton-world-XXXXXX";
-        path_ = mkdtemp(pattern);
-        getcwd(previous_, sizeof previous_);
-        EXPECT_EQ(0, chdir(path_.c_str()));
-    }
-    ~ScratchDir() {
-        EXPECT_EQ(0, chdir(previous_));
-        std::string command = "rm -rf '" + path_ + "'";
-        EXPECT_EQ(0, std::system(command.c_str()));
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-    char previous_[4096] = {};
-};
-
-inline void write_file(const std::string& path, const std::string& content) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    std::fwrite(content.data(), 1, content.size(), f);
-    std::fclose(f);
-}
 
 inline std::string fixture(const char* name) {
     return std::string(FIXTURE_DIR) + "/" + name;
