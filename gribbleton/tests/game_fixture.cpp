@@ -32,7 +32,7 @@ SDL_Color palette_colour(int i) {
 void write_bmp(const std::string& path, int w, int h, uint8_t fill,
                const std::vector<std::pair<SDL_Rect, uint8_t>>& rects) {
     SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 8, 0, 0, 0, 0);
-    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(nullptr, picture);
     SDL_Color colours[256];
     for (int i = 0; i < 256; ++i)
         colours[i] = palette_colour(i);
@@ -42,7 +42,7 @@ void write_bmp(const std::string& path, int w, int h, uint8_t fill,
         SDL_FillRect(picture, &rect, colour);
     if (fs::path(path).has_parent_path())
         fs::create_directories(fs::path(path).parent_path());
-    ASSERT_EQ(SDL_SaveBMP(picture, path.c_str()), 0) << path;
+    ASSERT_EQ(0, SDL_SaveBMP(picture, path.c_str())) << path;
     SDL_FreeSurface(picture);
 }
 
@@ -136,7 +136,7 @@ void write_game_data() {
 }  // namespace fixture
 
 void GameTest::SetUp() {
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK)) << SDL_GetError();
     game_globals_reset();
     current_entry_reset();
     current_palette = 0;

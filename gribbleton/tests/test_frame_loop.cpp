@@ -46,7 +46,7 @@ protected:
         GameTest::SetUp();
         load_game();
         screen = open_game_screen();
-        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(nullptr, screen);
         frame_clock = Clock{fake_clock, fake_wait};
         fake_now = 20;
         waits.clear();
@@ -60,13 +60,13 @@ TEST_F(FrameLoopTest, FramesPaceAt83MsUntilTheFirstAdvanceThen55) {
     quit_after = 12;
     kill_enemy_at = 5;  // the player is the sole survivor from the sixth frame on
     run_frame_loop();
-    ASSERT_EQ(waits.size(), 12u);
+    ASSERT_EQ(12u, waits.size());
     // Every second frame waits: 83 - 20 on level 1, 55 - 20 from level 2 on.
     const uint32_t expected[12] = {0, 63, 0, 63, 0, 63, 0, 35, 0, 35, 0, 35};
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(waits[i], expected[i]) << i;
-    EXPECT_EQ(level_number, 2);
-    EXPECT_EQ(frame_delay, 55);
+        EXPECT_EQ(expected[i], waits[i]) << i;
+    EXPECT_EQ(2, level_number);
+    EXPECT_EQ(55, frame_delay);
 }
 
 TEST_F(FrameLoopTest, PausedFramesAreDrawnButTheWorldStands) {
@@ -78,13 +78,13 @@ TEST_F(FrameLoopTest, PausedFramesAreDrawnButTheWorldStands) {
     survivor = 1;  // not counted again while paused, although two frogs live
     message_log_add("paused");
     run_frame_loop();
-    EXPECT_EQ(frog_table[0].x, 700);
-    EXPECT_EQ(frog_table[0].y, 300);
-    EXPECT_EQ(survivor, 1);
+    EXPECT_EQ(700, frog_table[0].x);
+    EXPECT_EQ(300, frog_table[0].y);
+    EXPECT_EQ(1, survivor);
     // Every paused frame is still drawn: the log line's time runs down in all five frames (the
     // quit comes in the fifth frame's input, after its drawing).
-    EXPECT_EQ(message_log[kMessageLogLines - 1].timeout, kMessageTimeout - 5);
-    EXPECT_EQ(waits.size(), 4u);
+    EXPECT_EQ(kMessageTimeout - 5, message_log[kMessageLogLines - 1].timeout);
+    EXPECT_EQ(4u, waits.size());
 }
 
 // The player frog's death shows in the frame it happens in: the world update asks for a black
@@ -113,9 +113,9 @@ TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
     quit_after = 100;
     load_scores();
     run_frame_loop();
-    EXPECT_EQ(level_number, 9);
-    EXPECT_EQ(current_entry.time, frame_ticks);
-    ASSERT_EQ(score_qualifies(), 1);
+    EXPECT_EQ(9, level_number);
+    EXPECT_EQ(frame_ticks, current_entry.time);
+    ASSERT_EQ(1, score_qualifies());
 
     // The name entry: "AB" and B to save, one event per frame.
     push_pad_button(kPadUp);
@@ -125,11 +125,11 @@ TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
     push_pad_button(kPadB);
     waits.clear();
     run_name_entry();
-    EXPECT_EQ(waits.size(), 5u);
+    EXPECT_EQ(5u, waits.size());
     load_scores();
-    EXPECT_STREQ(score_table[0].name, "AB");
-    EXPECT_EQ(score_table[0].time, current_entry.time);
-    EXPECT_STREQ(score_table[1].name, "KORVALDEN");
+    EXPECT_STREQ("AB", score_table[0].name);
+    EXPECT_EQ(current_entry.time, score_table[0].time);
+    EXPECT_STREQ("KORVALDEN", score_table[1].name);
 }
 
 }  // namespace
