@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "draw_sprites.h"
+#include "framework/keypad_direction.h"
 #include "framework/pictures.h"
 #include "frogs.h"
 #include "game_fixture.h"
@@ -61,8 +62,8 @@ protected:
         SDL_Rect play{0, 0, 320, 205};
         SDL_SetClipRect(surface(), &play);
         for (int i = 0; i < 3; ++i) {
-            frog_table[i].state = 5;
-            frog_table[i].dir = 6;
+            frog_table[i].state = kStateStanding;
+            frog_table[i].dir = kKeypadRight;
             frog_table[i].frame = 0;
             frog_table[i].y = 500;
         }
@@ -76,16 +77,17 @@ TEST_F(SpriteDrawTest, FrogsAcrossTheWrapAreDrawnWhereTheMapShowsThem) {
     frog_count = 3;
     frog_table[1].x = 2530;  // centred 30 pixels from the left edge
     frog_table[2].x = 10;    // centred 70 pixels from it, facing left: mirrored
-    frog_table[2].dir = 4;
+    frog_table[2].dir = kKeypadLeft;
     sprites_draw(surface());
     // Frog rows 94..109 (centre row 102).
-    EXPECT_EQ(kSpriteLeftBase + 5, pixel_at(surface(), 22, 100));
-    EXPECT_EQ(kSpriteLeftBase + 5, pixel_at(surface(), 29, 100));
-    EXPECT_EQ(kSpriteRightBase + 5, pixel_at(surface(), 30, 100));
+    EXPECT_EQ(kSpriteLeftBase + kStateStanding, pixel_at(surface(), 22, 100));
+    EXPECT_EQ(kSpriteLeftBase + kStateStanding, pixel_at(surface(), 29, 100));
+    EXPECT_EQ(kSpriteRightBase + kStateStanding, pixel_at(surface(), 30, 100));
     EXPECT_EQ(0, pixel_at(surface(), 21, 100));
-    EXPECT_EQ(kSpriteRightBase + 5, pixel_at(surface(), 62, 100));
-    EXPECT_EQ(kSpriteLeftBase + 5, pixel_at(surface(), 70, 100));
-    EXPECT_EQ(kSpriteLeftBase + 5, pixel_at(surface(), 152, 94));  // the player at the centre
+    EXPECT_EQ(kSpriteRightBase + kStateStanding, pixel_at(surface(), 62, 100));
+    EXPECT_EQ(kSpriteLeftBase + kStateStanding, pixel_at(surface(), 70, 100));
+    EXPECT_EQ(kSpriteLeftBase + kStateStanding,
+              pixel_at(surface(), 152, 94));  // the player at the centre
 }
 
 TEST_F(SpriteDrawTest, FrogNearTheRightEndSeenFromTheOtherSide) {
@@ -93,8 +95,8 @@ TEST_F(SpriteDrawTest, FrogNearTheRightEndSeenFromTheOtherSide) {
     frog_count = 2;
     frog_table[1].x = 20;
     sprites_draw(surface());
-    EXPECT_EQ(kSpriteLeftBase + 5, pixel_at(surface(), 232, 100));
-    EXPECT_EQ(kSpriteRightBase + 5, pixel_at(surface(), 247, 100));
+    EXPECT_EQ(kSpriteLeftBase + kStateStanding, pixel_at(surface(), 232, 100));
+    EXPECT_EQ(kSpriteRightBase + kStateStanding, pixel_at(surface(), 247, 100));
 }
 
 TEST_F(SpriteDrawTest, WindowTestUsesTheCentreAndTheFullSize) {
@@ -103,37 +105,37 @@ TEST_F(SpriteDrawTest, WindowTestUsesTheCentreAndTheFullSize) {
     frog_table[2].x = 833;   // centre 7 pixels left of its left edge: still drawn
     sprites_draw(surface());
     EXPECT_EQ(0, pixel_at(surface(), 313, 100));
-    EXPECT_EQ(kSpriteRightBase + 5, pixel_at(surface(), 0, 100));
+    EXPECT_EQ(kSpriteRightBase + kStateStanding, pixel_at(surface(), 0, 100));
 }
 
 TEST_F(SpriteDrawTest, ShotsAreCentredAndOnlyDirectionFourIsMirrored) {
-    shots[0] = Shot{1000, 450, 0, 0, 27, 7, 0, 0, 9};  // up-left: plain
-    shots[1] = Shot{1050, 450, 0, 0, 27, 4, 0, 0, 9};  // left: mirrored
+    shots[0] = Shot{1000, 450, 0, 0, kSpitFlight, kKeypadUpLeft, 0, 0, 9};  // plain
+    shots[1] = Shot{1050, 450, 0, 0, kSpitFlight, kKeypadLeft, 0, 0, 9};    // mirrored
     sprites_draw(surface());
     // Shot centres at screen (160, 52) and (210, 52), 16 x 16 frames.
-    EXPECT_EQ(kSpriteLeftBase + 27, pixel_at(surface(), 152, 52));
-    EXPECT_EQ(kSpriteRightBase + 27, pixel_at(surface(), 167, 52));
-    EXPECT_EQ(kSpriteRightBase + 27, pixel_at(surface(), 202, 52));
-    EXPECT_EQ(kSpriteLeftBase + 27, pixel_at(surface(), 217, 52));
+    EXPECT_EQ(kSpriteLeftBase + kSpitFlight, pixel_at(surface(), 152, 52));
+    EXPECT_EQ(kSpriteRightBase + kSpitFlight, pixel_at(surface(), 167, 52));
+    EXPECT_EQ(kSpriteRightBase + kSpitFlight, pixel_at(surface(), 202, 52));
+    EXPECT_EQ(kSpriteLeftBase + kSpitFlight, pixel_at(surface(), 217, 52));
 }
 
 TEST_F(SpriteDrawTest, ShotIsCentredOnItsOwnFramesSize) {
-    FrameRect& frame = sprite_types[26].frames[0];
+    FrameRect& frame = sprite_types[kEffectBump].frames[0];
     frame.w = 8;  // only the left half, 8 x 16
-    shots[0] = Shot{1000, 450, 0, 0, 26, 6, 0, 0, 9};
+    shots[0] = Shot{1000, 450, 0, 0, kEffectBump, kKeypadRight, 0, 0, 9};
     sprites_draw(surface());
     EXPECT_EQ(0, pixel_at(surface(), 155, 52));
-    EXPECT_EQ(kSpriteLeftBase + 26, pixel_at(surface(), 156, 52));
-    EXPECT_EQ(kSpriteLeftBase + 26, pixel_at(surface(), 163, 52));
+    EXPECT_EQ(kSpriteLeftBase + kEffectBump, pixel_at(surface(), 156, 52));
+    EXPECT_EQ(kSpriteLeftBase + kEffectBump, pixel_at(surface(), 163, 52));
     EXPECT_EQ(0, pixel_at(surface(), 164, 52));
 }
 
 TEST_F(SpriteDrawTest, PlayersStateSelectsThePaletteOnlyWhenItChanges) {
-    sprite_types[22].palette = 1;
-    frog_table[0].state = 22;
+    sprite_types[kStateDead].palette = 1;
+    frog_table[0].state = kStateDead;
     sprites_draw(surface());
     EXPECT_EQ(1, current_palette);
-    frog_table[0].state = 5;
+    frog_table[0].state = kStateStanding;
     frog_table[0].frame = 1;  // the palette is looked at only on frame 0
     sprites_draw(surface());
     EXPECT_EQ(1, current_palette);
@@ -155,7 +157,7 @@ TEST_F(SpriteDrawTest, TintLeavesTheLogicalPaletteAndBlitsAlone) {
     show_bmp(screen, "bmp/play.bmp", 1);
     SDL_Color before[256];
     std::copy(screen->format->palette->colors, screen->format->palette->colors + 256, before);
-    sprite_types[5].palette = 3;
+    sprite_types[kStateStanding].palette = 3;
     SDL_Rect play{0, 0, 320, 205};
     SDL_SetClipRect(screen, &play);
     sprites_draw(screen);
@@ -166,7 +168,7 @@ TEST_F(SpriteDrawTest, TintLeavesTheLogicalPaletteAndBlitsAlone) {
         EXPECT_EQ(before[i].b, screen->format->palette->colors[i].b) << i;
     }
     SDL_LockSurface(screen);
-    EXPECT_EQ(kSpriteLeftBase + 5, pixel_at(screen, 152, 94));
+    EXPECT_EQ(kSpriteLeftBase + kStateStanding, pixel_at(screen, 152, 94));
     SDL_UnlockSurface(screen);
 }
 

@@ -33,7 +33,7 @@ void fake_wait(uint32_t milliseconds) {
     panel_pixels.push_back(fixture::pixel_at(screen, 10, 230));
     fake_now += milliseconds + 20;
     if (static_cast<int>(waits.size()) == kill_enemy_at)
-        frog_table[1].state = 22;
+        frog_table[1].state = kStateDead;
     if (static_cast<int>(waits.size()) == weaken_player_at)
         frog_table[0].energy = 10;  // the player frog dies in the next frame's physics
     if (static_cast<int>(waits.size()) == quit_after)

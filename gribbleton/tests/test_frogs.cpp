@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         // Frog 0 stands out of the way on the floor; tests move frog 1 unless they say otherwise.
-        put(0, 2000, kStandingY, kStateStanding, 6, 0);
+        put(0, 2000, kStandingY, kStateStanding, kKeypadRight, 0);
     }
 
     // Type and direction of every live shot, in slot order.
@@ -34,12 +34,12 @@ protected:
 
 TEST_F(FrogTest, FallsAtMostEightPixelsAndLandsOnThePlatformLine) {
     set_platforms({{1000, 500, 200}});
-    Frog& f = put(1, 1100, 500 - 10 - 5, kStateStanding, 3, 0);
+    Frog& f = put(1, 1100, 500 - 10 - 5, kStateStanding, kKeypadDownRight, 0);
     frog_physics(cues);
-    EXPECT_EQ(490, f.y);  // foot exactly on the line
-    EXPECT_EQ(6, f.dir);  // landing straightens a down-right facing
+    EXPECT_EQ(490, f.y);             // foot exactly on the line
+    EXPECT_EQ(kKeypadRight, f.dir);  // landing straightens a down-right facing
 
-    put(1, 1100, 500 - 10 - 12, kStateStanding, 6, 0);
+    put(1, 1100, 500 - 10 - 12, kStateStanding, kKeypadRight, 0);
     frog_physics(cues);
     EXPECT_EQ(486, f.y);
     frog_physics(cues);
@@ -48,7 +48,7 @@ TEST_F(FrogTest, FallsAtMostEightPixelsAndLandsOnThePlatformLine) {
 
 TEST_F(FrogTest, JumpsHopsAndTheDeadFeelNoGravity) {
     for (int16_t state : {kStateJumping, kStateHop, kStateDead}) {
-        Frog& f = put(1, 1100, 300, state, 5, 0);
+        Frog& f = put(1, 1100, 300, state, kKeypadCentre, 0);
         f.timer = 50;
         frog_physics(cues);
         EXPECT_EQ(300, f.y) << "state " << state;
@@ -61,10 +61,11 @@ TEST_F(FrogTest, HorizontalWrapOfTheMap) {
         uint8_t speed;
         int16_t expected;
     } cases[] = {
-        {2557, 6, 8, 0},                       // to 0, not to 5
-        {3, 4, 8, 2559},                       // below 0: to the last column
-        {3000, 6, 0, 0},                       // an unreduced placement sum
-        {-5, 6, 0, 2559}, {2551, 6, 8, 2559},  // lands on the last column itself
+        {2557, kKeypadRight, 8, 0},  // to 0, not to 5
+        {3, kKeypadLeft, 8, 2559},   // below 0: to the last column
+        {3000, kKeypadRight, 0, 0},  // an unreduced placement sum
+        {-5, kKeypadRight, 0, 2559},
+        {2551, kKeypadRight, 8, 2559},  // lands on the last column itself
     };
     for (const Case& c : cases) {
         Frog& f = put(1, c.x, kStandingY, kStateMoving, c.dir, c.speed);
@@ -74,29 +75,31 @@ TEST_F(FrogTest, HorizontalWrapOfTheMap) {
 }
 
 TEST_F(FrogTest, VerticalLimits) {
-    Frog& f = put(1, 100, kFloorY + 40, kStateStanding, 6, 0);
+    Frog& f = put(1, 100, kFloorY + 40, kStateStanding, kKeypadRight, 0);
     frog_physics(cues);
     EXPECT_EQ(kStandingY, f.y);  // foot put back on the floor line
 
-    put(1, 100, 20, kStateDead, 6, 0);
+    put(1, 100, 20, kStateDead, kKeypadRight, 0);
     frog_physics(cues);
     EXPECT_EQ(28, f.y);
 
-    put(1, 100, 36, kStateJumping, 8, 8);
+    put(1, 100, 36, kStateJumping, kKeypadUp, 8);
     f.timer = 10;
     frog_physics(cues);
     EXPECT_EQ(28 + 16, f.y);  // moved up by 8 to 28, then pushed down by twice the speed
-    put(1, 100, 38, kStateJumping, 8, 8);
+    put(1, 100, 38, kStateJumping, kKeypadUp, 8);
     frog_physics(cues);
     EXPECT_EQ(30, f.y);  // above the ceiling line: left where it is
 }
 
 TEST_F(FrogTest, DeadFrogMovesDownOnlyWhenDead) {
-    Frog& f = put(1, 100, 500, kStateDead, 3, 0);
+    Frog& f = put(1, 100, 500, kStateDead, kKeypadDownRight, 0);
     frog_physics(cues);
     EXPECT_EQ(504, f.y);
     EXPECT_EQ(100, f.x);  // speed 0: no sideways move
 }
+
+namespace {
 
 struct WalkCase {
     bool left;
@@ -107,10 +110,25 @@ struct WalkCase {
     int16_t state_after, dir_after;
     uint8_t speed_after, delay_after;
     int16_t timer_after;
-    int16_t dust_dir;  // 0: none
+    int16_t dust_dir;  // kNoDust: none
 };
+constexpr int16_t kNoDust = 0;
 
 class WalkTest : public FrogTest, public ::testing::WithParamInterface<WalkCase> {};
+
+// A case by its starting point, e.g. "Left_Standing_FacingRight_Speed0_Ammo0": the test's name
+// and what GoogleTest prints of it.
+std::string walk_case_text(const WalkCase& c) {
+    return std::string(c.left ? "Left" : "Right") + "_" + state_name(c.state) + "_Facing" +
+           direction_name(c.dir) + "_Speed" + std::to_string(c.speed) + "_Ammo" +
+           std::to_string(c.ammo);
+}
+std::string walk_case_name(const ::testing::TestParamInfo<WalkCase>& info) {
+    return walk_case_text(info.param);
+}
+void PrintTo(const WalkCase& c, std::ostream* out) {
+    *out << walk_case_text(c);
+}
 
 TEST_P(WalkTest, FollowsTheWalkingTable) {
     // Timers tell which states were entered through their sprite type.
@@ -132,7 +150,7 @@ TEST_P(WalkTest, FollowsTheWalkingTable) {
     EXPECT_EQ(c.delay_after, f.delay);
     EXPECT_EQ(c.timer_after, f.timer);
     const auto dust = spawned();
-    if (c.dust_dir == 0) {
+    if (c.dust_dir == kNoDust) {
         EXPECT_TRUE(dust.empty());
     } else {
         ASSERT_EQ(1u, dust.size());
@@ -145,36 +163,75 @@ INSTANTIATE_TEST_SUITE_P(
     Walking, WalkTest,
     ::testing::Values(
         // left, state, dir, speed, ammo -> state, dir, speed, delay, timer, dust
-        WalkCase{true, 0, 4, 4, 10, 0, 4, 8, 1, 7, 6},    // with the walk at 4: run
-        WalkCase{true, 0, 4, 4, 9, 0, 4, 4, 5, 40, 0},    // ... without ammunition: nothing
-        WalkCase{true, 5, 4, 0, 0, 0, 4, 4, 2, 7, 6},     // standing: walk
-        WalkCase{true, 5, 6, 0, 0, 1, 4, 0, 0, 3, 0},     // against, standing: turn
-        WalkCase{true, 0, 6, 4, 0, 5, 6, 0, 0, 11, 4},    // against at 4: stop
-        WalkCase{true, 0, 6, 8, 0, 0, 6, 4, 2, 40, 4},    // against at 8: slow down, state kept
-        WalkCase{true, 0, 4, 8, 0, 0, 4, 8, 5, 40, 0},    // with the walk at 8: nothing
-        WalkCase{true, 6, 8, 0, 0, 0, 4, 4, 2, 7, 6},     // facing up: turned to the walk first
-        WalkCase{true, 25, 4, 0, 0, 0, 4, 4, 2, 7, 6},    // a hop reacts to a walk left
-        WalkCase{true, 2, 4, 8, 0, 0, 4, 8, 5, 40, 0},    // a jump becomes moving, nothing else
-        WalkCase{true, 9, 4, 0, 0, 9, 4, 0, 5, 40, 0},    // knocked: no walking
-        WalkCase{true, 22, 6, 8, 0, 22, 4, 0, 5, 40, 0},  // dead facing right: stops, turns
-        WalkCase{true, 22, 4, 0, 0, 22, 4, 8, 5, 40, 0},  // dead facing left: speeds up
-        WalkCase{true, 22, 9, 4, 0, 22, 4, 4, 5, 40, 0},  // dead facing elsewhere: speed kept
-        WalkCase{false, 0, 6, 4, 10, 0, 6, 8, 1, 7, 4},
-        WalkCase{false, 0, 6, 4, 9, 0, 6, 4, 5, 40, 0},
-        WalkCase{false, 5, 6, 0, 0, 0, 6, 4, 2, 7, 4},
-        WalkCase{false, 5, 4, 0, 0, 1, 6, 0, 0, 3, 0},
-        WalkCase{false, 0, 4, 4, 0, 5, 4, 0, 0, 11, 0},    // stop without dust
-        WalkCase{false, 0, 4, 8, 0, 0, 4, 4, 2, 7, 6},     // slow down through set_state
-        WalkCase{false, 25, 6, 0, 0, 25, 6, 0, 5, 40, 0},  // a hop ignores a walk right
-        WalkCase{false, 22, 4, 8, 0, 22, 6, 0, 5, 40, 0},
-        WalkCase{false, 22, 6, 0, 0, 22, 6, 8, 5, 40, 0}));
+        // with the walk at 4: run
+        WalkCase{true, kStateMoving, kKeypadLeft, 4, 10, kStateMoving, kKeypadLeft, 8, 1, 7,
+                 kKeypadRight},
+        // ... without ammunition: nothing
+        WalkCase{true, kStateMoving, kKeypadLeft, 4, 9, kStateMoving, kKeypadLeft, 4, 5, 40,
+                 kNoDust},
+        // standing: walk
+        WalkCase{true, kStateStanding, kKeypadLeft, 0, 0, kStateMoving, kKeypadLeft, 4, 2, 7,
+                 kKeypadRight},
+        // against, standing: turn
+        WalkCase{true, kStateStanding, kKeypadRight, 0, 0, kStateTurning, kKeypadLeft, 0, 0, 3,
+                 kNoDust},
+        // against at 4: stop
+        WalkCase{true, kStateMoving, kKeypadRight, 4, 0, kStateStanding, kKeypadRight, 0, 0, 11,
+                 kKeypadLeft},
+        // against at 8: slow down, state kept
+        WalkCase{true, kStateMoving, kKeypadRight, 8, 0, kStateMoving, kKeypadRight, 4, 2, 40,
+                 kKeypadLeft},
+        // with the walk at 8: nothing
+        WalkCase{true, kStateMoving, kKeypadLeft, 8, 0, kStateMoving, kKeypadLeft, 8, 5, 40,
+                 kNoDust},
+        // facing up: turned to the walk first
+        WalkCase{true, kStateReset, kKeypadUp, 0, 0, kStateMoving, kKeypadLeft, 4, 2, 7,
+                 kKeypadRight},
+        // a hop reacts to a walk left
+        WalkCase{true, kStateHop, kKeypadLeft, 0, 0, kStateMoving, kKeypadLeft, 4, 2, 7,
+                 kKeypadRight},
+        // a jump becomes moving, nothing else
+        WalkCase{true, kStateJumping, kKeypadLeft, 8, 0, kStateMoving, kKeypadLeft, 8, 5, 40,
+                 kNoDust},
+        // knocked: no walking
+        WalkCase{true, kStateKnocked, kKeypadLeft, 0, 0, kStateKnocked, kKeypadLeft, 0, 5, 40,
+                 kNoDust},
+        // dead facing right: stops, turns
+        WalkCase{true, kStateDead, kKeypadRight, 8, 0, kStateDead, kKeypadLeft, 0, 5, 40, kNoDust},
+        // dead facing left: speeds up
+        WalkCase{true, kStateDead, kKeypadLeft, 0, 0, kStateDead, kKeypadLeft, 8, 5, 40, kNoDust},
+        // dead facing elsewhere: speed kept
+        WalkCase{true, kStateDead, kKeypadUpRight, 4, 0, kStateDead, kKeypadLeft, 4, 5, 40,
+                 kNoDust},
+        WalkCase{false, kStateMoving, kKeypadRight, 4, 10, kStateMoving, kKeypadRight, 8, 1, 7,
+                 kKeypadLeft},
+        WalkCase{false, kStateMoving, kKeypadRight, 4, 9, kStateMoving, kKeypadRight, 4, 5, 40,
+                 kNoDust},
+        WalkCase{false, kStateStanding, kKeypadRight, 0, 0, kStateMoving, kKeypadRight, 4, 2, 7,
+                 kKeypadLeft},
+        WalkCase{false, kStateStanding, kKeypadLeft, 0, 0, kStateTurning, kKeypadRight, 0, 0, 3,
+                 kNoDust},
+        // stop without dust
+        WalkCase{false, kStateMoving, kKeypadLeft, 4, 0, kStateStanding, kKeypadLeft, 0, 0, 11,
+                 kNoDust},
+        // slow down through set_state
+        WalkCase{false, kStateMoving, kKeypadLeft, 8, 0, kStateMoving, kKeypadLeft, 4, 2, 7,
+                 kKeypadRight},
+        // a hop ignores a walk right
+        WalkCase{false, kStateHop, kKeypadRight, 0, 0, kStateHop, kKeypadRight, 0, 5, 40, kNoDust},
+        WalkCase{false, kStateDead, kKeypadLeft, 8, 0, kStateDead, kKeypadRight, 0, 5, 40, kNoDust},
+        WalkCase{false, kStateDead, kKeypadRight, 0, 0, kStateDead, kKeypadRight, 8, 5, 40,
+                 kNoDust}),
+    walk_case_name);
+
+}  // namespace
 
 TEST_F(FrogTest, TurnOnTheSpotEndsInStandingAtTheThirdStep) {
-    Frog& f = put(1, 500, kStandingY, kStateStanding, 6, 0);
+    Frog& f = put(1, 500, kStandingY, kStateStanding, kKeypadRight, 0);
     frog_walk_left(1);
     EXPECT_EQ(kStateTurning, f.state);
     EXPECT_EQ(3, f.timer);
-    EXPECT_EQ(4, f.dir);
+    EXPECT_EQ(kKeypadLeft, f.dir);
     frog_physics(cues);
     frog_physics(cues);
     EXPECT_EQ(kStateTurning, f.state);
@@ -184,44 +241,44 @@ TEST_F(FrogTest, TurnOnTheSpotEndsInStandingAtTheThirdStep) {
 
 TEST_F(FrogTest, MoveUpJumpsOnlyFromGround) {
     set_platforms({{0, 500, 400}});
-    Frog& f = put(1, 100, 490, kStateStanding, 6, 0);
+    Frog& f = put(1, 100, 490, kStateStanding, kKeypadRight, 0);
     frog_move_up(1);
     EXPECT_EQ(kStateJumping, f.state);
-    EXPECT_EQ(9, f.dir);
+    EXPECT_EQ(kKeypadUpRight, f.dir);
     ASSERT_EQ(1u, spawned().size());
-    EXPECT_EQ(4, spawned()[0].second);
+    EXPECT_EQ(kKeypadLeft, spawned()[0].second);
 
     // Already jumping, or in the air: nothing.
     frog_move_up(1);
     EXPECT_EQ(1u, spawned().size());
-    put(1, 100, 480, kStateStanding, 4, 0);
+    put(1, 100, 480, kStateStanding, kKeypadLeft, 0);
     frog_move_up(1);
     EXPECT_EQ(kStateStanding, f.state);
 
     // The floor counts, and a direction other than left or right stays.
-    put(1, 100, kStandingY, kStateMoving, 3, 4);
+    put(1, 100, kStandingY, kStateMoving, kKeypadDownRight, 4);
     frog_move_up(1);
     EXPECT_EQ(kStateJumping, f.state);
-    EXPECT_EQ(3, f.dir);
+    EXPECT_EQ(kKeypadDownRight, f.dir);
 
     // The ground point of a frog beyond the map's right end is taken back onto the map.
-    put(1, 2560 + 100, 490, kStateStanding, 4, 0);
+    put(1, 2560 + 100, 490, kStateStanding, kKeypadLeft, 0);
     frog_move_up(1);
     EXPECT_EQ(kStateJumping, f.state);
-    EXPECT_EQ(7, f.dir);
+    EXPECT_EQ(kKeypadUpLeft, f.dir);
 }
 
 TEST_F(FrogTest, MoveDownDropsThroughPlatformsOnly) {
     set_platforms({{0, 500, 400}});
-    Frog& f = put(1, 100, 490, kStateStanding, 6, 0);
+    Frog& f = put(1, 100, 490, kStateStanding, kKeypadRight, 0);
     frog_move_down(1);
     EXPECT_EQ(kStateDropping, f.state);
     EXPECT_EQ(491, f.y);
-    EXPECT_EQ(6, f.dir);
+    EXPECT_EQ(kKeypadRight, f.dir);
     ASSERT_EQ(1u, spawned().size());
-    EXPECT_EQ(4, spawned()[0].second);
+    EXPECT_EQ(kKeypadLeft, spawned()[0].second);
 
-    put(1, 100, kStandingY, kStateStanding, 6, 0);
+    put(1, 100, kStandingY, kStateStanding, kKeypadRight, 0);
     frog_move_down(1);
     EXPECT_EQ(kStateStanding, f.state);
     EXPECT_EQ(kStandingY, f.y);
@@ -230,8 +287,17 @@ TEST_F(FrogTest, MoveDownDropsThroughPlatformsOnly) {
 TEST_F(FrogTest, DeadFrogsTurnUpOrDown) {
     struct Case {
         int16_t from, up, down;
-    } cases[] = {{1, 7, 1}, {4, 7, 1}, {3, 9, 3}, {6, 9, 3}, {2, 8, 2},
-                 {7, 7, 1}, {9, 9, 3}, {8, 8, 2}, {5, 5, 5}};
+    } cases[] = {
+        {kKeypadDownLeft, kKeypadUpLeft, kKeypadDownLeft},
+        {kKeypadLeft, kKeypadUpLeft, kKeypadDownLeft},
+        {kKeypadDownRight, kKeypadUpRight, kKeypadDownRight},
+        {kKeypadRight, kKeypadUpRight, kKeypadDownRight},
+        {kKeypadDown, kKeypadUp, kKeypadDown},
+        {kKeypadUpLeft, kKeypadUpLeft, kKeypadDownLeft},
+        {kKeypadUpRight, kKeypadUpRight, kKeypadDownRight},
+        {kKeypadUp, kKeypadUp, kKeypadDown},
+        {kKeypadCentre, kKeypadCentre, kKeypadCentre},
+    };
     for (const Case& c : cases) {
         Frog& f = put(1, 100, 300, kStateDead, c.from, 0);
         frog_move_up(1);
@@ -246,42 +312,42 @@ TEST_F(FrogTest, DeadFrogsTurnUpOrDown) {
 
 TEST_F(FrogTest, DownStopsEveryLivingFrog) {
     for (int16_t state : {kStateMoving, kStateKnocked, kStateHop, kStateHitByLightning}) {
-        Frog& f = put(1, 100, 300, state, 6, 8);
+        Frog& f = put(1, 100, 300, state, kKeypadRight, 8);
         f.delay = 3;
         frog_down(1);
         EXPECT_EQ(kStateStanding, f.state);
         EXPECT_EQ(0, f.speed);
         EXPECT_EQ(0, f.delay);
     }
-    Frog& dead = put(1, 100, 300, kStateDead, 6, 8);
+    Frog& dead = put(1, 100, 300, kStateDead, kKeypadRight, 8);
     frog_down(1);
     EXPECT_EQ(kStateDead, dead.state);
     EXPECT_EQ(8, dead.speed);
 }
 
 TEST_F(FrogTest, HopAndFacingUp) {
-    Frog& f = put(1, 100, 300, kStateStanding, 6, 0);
+    Frog& f = put(1, 100, 300, kStateStanding, kKeypadRight, 0);
     frog_hop(1);
     EXPECT_EQ(kStateHop, f.state);
-    EXPECT_EQ(9, f.dir);
-    put(1, 100, 300, kStateMoving, 8, 0);
+    EXPECT_EQ(kKeypadUpRight, f.dir);
+    put(1, 100, 300, kStateMoving, kKeypadUp, 0);
     frog_hop(1);
     EXPECT_EQ(kStateMoving, f.state);
-    put(1, 100, 300, kStateKnocked, 4, 0);
+    put(1, 100, 300, kStateKnocked, kKeypadLeft, 0);
     frog_hop(1);
     EXPECT_EQ(kStateKnocked, f.state);
     EXPECT_EQ(1u, spawned().size());
 
-    f.dir = 9;
+    f.dir = kKeypadUpRight;
     frog_face_up_left(1);
-    EXPECT_EQ(7, f.dir);
+    EXPECT_EQ(kKeypadUpLeft, f.dir);
     frog_face_up_left(1);
-    EXPECT_EQ(7, f.dir);
+    EXPECT_EQ(kKeypadUpLeft, f.dir);
     frog_face_up_right(1);
-    EXPECT_EQ(9, f.dir);
-    f.dir = 6;
+    EXPECT_EQ(kKeypadUpRight, f.dir);
+    f.dir = kKeypadRight;
     frog_face_up_right(1);
-    EXPECT_EQ(6, f.dir);
+    EXPECT_EQ(kKeypadRight, f.dir);
 }
 
 TEST_F(FrogTest, FiringByKindAndFacing) {
@@ -289,10 +355,10 @@ TEST_F(FrogTest, FiringByKindAndFacing) {
         int16_t dir, kind;
         int16_t type, shot_dir, x, ammo;
     } cases[] = {
-        {3, 0, kSpitFlight, 6, 500 + 12, 100},
-        {7, 1, kBubbleFlight, 4, 500 - 12, 100},
-        {6, 2, kLightning, 6, 500 + 22, 84},
-        {1, 2, kLightning, 4, 500 - 22, 84},
+        {kKeypadDownRight, kWeaponSpit, kSpitFlight, kKeypadRight, 500 + 12, 100},
+        {kKeypadUpLeft, kWeaponBubble, kBubbleFlight, kKeypadLeft, 500 - 12, 100},
+        {kKeypadRight, kWeaponLightning, kLightning, kKeypadRight, 500 + 22, 84},
+        {kKeypadDownLeft, kWeaponLightning, kLightning, kKeypadLeft, 500 - 22, 84},
     };
     for (const Case& c : cases) {
         shot_pool_alloc();
@@ -310,12 +376,12 @@ TEST_F(FrogTest, FiringByKindAndFacing) {
 }
 
 TEST_F(FrogTest, FiringThatDoesNothing) {
-    Frog& f = put(1, 500, 300, kStateStanding, 8, 0);  // facing up
+    Frog& f = put(1, 500, 300, kStateStanding, kKeypadUp, 0);  // facing up
     f.ammo = 100;
     frog_fire(1, 2);
-    put(1, 500, 300, kStateKnocked, 6, 0);
+    put(1, 500, 300, kStateKnocked, kKeypadRight, 0);
     frog_fire(1, 2);
-    put(1, 500, 300, kStateStanding, 6, 0);
+    put(1, 500, 300, kStateStanding, kKeypadRight, 0);
     frog_fire(1, 3);
     frog_fire(1, -1);
     EXPECT_EQ(0, live_shots());
@@ -332,7 +398,7 @@ TEST_F(FrogTest, FiringThatDoesNothing) {
 
 TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps) {
     sprite_types[kStateHop].frame_count = 3;
-    Frog& f = put(1, 500, 300, kStateHop, 5, 0);
+    Frog& f = put(1, 500, 300, kStateHop, kKeypadCentre, 0);
     f.timer = 100;
     f.delay = 2;
     std::vector<int> frames;
@@ -354,13 +420,15 @@ TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps) {
 }
 
 TEST_F(FrogTest, RunningCostsAmmunition) {
-    Frog& f = put(1, 500, kStandingY, kStateMoving, 6, 8);
+    Frog& f = put(1, 500, kStandingY, kStateMoving, kKeypadRight, 8);
     f.ammo = 10;
     frog_physics(cues);
     EXPECT_EQ(6, f.ammo);
     frog_physics(cues);
     EXPECT_EQ(6, f.ammo);
 }
+
+namespace {
 
 struct ExpiryCase {
     int16_t state;
@@ -370,6 +438,18 @@ struct ExpiryCase {
 };
 
 class ExpiryTest : public FrogTest, public ::testing::WithParamInterface<ExpiryCase> {};
+
+// A case by its starting point, e.g. "Jumping_Speed4_FacingUpRight".
+std::string expiry_case_text(const ExpiryCase& c) {
+    return state_name(c.state) + "_Speed" + std::to_string(c.speed) + "_Facing" +
+           direction_name(c.dir);
+}
+std::string expiry_case_name(const ::testing::TestParamInfo<ExpiryCase>& info) {
+    return expiry_case_text(info.param);
+}
+void PrintTo(const ExpiryCase& c, std::ostream* out) {
+    *out << expiry_case_text(c);
+}
 
 TEST_P(ExpiryTest, StateWhenTheTimerRunsOut) {
     const ExpiryCase& c = GetParam();
@@ -382,39 +462,47 @@ TEST_P(ExpiryTest, StateWhenTheTimerRunsOut) {
     ASSERT_EQ(knocked ? 1 : 0, live_shots());
     if (knocked) {
         EXPECT_EQ(kEffectKnockEnd, shots[0].type);
-        EXPECT_EQ(5, shots[0].dir);
+        EXPECT_EQ(kKeypadCentre, shots[0].dir);
         EXPECT_EQ(1, shots[0].owner);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Timers, ExpiryTest,
-                         ::testing::Values(ExpiryCase{kStateTurning, 0, 4, kStateStanding, 4},
-                                           ExpiryCase{kStateJumping, 4, 9, kStateMoving, 6},
-                                           ExpiryCase{kStateJumping, 0, 7, kStateStanding, 4},
-                                           ExpiryCase{kStateHitBySpit, 0, 3, kStateStanding, 6},
-                                           ExpiryCase{kStateDropping, 4, 6, kStateMoving, 6},
-                                           ExpiryCase{kStateHop, 8, 1, kStateMoving, 4},
-                                           ExpiryCase{kStateKnocked, 4, 6, kStateMoving, 6},
-                                           ExpiryCase{kStateKnocked, 0, 4, kStateStanding, 4},
-                                           ExpiryCase{kStateHitByLightning, 0, 6, kStateStanding,
-                                                      6},
-                                           ExpiryCase{kStateReset, 0, 9, kStateReset, 6}));
+INSTANTIATE_TEST_SUITE_P(
+    Timers, ExpiryTest,
+    ::testing::Values(
+        ExpiryCase{kStateTurning, 0, kKeypadLeft, kStateStanding, kKeypadLeft},
+        ExpiryCase{kStateJumping, 4, kKeypadUpRight, kStateMoving, kKeypadRight},
+        ExpiryCase{kStateJumping, 0, kKeypadUpLeft, kStateStanding, kKeypadLeft},
+        ExpiryCase{kStateHitBySpit, 0, kKeypadDownRight, kStateStanding, kKeypadRight},
+        ExpiryCase{kStateDropping, 4, kKeypadRight, kStateMoving, kKeypadRight},
+        ExpiryCase{kStateHop, 8, kKeypadDownLeft, kStateMoving, kKeypadLeft},
+        ExpiryCase{kStateKnocked, 4, kKeypadRight, kStateMoving, kKeypadRight},
+        ExpiryCase{kStateKnocked, 0, kKeypadLeft, kStateStanding, kKeypadLeft},
+        ExpiryCase{kStateHitByLightning, 0, kKeypadRight, kStateStanding, kKeypadRight},
+        ExpiryCase{kStateReset, 0, kKeypadUpRight, kStateReset, kKeypadRight}),
+    expiry_case_name);
+
+}  // namespace
 
 // Dying needs no screen: the player frog's death only asks the frame for a black screen.
 using DyingFrogTest = FrogTest;
 
 TEST_F(DyingFrogTest, EnergyEighteenDiesIntoTwelveFragments) {
-    Frog& f = put(1, 500, 300, kStateStanding, 9, 4);
+    Frog& f = put(1, 500, 300, kStateStanding, kKeypadUpRight, 4);
     f.energy = 18;
     f.frogs_used = 1;
     frog_physics(cues);
     EXPECT_EQ(kStateDead, f.state);
     EXPECT_EQ(2, f.frogs_used);
     EXPECT_EQ(0, f.speed);
-    EXPECT_EQ(6, f.dir);
-    const std::vector<std::pair<int16_t, int16_t>> expected = {{13, 5}, {14, 6}, {15, 4}, {18, 7},
-                                                               {19, 3}, {14, 9}, {15, 8}, {18, 3},
-                                                               {19, 1}, {19, 4}, {19, 9}, {19, 7}};
+    EXPECT_EQ(kKeypadRight, f.dir);
+    const std::vector<std::pair<int16_t, int16_t>> expected = {
+        {kFragmentEye, kKeypadCentre},     {kFragmentLeg, kKeypadRight},
+        {kFragmentChunk, kKeypadLeft},     {kFragmentBelly, kKeypadUpLeft},
+        {kFragmentDrop, kKeypadDownRight}, {kFragmentLeg, kKeypadUpRight},
+        {kFragmentChunk, kKeypadUp},       {kFragmentBelly, kKeypadDownRight},
+        {kFragmentDrop, kKeypadDownLeft},  {kFragmentDrop, kKeypadLeft},
+        {kFragmentDrop, kKeypadUpRight},   {kFragmentDrop, kKeypadUpLeft}};
     EXPECT_EQ(expected, spawned());
     EXPECT_EQ(1, shots[0].owner);
     // An enemy's death leaves the panel and the screen alone.
@@ -428,7 +516,7 @@ TEST_F(DyingFrogTest, EnergyEighteenDiesIntoTwelveFragments) {
 }
 
 TEST_F(DyingFrogTest, EnergyNineteenLives) {
-    Frog& f = put(1, 500, 300, kStateStanding, 6, 0);
+    Frog& f = put(1, 500, 300, kStateStanding, kKeypadRight, 0);
     f.energy = 19;
     frog_physics(cues);
     EXPECT_EQ(kStateStanding, f.state);
@@ -436,7 +524,7 @@ TEST_F(DyingFrogTest, EnergyNineteenLives) {
 }
 
 TEST_F(DyingFrogTest, PlayerDeathHidesThePanelAndAsksForABlackScreen) {
-    Frog& f = put(0, 500, 300, kStateStanding, 6, 0);
+    Frog& f = put(0, 500, 300, kStateStanding, kKeypadRight, 0);
     f.energy = -390;
     frog_physics(cues);
     EXPECT_EQ(kStateDead, f.state);
@@ -509,7 +597,7 @@ TEST_F(FrogTest, ResetKeepsTeamAndFrogsUsed) {
     EXPECT_EQ(4, f.frogs_used);
     EXPECT_EQ(5998, f.energy);
     EXPECT_EQ(kStateReset, f.state);
-    EXPECT_EQ(3, f.dir);
+    EXPECT_EQ(kKeypadDownRight, f.dir);
     frog_reset(0);
     EXPECT_EQ(11996, frog_table[0].energy);
     frog_init(3);
@@ -521,7 +609,7 @@ TEST_F(FrogTest, SetStateTakesTheTypesTimings) {
     sprite_types[kStateKnocked].tick = 3;
     sprite_types[kStateKnocked].delay = 258;  // kept in 8 bits
     sprite_types[kStateKnocked].time = 12;
-    Frog& f = put(1, 0, 0, kStateMoving, 6, 4);
+    Frog& f = put(1, 0, 0, kStateMoving, kKeypadRight, 4);
     f.frame = 2;
     frog_set_state(1, kStateKnocked);
     EXPECT_EQ(kStateKnocked, f.state);

@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "framework/keypad_direction.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
 #include "game_fixture.h"
@@ -12,6 +13,7 @@
 #include "message_log.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
+#include "sprite_types.h"
 
 namespace {
 
@@ -21,8 +23,8 @@ protected:
         GameTest::SetUp();
         load_game();
         screen = surface();
-        frog_table[0].state = 5;
-        frog_table[0].dir = 6;
+        frog_table[0].state = kStateStanding;
+        frog_table[0].dir = kKeypadRight;
     }
 
     // Presses pushed one by one from another thread, each after the previous one was taken,
@@ -147,11 +149,11 @@ TEST_F(InputTest, DirectionsSetTheMoveMode) {
 }
 
 TEST_F(InputTest, DownMakesThePlayerStand) {
-    frog_table[0].state = 0;
+    frog_table[0].state = kStateMoving;
     frog_table[0].speed = 4;
     push_pad_button(kPadDown);
     game_input();
-    EXPECT_EQ(5, frog_table[0].state);
+    EXPECT_EQ(kStateStanding, frog_table[0].state);
     EXPECT_EQ(0, frog_table[0].speed);
 }
 
@@ -168,14 +170,14 @@ TEST_F(InputTest, StartBelowLevelEightResetsTheFrogsInPlay) {
     frog_count = 3;
     level_number = 3;
     panel_visible = 0;
-    frog_table[1].state = 22;
+    frog_table[1].state = kStateDead;
     frog_table[1].energy = 5;
     push_pad_button(kPadStart);
     game_input();
     EXPECT_EQ(1, panel_visible);
     EXPECT_EQ(3, level_number);
     EXPECT_EQ(-1, survivor);
-    EXPECT_EQ(6, frog_table[1].state);
+    EXPECT_EQ(kStateReset, frog_table[1].state);
     EXPECT_EQ(5998, frog_table[1].energy);
 }
 

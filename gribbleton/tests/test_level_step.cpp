@@ -12,6 +12,7 @@
 #include "message_log.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
+#include "sprite_types.h"
 #include "topten.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(LevelStepTest, StartAtLevelEightSendsTheGameToLevelThree) {
     EXPECT_EQ(player_frog, survivor);
     EXPECT_EQ(2, level_number);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(6, frog_table[i].state) << i;
+        EXPECT_EQ(kStateReset, frog_table[i].state) << i;
     EXPECT_EQ(1, level_step());
     EXPECT_EQ(3, level_number);
     EXPECT_EQ(4, frog_count);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "dead_overlay.h"
+#include "framework/keypad_direction.h"
 #include "frogs.h"
 #include "game_fixture.h"
 #include "game_globals.h"
 #include "panel.h"
 #include "shots.h"
+#include "sprite_types.h"
 
 using fixture::pixel_at;
 
@@ -52,7 +54,7 @@ protected:
         SDL_SetClipRect(surface(), nullptr);
         frog_table[0].x = 1300;
         frog_table[0].y = 500;
-        frog_table[0].state = 5;
+        frog_table[0].state = kStateStanding;
     }
 };
 
@@ -104,15 +106,15 @@ TEST_F(PanelTest, RadarShowsFrogsByStateAndHidesDeadEnemies) {
     frog_count = 4;
     frog_table[1].x = 1300 + 51 * 3;  // column 28
     frog_table[1].y = 500 + 72;       // row 215
-    frog_table[1].state = 11;
+    frog_table[1].state = kStateHitBySpit;
     frog_table[1].team = 255;
     frog_table[2].x = 1300 + 51 * 6;  // column 31
     frog_table[2].y = 500;
-    frog_table[2].state = 22;
+    frog_table[2].state = kStateDead;
     frog_table[2].team = 255;
     frog_table[3].x = 1300 - 51 * 2;  // column 23
     frog_table[3].y = 500 - 150;      // row 209: off the radar
-    frog_table[3].state = 5;
+    frog_table[3].state = kStateStanding;
     panel_draw(surface());
     EXPECT_EQ(211, pixel_at(surface(), 159, 213));                         // the player
     EXPECT_EQ(213, pixel_at(surface(), 134 + 28, 215));                    // state 11
@@ -121,15 +123,15 @@ TEST_F(PanelTest, RadarShowsFrogsByStateAndHidesDeadEnemies) {
 }
 
 TEST_F(PanelTest, DeadPlayerGetsThePlainDot) {
-    frog_table[0].state = 22;
+    frog_table[0].state = kStateDead;
     panel_draw(surface());
     EXPECT_EQ(211, pixel_at(surface(), 159, 213));
 }
 
 TEST_F(PanelTest, RadarShowsLiveShotsWithoutAColumnTest) {
-    shots[0] = Shot{1300, 500 + 36, 0, 1, 23, 6, 0, 0, 5};
-    shots[1] = Shot{1300 + 51, 500, 0, 1, 8, 6, 0, 0, 5};
-    shots[2] = Shot{1300 + 102, 500, 0, 1, 27, 6, 0, 0, 5};  // flight: not shown
+    shots[0] = Shot{1300, 500 + 36, 0, 1, kLightning, kKeypadRight, 0, 0, 5};
+    shots[1] = Shot{1300 + 51, 500, 0, 1, kSpitLive, kKeypadRight, 0, 0, 5};
+    shots[2] = Shot{1300 + 102, 500, 0, 1, kSpitFlight, kKeypadRight, 0, 0, 5};  // not shown
     panel_draw(surface());
     EXPECT_EQ(215, pixel_at(surface(), 159, 214));
     EXPECT_EQ(216, pixel_at(surface(), 160, 213));
@@ -143,7 +145,7 @@ TEST_F(PanelTest, NothingIsDrawnWhilePanelIsOff) {
 }
 
 TEST_F(PanelTest, OverlayBlinksHidden90Shown91WhileThePlayerIsDead) {
-    frog_table[0].state = 22;
+    frog_table[0].state = kStateDead;
     dead_overlay_counter = 0;
     std::vector<bool> shown;
     for (int frame = 0; frame < 400; ++frame) {
@@ -161,10 +163,10 @@ TEST_F(PanelTest, OverlayBlinksHidden90Shown91WhileThePlayerIsDead) {
 }
 
 TEST_F(PanelTest, OverlayCounterWaitsWhileThePlayerLives) {
-    frog_table[0].state = 22;
+    frog_table[0].state = kStateDead;
     for (int frame = 0; frame < 50; ++frame)
         dead_overlay_draw(surface());
-    frog_table[0].state = 5;
+    frog_table[0].state = kStateStanding;
     for (int frame = 0; frame < 50; ++frame)
         dead_overlay_draw(surface());
     EXPECT_EQ(50, dead_overlay_counter);

@@ -51,6 +51,38 @@ inline void set_platforms(std::initializer_list<Platform> list) {
         platform_set(k++, p.x, p.y, p.w);
 }
 
+// Names of frog states and keypad directions, for test names and messages.
+inline std::string state_name(int16_t state) {
+    switch (state) {
+    case kStateMoving: return "Moving";
+    case kStateTurning: return "Turning";
+    case kStateJumping: return "Jumping";
+    case kStateStanding: return "Standing";
+    case kStateReset: return "Reset";
+    case kStateKnocked: return "Knocked";
+    case kStateHitBySpit: return "HitBySpit";
+    case kStateHitByLightning: return "HitByLightning";
+    case kStateDead: return "Dead";
+    case kStateDropping: return "Dropping";
+    case kStateHop: return "Hop";
+    default: return "State" + std::to_string(state);
+    }
+}
+inline std::string direction_name(int16_t dir) {
+    switch (dir) {
+    case kKeypadDownLeft: return "DownLeft";
+    case kKeypadDown: return "Down";
+    case kKeypadDownRight: return "DownRight";
+    case kKeypadLeft: return "Left";
+    case kKeypadCentre: return "Centre";
+    case kKeypadRight: return "Right";
+    case kKeypadUpLeft: return "UpLeft";
+    case kKeypadUp: return "Up";
+    case kKeypadUpRight: return "UpRight";
+    default: return "Direction" + std::to_string(dir);
+    }
+}
+
 inline int live_shots() {
     int n = 0;
     for (int k = 0; k < kShotPoolSlots; ++k)
