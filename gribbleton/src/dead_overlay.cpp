@@ -27,7 +27,7 @@ void dead_overlay_init() {
 void dead_overlay_load(const char* name) {
     dead_overlay_free();
     std::snprintf(dead_overlay_path, sizeof dead_overlay_path, "bmp/%s.bmp", name);
-    dead_overlay_picture = require_keyed_picture(dead_overlay_path);
+    dead_overlay_picture = load_keyed_picture_or_exit(dead_overlay_path);
 }
 
 void dead_overlay_free() {
@@ -38,7 +38,7 @@ void dead_overlay_free() {
 
 void dead_overlay_reload() {
     dead_overlay_free();
-    dead_overlay_picture = require_keyed_picture(dead_overlay_path);
+    dead_overlay_picture = load_keyed_picture_or_exit(dead_overlay_path);
 }
 
 void dead_overlay_draw(SDL_Surface* target) {

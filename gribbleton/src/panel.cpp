@@ -116,8 +116,8 @@ void panel_load() {
     move_mode = kMoveModeWalk;
     panel_on = 1;
     panel_free();
-    panel_picture = require_keyed_picture(kPanelPath);
-    hands_picture = require_keyed_picture(kHandsPath);
+    panel_picture = load_keyed_picture_or_exit(kPanelPath);
+    hands_picture = load_keyed_picture_or_exit(kHandsPath);
 }
 
 void panel_reload() {

@@ -29,7 +29,7 @@ void end_for_missing_picture(const char* path) {
     std::exit(1);
 }
 
-SDL_Surface* require_keyed_picture(const char* path) {
+SDL_Surface* load_keyed_picture_or_exit(const char* path) {
     SDL_Surface* picture = load_keyed_picture(path);
     if (picture == nullptr)
         end_for_missing_picture(path);

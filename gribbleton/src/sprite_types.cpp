@@ -138,7 +138,7 @@ void sprites_init() {
     std::snprintf(sprite_file_path, sizeof sprite_file_path, "%s", "bmp/tank.elf");
     shot_pool_alloc();
 
-    sprite_sheet = require_keyed_picture(sprite_picture_path);
+    sprite_sheet = load_keyed_picture_or_exit(sprite_picture_path);
 
     const TextReadResult result = sprites_load(sprite_file_path);
     sprites_reload_pending = 0;

@@ -1,12 +1,52 @@
 // The frame's cues: what the world update asks for is started and painted by perform, in order.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "frame_cues.h"
+#include "framework/sound_table.h"
 #include "world_test_support.h"
 
 namespace {
+
+// A sample bank of silent samples in slots 0 to 19 on the dummy audio driver, so a test can see
+// which slots a step starts (Mix_Playing of the slot's channel).
+class SilentSoundBank {
+public:
+    static constexpr int kSlots = 20;
+    SilentSoundBank() {
+        EXPECT_EQ(0, SDL_InitSubSystem(SDL_INIT_AUDIO));
+        EXPECT_EQ(0, Mix_OpenAudio(22050, AUDIO_U8, 1, 512)) << Mix_GetError();
+        Mix_AllocateChannels(kSlots);
+        sound_slots = static_cast<Mix_Chunk**>(std::calloc(kSlots + 1, sizeof(Mix_Chunk*)));
+        for (int k = 0; k < kSlots; ++k)
+            sound_slots[k] = Mix_QuickLoad_RAW(silence_, sizeof silence_);
+        sound_count = kSlots;
+        sound_enabled = 1;
+    }
+    ~SilentSoundBank() {
+        Mix_HaltChannel(-1);
+        for (int k = 0; k < kSlots; ++k)
+            Mix_FreeChunk(sound_slots[k]);
+        std::free(sound_slots);
+        sound_slots = nullptr;
+        sound_count = 0;
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    // Slots whose channel is playing, in order.
+    static std::vector<int> playing() {
+        std::vector<int> list;
+        for (int k = 0; k < kSlots; ++k)
+            if (Mix_Playing(k))
+                list.push_back(k);
+        return list;
+    }
+
+private:
+    Uint8 silence_[44100] = {};  // two seconds of 8-bit silence: still playing when the test looks
+};
 
 // Painting updates the display, so the cues are performed on a screen of the dummy video driver.
 class FrameCuesTest : public ::testing::Test {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -13,7 +11,6 @@
 #include "collisions.h"
 #include "enemies.h"
 #include "framework/keypad_direction.h"
-#include "framework/sound_table.h"
 #include "frog_actions.h"
 #include "frog_physics.h"
 #include "frogs.h"
@@ -125,41 +122,3 @@ protected:
 inline std::string fixture(const char* name) {
     return std::string(FIXTURE_DIR) + "/" + name;
 }
-
-// A sample bank of silent samples in slots 0 to 19 on the dummy audio driver, so a test can see
-// which slots a step starts (Mix_Playing of the slot's channel).
-class SilentSoundBank {
-public:
-    static constexpr int slots = 20;
-    SilentSoundBank() {
-        EXPECT_EQ(0, SDL_InitSubSystem(SDL_INIT_AUDIO));
-        EXPECT_EQ(0, Mix_OpenAudio(22050, AUDIO_U8, 1, 512)) << Mix_GetError();
-        Mix_AllocateChannels(slots);
-        sound_slots = static_cast<Mix_Chunk**>(std::calloc(slots + 1, sizeof(Mix_Chunk*)));
-        for (int k = 0; k < slots; ++k)
-            sound_slots[k] = Mix_QuickLoad_RAW(silence_, sizeof silence_);
-        sound_count = slots;
-        sound_enabled = 1;
-    }
-    ~SilentSoundBank() {
-        Mix_HaltChannel(-1);
-        for (int k = 0; k < slots; ++k)
-            Mix_FreeChunk(sound_slots[k]);
-        std::free(sound_slots);
-        sound_slots = nullptr;
-        sound_count = 0;
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    // Slots whose channel is playing, in order.
-    static std::vector<int> playing() {
-        std::vector<int> list;
-        for (int k = 0; k < slots; ++k)
-            if (Mix_Playing(k))
-                list.push_back(k);
-        return list;
-    }
-
-private:
-    Uint8 silence_[44100] = {};  // two seconds of 8-bit silence: still playing when the test looks
-};
