@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "framework/keypad_direction.h"
 #include "game_globals.h"
 #include "level_map.h"
 #include "sprite_types.h"
@@ -47,7 +48,7 @@ void frog_reset(int i) {
     Frog& frog = frog_table[i];
     frog.x = 0;
     frog.y = 0;
-    frog.dir = 3;
+    frog.dir = kKeypadDownRight;
     frog.timer = 0;
     frog.energy = i == 0 ? kPlayerFullEnergy : kEnemyFullEnergy;
     frog.ammo = kFullAmmo;
