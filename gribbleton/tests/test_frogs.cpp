@@ -116,15 +116,13 @@ constexpr int16_t kNoDust = 0;
 
 class WalkTest : public FrogTest, public ::testing::WithParamInterface<WalkCase> {};
 
-// A case by its starting point, e.g. "Left_Standing_FacingRight_Speed0_Ammo0": the test's name
-// and what GoogleTest prints of it.
+// A case by its starting point, e.g. "Left_Standing_FacingRight_Speed0_Ammo0". GoogleTest prints
+// a case with PrintTo, and CTest's discovery names each case by what is printed (so the names do
+// not show the struct's bytes, padding included).
 std::string walk_case_text(const WalkCase& c) {
     return std::string(c.left ? "Left" : "Right") + "_" + state_name(c.state) + "_Facing" +
            direction_name(c.dir) + "_Speed" + std::to_string(c.speed) + "_Ammo" +
            std::to_string(c.ammo);
-}
-std::string walk_case_name(const ::testing::TestParamInfo<WalkCase>& info) {
-    return walk_case_text(info.param);
 }
 void PrintTo(const WalkCase& c, std::ostream* out) {
     *out << walk_case_text(c);
@@ -221,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{false, kStateHop, kKeypadRight, 0, 0, kStateHop, kKeypadRight, 0, 5, 40, kNoDust},
         WalkCase{false, kStateDead, kKeypadLeft, 8, 0, kStateDead, kKeypadRight, 0, 5, 40, kNoDust},
         WalkCase{false, kStateDead, kKeypadRight, 0, 0, kStateDead, kKeypadRight, 8, 5, 40,
-                 kNoDust}),
-    walk_case_name);
+                 kNoDust}));
 
 }  // namespace
 
@@ -439,13 +436,10 @@ struct ExpiryCase {
 
 class ExpiryTest : public FrogTest, public ::testing::WithParamInterface<ExpiryCase> {};
 
-// A case by its starting point, e.g. "Jumping_Speed4_FacingUpRight".
+// A case by its starting point, e.g. "Jumping_Speed4_FacingUpRight", printed as the walking cases.
 std::string expiry_case_text(const ExpiryCase& c) {
     return state_name(c.state) + "_Speed" + std::to_string(c.speed) + "_Facing" +
            direction_name(c.dir);
-}
-std::string expiry_case_name(const ::testing::TestParamInfo<ExpiryCase>& info) {
-    return expiry_case_text(info.param);
 }
 void PrintTo(const ExpiryCase& c, std::ostream* out) {
     *out << expiry_case_text(c);
@@ -479,8 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpiryCase{kStateKnocked, 4, kKeypadRight, kStateMoving, kKeypadRight},
         ExpiryCase{kStateKnocked, 0, kKeypadLeft, kStateStanding, kKeypadLeft},
         ExpiryCase{kStateHitByLightning, 0, kKeypadRight, kStateStanding, kKeypadRight},
-        ExpiryCase{kStateReset, 0, kKeypadUpRight, kStateReset, kKeypadRight}),
-    expiry_case_name);
+        ExpiryCase{kStateReset, 0, kKeypadUpRight, kStateReset, kKeypadRight}));
 
 }  // namespace
 
