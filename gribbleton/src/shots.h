@@ -1,5 +1,5 @@
 // The pool of 200 shots and effects: weapon shots, dust, fragments, bumps. A slot whose type
-// is 0 is free.
+// is kNoShot is free.
 #pragma once
 
 #include <cstdint>
