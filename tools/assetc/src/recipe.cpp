@@ -11,6 +11,7 @@
 #include "sound_sources.h"
 #include "source_error.h"
 #include "speech.h"
+#include "speech_timing.h"
 
 namespace assetc {
 
@@ -90,7 +91,7 @@ std::vector<uint8_t> make_output(const std::string& recipe_file, const SourceLin
         }
         if (kind == "speech") {
             Args::Options opts =
-                args.options({"voice", "speed", "pitch", "rate", "type", "channels"});
+                args.options({"voice", "speed", "pitch", "rate", "type", "channels", "at", "trim"});
             SpeechOptions speech;
             if (opts.has("voice"))
                 speech.voice = opts.values.at("voice");
@@ -113,6 +114,10 @@ std::vector<uint8_t> make_output(const std::string& recipe_file, const SourceLin
             }
             if (source_word.text.empty())
                 args.fail("speech needs a text");
+            if (opts.has("at"))
+                return encode_wav(speak_timed(source_word.text, opts.values.at("at"), speech));
+            if (opts.has("trim"))
+                return encode_wav(trim_silence(speak(source_word.text, speech)));
             return encode_wav(speak(source_word.text, speech));
         }
         if (kind == "font" || kind == "copy") {
