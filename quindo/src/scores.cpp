@@ -81,8 +81,8 @@ void name_entry_act(NameEntry& entry) {
     if (held(SDLK_ESCAPE))
         entry.done = true;
     apply_volume_buttons();
-    // KEPT(quindo-name-lock-out): after an action the next seven frames take none; the
-    // counter is not reset between entries.
+    // KEPT(quindo-name-lock-out): after an action the next seven frames take none, and a held
+    // button acts once only (every frame starts with clear flags).
     if (entry.c == 1) {
         if (held(SDLK_DOWN) || held(kPadDown)) {
             entry.k -= 1;
