@@ -126,28 +126,21 @@ def splash_scene():
         step *= 1.35
         y += step
     lines.append("line 0 150 319 150 #ff80e0")
-    # blocks in flight, each with speed lines trailing behind it
+    # blocks in flight, each with two fading after-images behind it
     flights = [
-        ("parts/e1.pix", 34, 112, 64, 64, (-1, -1)),
-        ("parts/e2.pix", 212, 100, 96, 48, (1, -1)),
-        ("parts/e3.pix", 38, 168, 48, 72, (-1, 1)),
-        ("parts/e4.pix", 214, 196, 96, 28, (1, 1)),
+        ("parts/e1.pix", 14, 96, 64, 64, (-1, -1), "#e23446"),
+        ("parts/e2.pix", 212, 100, 96, 48, (1, -1), "#9847e0"),
+        ("parts/e3.pix", 72, 164, 48, 72, (-1, 1), "#1fc0ae"),
+        ("parts/e4.pix", 214, 196, 96, 28, (1, 1), "#ff8a1f"),
     ]
-    for pix, x, yy, w, h, (dx, dy) in flights:
-        # the trailing corner is the one opposite the flight
-        tx = x + (w if dx < 0 else 0)
-        ty = yy + (h if dy < 0 else 0)
-        for k, (along, alpha) in enumerate(((22, "70"), (34, "50"), (16, "60"))):
-            ox = -dy * (k - 1) * 10
-            oy = dx * (k - 1) * 10
-            x0 = tx + ox - dx * 2
-            y0 = ty + oy - dy * 2
-            lines.append(f"line {x0} {y0} {x0 - dx * along} {y0 - dy * along} #ffffff{alpha}")
+    for pix, x, yy, w, h, (dx, dy), colour in flights:
+        for t, alpha in ((2, "22"), (1, "44")):
+            lines.append(f"rect {x - dx * 9 * t} {yy - dy * 7 * t} {w} {h} {colour}{alpha}")
         lines.append(f"rect {x + 4} {yy + 4} {w} {h} #00000050")
         lines.append(f"sprite {x} {yy} {pix} scale=2")
     lines += [
-        "rect 143 175 40 40 #00000070",
-        "sprite 140 172 parts/player.pix scale=2",
+        "rect 157 181 40 40 #00000070",
+        "sprite 154 178 parts/player.pix scale=2",
         f'text 162 22 54 #ff4fd8 "QUINDO" align=center font={FONT}',
         f'text 160 20 54 #ffe680 "QUINDO" align=center outline=#2e1a04 font={FONT}',
         f'text 160 82 11 #e8f0ff "KEEP AWAY FROM THE BLOCKS" align=center shadow=#000000 font={FONT}',
