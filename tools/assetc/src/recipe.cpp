@@ -11,6 +11,7 @@
 #include "sound_sources.h"
 #include "source_error.h"
 #include "speech.h"
+#include "speech_timing.h"
 
 namespace assetc {
 
@@ -65,9 +66,19 @@ std::vector<uint8_t> make_ogg(const std::string& source, Args& args) {
     return encode_ogg(sound);
 }
 
-SpeechOptions read_speech_options(Args& args) {
-    Args::Options opts = args.options({"voice", "speed", "pitch", "rate", "type", "channels"});
+// What a speech line asks for: the voice, and optionally the times its words start at ("at",
+// comma-separated seconds) or the silence around it trimmed ("trim").
+struct SpeechRequest {
     SpeechOptions speech;
+    std::string at;
+    bool trim = false;
+};
+
+SpeechRequest read_speech_options(Args& args) {
+    Args::Options opts =
+        args.options({"voice", "speed", "pitch", "rate", "type", "channels", "at", "trim"});
+    SpeechRequest request;
+    SpeechOptions& speech = request.speech;
     if (opts.has("voice"))
         speech.voice = opts.values.at("voice");
     if (speech.voice.empty() || speech.voice[0] == '-')
@@ -87,15 +98,22 @@ SpeechOptions read_speech_options(Args& args) {
             args.fail("channels must be mono or stereo");
         speech.format.channels = c == "mono" ? 1 : 2;
     }
-    return speech;
+    if (opts.has("at"))
+        request.at = opts.values.at("at");
+    request.trim = opts.has("trim");
+    return request;
 }
 
 // `speech`: the quoted text spoken.
 std::vector<uint8_t> make_speech(const std::string& text, Args& args) {
-    SpeechOptions speech = read_speech_options(args);
+    const SpeechRequest request = read_speech_options(args);
     if (text.empty())
         args.fail("speech needs a text");
-    return encode_wav(speak(text, speech));
+    if (!request.at.empty())
+        return encode_wav(speak_timed(text, request.at, request.speech));
+    if (request.trim)
+        return encode_wav(trim_silence(speak(text, request.speech)));
+    return encode_wav(speak(text, request.speech));
 }
 
 }  // namespace
