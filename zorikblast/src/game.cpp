@@ -8,6 +8,9 @@ void start_run(Game& game) {
     game.play_okay = 1;
     game.play_ohno = 1;
     game.play_clear = 1;
+    // The ship's animation record carries its start position, which nothing reads.
+    game.Ship.x = static_cast<int32_t>(kShipStartX);
+    game.Ship.y = kShipY;
     init_starfield(game.stars);
     InitExplosion(game.explosion);
 }

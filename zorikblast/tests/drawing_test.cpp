@@ -2,6 +2,7 @@
 // fonts, the starfield, the explosions and the play scene.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,19 @@ TEST_F(Drawing, ThePlaySceneShowsGroundStatusFormationShipAndLives) {
     EXPECT_TRUE(pixel_is(150, 200, colour::kShip));
     EXPECT_TRUE(pixel_is(40, 230, colour::kLifeIcon));  // three icons, 16 apart
     EXPECT_TRUE(pixel_is(50, 230, colour::kGround));
+}
+
+TEST_F(Drawing, TheStatusLineHoldsTheWidestNumbers) {
+    Game game = zt::game_in_play();
+    game.world = INT32_MIN;
+    game.score = INT32_MIN;
+    ClearScreen(screen_black());
+    // "WORLD: -2147483648     SCORE: -2147483648", 41 characters, within its buffer: centred,
+    // it starts at x (320 - 369) / 2 = -24, so its fourth character, the L, is at x 3.
+    draw_status_line(game);
+    EXPECT_TRUE(pixel_is(5, 2, colour::glyph('L' - 32, 2)));
+    EXPECT_TRUE(pixel_is(313, 2, colour::glyph('3' - 32, 2)));
+    EXPECT_FALSE(pixel_is(313, 2, colour::glyph('4' - 32, 2)));
 }
 
 TEST_F(Drawing, ADestroyedShipIsNotDrawn) {

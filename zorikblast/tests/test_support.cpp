@@ -76,8 +76,10 @@ void ScriptedPad::update() {
 
 namespace colour {
 uint32_t glyph(int index, int style) {
-    return (static_cast<uint32_t>(0x40 + index) << 16) |
-           (static_cast<uint32_t>(0x40 * (style + 1)) << 8);
+    const uint32_t red = 16 + 32 * static_cast<uint32_t>(index % 8);
+    const uint32_t green = 0x40 * static_cast<uint32_t>(style + 1);
+    const uint32_t blue = 16 + 32 * static_cast<uint32_t>(index / 8);
+    return (red << 16) | (green << 8) | blue;
 }
 uint32_t digit(int d) {
     return static_cast<uint32_t>(0x10 * (d + 1));

@@ -67,7 +67,8 @@ constexpr uint32_t kClear = 0x60a000;
 constexpr uint32_t kExplosion = 0xffd000;
 constexpr uint32_t kGameOverAnim = 0x806040;
 constexpr uint32_t kCaption = 0xa0a0ff;
-// font9: glyph of index i in style s is filled with 0x40 + i in red, 0x40 * (s + 1) in green.
+// font9: glyph of index i in style s is filled with 16 + 32 (i mod 8) in red, 0x40 (s + 1) in
+// green and 16 + 32 (i div 8) in blue: no two glyphs alike on the 16-bit screen.
 uint32_t glyph(int index, int style);
 // font24: digit d is filled with 0x10 * (d + 1) in blue.
 uint32_t digit(int d);
