@@ -260,8 +260,8 @@ def render(parts, w, h, line=None, ss=1):
                 if p.gloss:
                     hx, hy, hz = (LIGHT[0], LIGHT[1], LIGHT[2] + 1.0)
                     hn = math.sqrt(hx * hx + hy * hy + hz * hz)
-                    spec = max(0.0, (nx * hx + ny * hy + nz * hz) / hn) ** 24
-                    lvl += p.gloss * spec
+                    shine = max(0.0, (nx * hx + ny * hy + nz * hz) / hn) ** 24
+                    lvl += p.gloss * shine
             img[y][x] = pick(p.ramp, lvl)
     if line is not None:
         img = outline(img, line, diagonal=False)
