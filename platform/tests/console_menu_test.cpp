@@ -22,4 +22,13 @@ TEST(ConsoleMenu, ReturnsFailureAndStaysWhereItWasWithoutTheConsole) {
     EXPECT_EQ(before, working_directory());
 }
 
+TEST(ConsoleMenu, NamedFormAlsoReturnsFailureWithoutTheConsole) {
+    if (access("/usr/gp2x", F_OK) == 0)
+        GTEST_SKIP() << "this machine has a /usr/gp2x";
+    const std::string before = working_directory();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(-1, run_console_menu("gp2xmenu"));
+    EXPECT_EQ(before, working_directory());
+}
+
 }  // namespace

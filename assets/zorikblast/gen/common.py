@@ -1,0 +1,418 @@
+"""Shared helpers of the zorikblast art generators.
+
+The generators draw in RGB on small canvases (lists of rows; None is transparent), shade shapes,
+outline them, scale pixel fonts smoothly, and write the .pix sources that assetc turns into the
+game's 24-bit BMPs. A .pix legend holds at most 92 colours, so a canvas with more is reduced by
+median cut first. Run the generators with `python3 gen/make_all.py`; their output is committed.
+"""
+import math
+import os
+import random
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+ART = os.path.join(ROOT, "art")
+PREVIEW = os.path.join(ROOT, "gen", "preview")
+
+KEY = (255, 0, 255)  # magenta: transparent in every picture but the title
+
+# ------------------------------------------------------------------------------------------
+# Colours
+
+
+def rgb(hexcode):
+    h = hexcode.lstrip("#")
+    return (int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16))
+
+
+def mix(a, b, t):
+    t = max(0.0, min(1.0, t))
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+def ramp(stops, n):
+    """n colours through the colour stops (hex strings or tuples), dark to light."""
+    cols = [rgb(s) if isinstance(s, str) else s for s in stops]
+    out = []
+    for i in range(n):
+        t = i / (n - 1) * (len(cols) - 1)
+        k = min(int(t), len(cols) - 2)
+        out.append(mix(cols[k], cols[k + 1], t - k))
+    return out
+
+
+def pick(ramp_colours, v):
+    """The ramp colour for a light level v in 0..1."""
+    v = max(0.0, min(0.9999, v))
+    return ramp_colours[int(v * len(ramp_colours))]
+
+
+BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+def dither_pick(ramp_colours, v, x, y):
+    """The ramp colour for v with 4 x 4 ordered dithering between neighbouring entries."""
+    v = max(0.0, min(0.9999, v))
+    f = v * (len(ramp_colours) - 1)
+    k = int(f)
+    if f - k > (BAYER[y % 4][x % 4] + 0.5) / 16 and k + 1 < len(ramp_colours):
+        k += 1
+    return ramp_colours[k]
+
+
+def not_key(c):
+    """Any colour but the exact key colour."""
+    return (254, 0, 254) if tuple(c) == KEY else tuple(c)
+
+
+# ------------------------------------------------------------------------------------------
+# Canvases
+
+
+def canvas(w, h, fill=None):
+    return [[fill] * w for _ in range(h)]
+
+
+def size(img):
+    return len(img[0]), len(img)
+
+
+def blit(dst, src, x0, y0, flipx=False):
+    for y, row in enumerate(src):
+        yy = y0 + y
+        if not 0 <= yy < len(dst):
+            continue
+        for x, v in enumerate(row[::-1] if flipx else row):
+            xx = x0 + x
+            if v is not None and 0 <= xx < len(dst[0]):
+                dst[yy][xx] = v
+
+
+def crop(img, x, y, w, h):
+    return [row[x:x + w] for row in img[y:y + h]]
+
+
+def mask_of(img):
+    return [[v is not None for v in row] for row in img]
+
+
+def outline(img, colour, diagonal=True):
+    """A 1-pixel outline around the opaque pixels, on transparent pixels only."""
+    w, h = size(img)
+    out = [row[:] for row in img]
+    steps = [(1, 0), (-1, 0), (0, 1), (0, -1)]
+    if diagonal:
+        steps += [(1, 1), (-1, -1), (1, -1), (-1, 1)]
+    for y in range(h):
+        for x in range(w):
+            if img[y][x] is not None:
+                continue
+            for dx, dy in steps:
+                xx, yy = x + dx, y + dy
+                if 0 <= xx < w and 0 <= yy < h and img[yy][xx] is not None:
+                    out[y][x] = colour
+                    break
+    return out
+
+
+def shadow(img, colour, dx=1, dy=1):
+    """A drop shadow: the silhouette in `colour` offset by (dx, dy), under the picture."""
+    w, h = size(img)
+    out = canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            if img[y][x] is not None and 0 <= x + dx < w and 0 <= y + dy < h:
+                out[y + dy][x + dx] = colour
+    blit(out, img, 0, 0)
+    return out
+
+
+def scale2x(mask):
+    """EPX/Scale2x on a boolean mask: doubles it and rounds the diagonal steps."""
+    h = len(mask)
+    w = len(mask[0])
+    out = [[False] * (2 * w) for _ in range(2 * h)]
+
+    def at(x, y):
+        return mask[y][x] if 0 <= x < w and 0 <= y < h else False
+
+    for y in range(h):
+        for x in range(w):
+            p = at(x, y)
+            a, b, c, d = at(x, y - 1), at(x + 1, y), at(x - 1, y), at(x, y + 1)
+            e0 = e1 = e2 = e3 = p
+            if c == a and c != d and a != b:
+                e0 = a
+            if a == b and a != c and b != d:
+                e1 = b
+            if d == c and d != b and c != a:
+                e2 = c
+            if b == d and b != a and d != c:
+                e3 = d
+            out[2 * y][2 * x] = e0
+            out[2 * y][2 * x + 1] = e1
+            out[2 * y + 1][2 * x] = e2
+            out[2 * y + 1][2 * x + 1] = e3
+    return out
+
+
+def scale_mask(mask, k):
+    return [[mask[y // k][x // k] for x in range(len(mask[0]) * k)] for y in range(len(mask) * k)]
+
+
+def bevel(mask, base_fn, light, dark, depth=2):
+    """Shades a mask as a raised shape: the body from base_fn(x, y), the edges that face the
+    top left lighter and those facing the bottom right darker, over `depth` pixels."""
+    h = len(mask)
+    w = len(mask[0])
+    img = canvas(w, h)
+
+    def inside(x, y):
+        return 0 <= x < w and 0 <= y < h and mask[y][x]
+
+    for y in range(h):
+        for x in range(w):
+            if not mask[y][x]:
+                continue
+            c = base_fn(x, y)
+            for d in range(1, depth + 1):
+                if not inside(x - d, y) or not inside(x, y - d) or not inside(x - d, y - d):
+                    c = mix(c, light, 0.55 if d == 1 else 0.3)
+                    break
+                if not inside(x + d, y) or not inside(x, y + d) or not inside(x + d, y + d):
+                    c = mix(c, dark, 0.55 if d == 1 else 0.3)
+                    break
+            img[y][x] = c
+    return img
+
+
+def shear(img, amount):
+    """Slants a picture to the right by `amount` pixels per pixel of height, from the bottom."""
+    w, h = size(img)
+    extra = int(math.ceil(amount * h))
+    out = canvas(w + extra, h)
+    for y in range(h):
+        off = int(round((h - 1 - y) * amount))
+        for x in range(w):
+            if img[y][x] is not None:
+                out[y][x + off] = img[y][x]
+    return out
+
+
+# ------------------------------------------------------------------------------------------
+# Shaded shapes: parts are ellipses with a material; each pixel takes the front-most part, lit
+# from the top left.
+
+LIGHT = (-0.5, -0.7, 0.6)
+_n = math.sqrt(sum(c * c for c in LIGHT))
+LIGHT = tuple(c / _n for c in LIGHT)
+
+
+class Part:
+    def __init__(self, cx, cy, rx, ry, ramp_colours, depth=0.0, angle=0.0, flat=None, gloss=0.0):
+        self.cx, self.cy, self.rx, self.ry = cx, cy, rx, ry
+        self.ramp = ramp_colours
+        self.depth = depth
+        self.angle = math.radians(angle)
+        self.flat = flat
+        self.gloss = gloss
+
+    def normal(self, x, y):
+        dx, dy = x - self.cx, y - self.cy
+        c, s = math.cos(-self.angle), math.sin(-self.angle)
+        lx = (dx * c - dy * s) / self.rx
+        ly = (dx * s + dy * c) / self.ry
+        r2 = lx * lx + ly * ly
+        if r2 > 1.0:
+            return None
+        nz = math.sqrt(1.0 - r2)
+        c, s = math.cos(self.angle), math.sin(self.angle)
+        return (lx * c - ly * s, lx * s + ly * c, nz)
+
+
+def limb(x0, y0, x1, y1, thick, ramp_colours, depth=0.0):
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    half = math.hypot(x1 - x0, y1 - y0) / 2 + thick * 0.5
+    ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    return Part(cx, cy, max(half, thick), thick, ramp_colours, depth, ang)
+
+
+def render(parts, w, h, line=None, ss=1):
+    """Shades the parts onto a w x h canvas; `line` outlines the silhouette."""
+    img = canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            best = None
+            for p in parts:
+                n = p.normal(x + 0.5, y + 0.5)
+                if n is not None and (best is None or p.depth >= best[0].depth):
+                    best = (p, n)
+            if best is None:
+                continue
+            p, (nx, ny, nz) = best
+            if p.flat is not None:
+                lvl = p.flat
+            else:
+                lvl = nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2]
+                lvl = 0.08 + 0.95 * max(0.0, lvl)
+                if p.gloss:
+                    hx, hy, hz = (LIGHT[0], LIGHT[1], LIGHT[2] + 1.0)
+                    hn = math.sqrt(hx * hx + hy * hy + hz * hz)
+                    shine = max(0.0, (nx * hx + ny * hy + nz * hz) / hn) ** 24
+                    lvl += p.gloss * shine
+            img[y][x] = pick(p.ramp, lvl)
+    if line is not None:
+        img = outline(img, line, diagonal=False)
+    return img
+
+
+# ------------------------------------------------------------------------------------------
+# Writing sources
+
+PIX_CHARS = ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+             "+-=*/%&!?<>()[]{}~^:;,_|$'`@\\")
+MAX_COLOURS = len(PIX_CHARS)
+
+
+def median_cut(colours, counts, limit):
+    """A palette of at most `limit` colours for the weighted colours."""
+    boxes = [list(colours)]
+    while len(boxes) < limit:
+        best = None
+        for i, box in enumerate(boxes):
+            if len(box) < 2:
+                continue
+            spans = [max(c[k] for c in box) - min(c[k] for c in box) for k in range(3)]
+            span = max(spans)
+            if best is None or span > best[0]:
+                best = (span, i, spans.index(span))
+        if best is None or best[0] == 0:
+            break
+        _, i, k = best
+        box = sorted(boxes.pop(i), key=lambda c: c[k])
+        total = sum(counts[c] for c in box)
+        acc = 0
+        cut = 1
+        for j, c in enumerate(box):
+            acc += counts[c]
+            if acc >= total / 2:
+                cut = max(1, min(len(box) - 1, j + 1))
+                break
+        boxes.append(box[:cut])
+        boxes.append(box[cut:])
+    palette = []
+    for box in boxes:
+        total = sum(counts[c] for c in box)
+        palette.append(tuple(int(round(sum(c[k] * counts[c] for c in box) / total)) for k in range(3)))
+    return palette
+
+
+def reduce_colours(frames, limit=MAX_COLOURS):
+    counts = {}
+    for fr in frames:
+        for row in fr:
+            for v in row:
+                if v is not None:
+                    counts[v] = counts.get(v, 0) + 1
+    if len(counts) <= limit:
+        return frames
+    palette = median_cut(list(counts), counts, limit)
+    cache = {}
+
+    def near(c):
+        if c not in cache:
+            cache[c] = min(palette, key=lambda p: sum((p[k] - c[k]) ** 2 for k in range(3)))
+        return cache[c]
+
+    return [[[None if v is None else near(v) for v in row] for row in fr] for fr in frames]
+
+
+def write_pix(path, frames, comment=""):
+    """frames: canvases of one size (None = transparent). Writes a .pix with a shared legend."""
+    if not isinstance(frames, list) or not frames or not isinstance(frames[0][0], list):
+        frames = [frames]
+    frames = reduce_colours(frames)
+    used = sorted({v for fr in frames for row in fr for v in row if v is not None})
+    for c in used:
+        if c == KEY:
+            raise ValueError("%s: the key colour is drawn as a colour" % path)
+    ch = {c: PIX_CHARS[i] for i, c in enumerate(used)}
+    w, h = size(frames[0])
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write("# generated by gen/make_all.py; edit the generator, not this file\n")
+        for line in comment.splitlines():
+            f.write("# %s\n" % line)
+        f.write("legend\n  . none\n")
+        for c in used:
+            f.write("  %s #%02x%02x%02x\n" % (ch[c], c[0], c[1], c[2]))
+        for n, fr in enumerate(frames):
+            assert size(fr) == (w, h), path
+            f.write("grid\n" if n == 0 else "frame\n")
+            for row in fr:
+                f.write("".join("." if v is None else ch[v] for v in row) + "\n")
+
+
+def write_text(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def write_png(path, img, scale=1, key=KEY):
+    """A preview PNG of a canvas (None shows as the key colour)."""
+    w, h = size(img)
+    raw = bytearray()
+    for y in range(h):
+        line = bytearray()
+        for x in range(w):
+            v = img[y][x]
+            line += bytes(key if v is None else v) * scale
+        for _ in range(scale):
+            raw += b"\x00" + line
+
+    def chunk(t, d):
+        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w * scale, h * scale, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 6)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def value_noise(seed, w, h, cell):
+    """Smooth noise in 0..1 over w x h with lattice spacing `cell`, tiling at w x h."""
+    rnd = random.Random(seed)
+    gw, gh = max(1, w // cell), max(1, h // cell)
+    grid = [[rnd.random() for _ in range(gw)] for _ in range(gh)]
+
+    def at(x, y):
+        fx, fy = x / cell, y / cell
+        x0, y0 = int(math.floor(fx)), int(math.floor(fy))
+        tx, ty = fx - x0, fy - y0
+        tx = tx * tx * (3 - 2 * tx)
+        ty = ty * ty * (3 - 2 * ty)
+        a = grid[y0 % gh][x0 % gw]
+        b = grid[y0 % gh][(x0 + 1) % gw]
+        c = grid[(y0 + 1) % gh][x0 % gw]
+        d = grid[(y0 + 1) % gh][(x0 + 1) % gw]
+        return (a + (b - a) * tx) * (1 - ty) + (c + (d - c) * tx) * ty
+
+    return at
+
+
+def fractal(seed, w, h, cell, octaves=3):
+    layers = [value_noise(seed + i, w, h, max(2, cell >> i)) for i in range(octaves)]
+
+    def at(x, y):
+        total, amp, norm = 0.0, 1.0, 0.0
+        for layer in layers:
+            total += amp * layer(x, y)
+            norm += amp
+            amp *= 0.5
+        return total / norm
+
+    return at

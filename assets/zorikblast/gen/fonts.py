@@ -1,0 +1,63 @@
+"""The two fonts: font9.bmp, the 64 characters from the blank to the underscore in 9 x 9 cells
+in three styles (normal, highlighted, status), and font25.bmp, the ten digits in 25 x 30 cells."""
+import common
+from common import canvas, ramp, rgb
+import glyphs
+import letters
+
+FIRST = 32
+STYLES = [
+    # gradient top to bottom, outline
+    (["#ffffff", "#dce4ff", "#a0b0f0"], rgb("#080a20")),  # 0 normal
+    (["#fffcc0", "#ffd040", "#ff8418"], rgb("#2a0c00")),  # 1 highlighted
+    (["#d8ffff", "#70e8f0", "#2aa8c8"], rgb("#001018")),  # 2 status line and credit
+]
+
+
+def font9():
+    img = canvas(144, 108)
+    for style, (stops, line) in enumerate(STYLES):
+        grad = ramp(stops, 7)
+        for index in range(64):
+            ch = chr(FIRST + index)
+            cell = canvas(9, 9)
+            mask = glyphs.glyph_mask(ch)
+            for y in range(7):
+                for x in range(5):
+                    if mask[y][x]:
+                        cell[1 + y][2 + x] = grad[y]
+            cell = common.outline(cell, line)
+            common.blit(img, cell, 9 * (index % 16), 36 * style + 9 * (index // 16))
+    return img
+
+
+def font25():
+    img = canvas(250, 30)
+    for d in range(10):
+        # bold strokes scaled to 22 x 28: with the outline the digit fills its 25 x 30 cell
+        mask = letters.smooth_mask(letters.bold_mask(glyphs.glyph_mask(str(d))), 0, 22, 28)
+        digit = letters.big_text(None, 0, letters.GOLD, letters.GOLD_LINE, pad=1, depth=2,
+                                 mask=mask)
+        w, h = common.size(digit)
+        common.blit(img, digit, 25 * d + (25 - w) // 2, (30 - h) // 2)
+    return img
+
+
+def main():
+    f9 = font9()
+    common.write_pix(common.ART + "/fonts/font9.pix", f9,
+                     "9 x 9 cells, 16 a row; style s starts at row 36 s")
+    common.write_text(common.ART + "/font9.scene",
+                      "# 9 x 9 font: characters 32-95 in three styles of four rows.\n"
+                      "size 144 108\nkey #ff00ff\nsprite 0 0 fonts/font9.pix\n")
+    f25 = font25()
+    common.write_pix(common.ART + "/fonts/font25.pix", f25, "digits 0-9 in 25 x 30 cells")
+    common.write_text(common.ART + "/font25.scene",
+                      "# 25 x 30 digits: digit d at x 25 d.\n"
+                      "size 250 30\nkey #ff00ff\nsprite 0 0 fonts/font25.pix\n")
+    common.write_png(common.PREVIEW + "/font9.png", f9, 4)
+    common.write_png(common.PREVIEW + "/font25.png", f25, 3)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,134 @@
+// The score-table routines and "scores.dat": 80 bytes of five 16-byte little-endian records.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "score_table.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::string record(const char* initials, int32_t score, int32_t world, int32_t spare) {
+    std::string bytes(initials, 3);
+    bytes.push_back('\0');
+    for (int32_t value : {score, world, spare}) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xff));
+    }
+    return bytes;
+}
+
+std::string default_file() {
+    return record("KUV", 100000, 14, 0) + record("TEZ", 80000, 12, 0) +
+           record("WOL", 60000, 11, 0) + record("PEB", 40000, 9, 0) + record("YOG", 20000, 8, 0);
+}
+
+class ScoreTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        winners = {};
+        highscore = 0;
+    }
+    TempDir dir_{TempDir::Mode::enter};
+};
+
+TEST_F(ScoreTable, NoFileGivesTheDefaultRowsAndWritesThem) {
+    RestoreHS();
+    EXPECT_EQ(100000, highscore);
+    EXPECT_STREQ("KUV", winners[0].initials);
+    EXPECT_EQ(14, winners[0].world);
+    EXPECT_STREQ("YOG", winners[4].initials);
+    EXPECT_EQ(20000, winners[4].score);
+    const std::string written = read_file("scores.dat");
+    EXPECT_EQ(80u, written.size());
+    EXPECT_EQ(default_file(), written);
+    EXPECT_FALSE(file_exists("scores.dat.new"));
+}
+
+TEST_F(ScoreTable, AWholeFileIsReadEvenUnsorted) {
+    const std::string table = record("ABC", 500, 2, 7) + record("DEF", 900000, 30, 0) +
+                              record("GHI", 3, 1, 0) + record("JKL", 4, 1, 0) +
+                              record("MNO", 5, 1, -1);
+    write_file("scores.dat", table);
+    RestoreHS();
+    EXPECT_EQ(500, highscore);
+    EXPECT_STREQ("DEF", winners[1].initials);
+    EXPECT_EQ(900000, winners[1].score);
+    EXPECT_EQ(7, winners[0].spare);
+    EXPECT_EQ(-1, winners[4].spare);
+    EXPECT_EQ(table, read_file("scores.dat"));  // not rewritten
+}
+
+TEST_F(ScoreTable, ALongerFileIsAcceptedAndItsTailIgnored) {
+    const std::string table = default_file();
+    std::string longer = table;
+    longer.replace(4, 4, std::string("\x10\x27\x00\x00", 4));  // KUV 10000
+    longer += "trailing bytes";
+    write_file("scores.dat", longer);
+    RestoreHS();
+    EXPECT_EQ(10000, highscore);
+    EXPECT_EQ(longer, read_file("scores.dat"));
+}
+
+TEST_F(ScoreTable, A79ByteFileCountsAsMissingAndIsRewrittenWithTheDefaults) {
+    std::string shorter = record("AAA", 1, 1, 0) + record("BBB", 2, 1, 0) + record("CCC", 3, 1, 0) +
+                          record("DDD", 4, 1, 0) + record("EEE", 5, 1, 0x11223344);
+    shorter.resize(79);
+    write_file("scores.dat", shorter);
+    RestoreHS();
+    EXPECT_EQ(100000, highscore);
+    EXPECT_STREQ("KUV", winners[0].initials);
+    // Row 5's spare field is left as it was, not taken from the short file.
+    EXPECT_EQ(0, winners[4].spare);
+    EXPECT_EQ(default_file(), read_file("scores.dat"));
+}
+
+TEST_F(ScoreTable, StoreHSWritesTheTableInOrder) {
+    winners[0] = Winner{"ZZZ", -5, 3, 9};
+    StoreHS();
+    const std::vector<uint8_t> bytes = read_bytes("scores.dat");
+    ASSERT_EQ(80u, bytes.size());
+    EXPECT_EQ('Z', bytes[0]);
+    EXPECT_EQ(0, bytes[3]);
+    EXPECT_EQ(0xfb, bytes[4]);  // -5, little-endian
+    EXPECT_EQ(0xff, bytes[7]);
+    EXPECT_EQ(3, bytes[8]);
+    EXPECT_EQ(9, bytes[12]);
+}
+
+TEST_F(ScoreTable, AFolderThatCannotTakeTheFileGetsNothingAndNoComplaint) {
+    // The working directory is removed under the game: no file can be created in it.
+    ASSERT_EQ(0, mkdir("gone", 0700));
+    ASSERT_EQ(0, chdir("gone"));
+    ASSERT_EQ(0, rmdir("../gone"));
+    StoreHS();
+    EXPECT_EQ(nullptr, std::fopen("scores.dat", "rb"));
+    ASSERT_EQ(0, chdir(dir_.path().c_str()));
+    EXPECT_FALSE(file_exists("gone"));
+}
+
+TEST(ScoreCompare, SecondScoreMinusFirstWithoutOverflow) {
+    Winner low{"LOW", 100, 1, 0};
+    Winner high{"HIG", 300, 1, 0};
+    EXPECT_EQ(200, compare(&low, &high));
+    EXPECT_EQ(-200, compare(&high, &low));
+    Winner most{"MAX", INT32_MAX, 1, 0};
+    Winner least{"MIN", INT32_MIN, 1, 0};
+    EXPECT_GT(compare(&least, &most), 0);
+    EXPECT_LT(compare(&most, &least), 0);
+    std::vector<Winner> table = {low, most, least, high};
+    std::qsort(table.data(), table.size(), sizeof(Winner), compare);
+    EXPECT_STREQ("MAX", table[0].initials);
+    EXPECT_STREQ("HIG", table[1].initials);
+    EXPECT_STREQ("MIN", table[3].initials);
+}
+
+}  // namespace
