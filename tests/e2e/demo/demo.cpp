@@ -8,11 +8,15 @@
 //
 // "events.log" gets one line per event: "down N", "up N", "key NAME", "keyup NAME". START ends
 // the program: "events.log" is closed and the console's menu program started; when that fails,
-// a line goes to standard error and the exit status is 3.
+// a line goes to standard error and the exit status is 3. The window's close button ends it the
+// same way, after a line "close", as a game wires display_close_requested to its own exit.
+//
+// The first argument, if any, is the screen's bits per pixel (32 without one).
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/console_menu.h"
 #include "platform/display.h"
@@ -61,7 +65,8 @@ void draw(SDL_Surface* screen, Colour background, int last_button) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int bpp = argc > 1 ? std::atoi(argv[1]) : 32;
     Colour background{};
     if (!read_background(background)) {
         std::fprintf(stderr, "demo: cannot read background.txt\n");
@@ -72,7 +77,7 @@ int main() {
         return 1;
     }
     // Asked for full screen as the handheld games do; the desktop gives a window.
-    SDL_Surface* screen = display_set_video_mode(320, 240, 32, SDL_FULLSCREEN);
+    SDL_Surface* screen = display_set_video_mode(320, 240, bpp, SDL_FULLSCREEN);
     if (screen == nullptr) {
         std::fprintf(stderr, "demo: SDL_SetVideoMode: %s\n", SDL_GetError());
         return 1;
@@ -87,20 +92,16 @@ int main() {
 
     int last_button = -1;
     bool running = true;
-    bool started = false;
     while (running) {
         pad_update();
         SDL_Event event;
         while (running && SDL_PollEvent(&event)) {
             switch (event.type) {
-            case SDL_QUIT: running = false; break;
             case SDL_JOYBUTTONDOWN:
                 std::fprintf(log, "down %d\n", event.jbutton.button);
                 last_button = event.jbutton.button;
-                if (event.jbutton.button == kPadStart) {
-                    started = true;
+                if (event.jbutton.button == kPadStart)
                     running = false;
-                }
                 break;
             case SDL_JOYBUTTONUP: std::fprintf(log, "up %d\n", event.jbutton.button); break;
             case SDL_KEYDOWN:
@@ -113,13 +114,15 @@ int main() {
             }
             std::fflush(log);
         }
+        if (running && display_close_requested()) {
+            std::fprintf(log, "close\n");
+            running = false;
+        }
         draw(screen, background, last_button);
         display_flip(screen);
     }
     std::fclose(log);
     SDL_Quit();
-    if (!started)
-        return 0;
     run_console_menu();  // returns only when the menu program cannot be started
     std::fprintf(stderr, "demo: cannot start the console menu\n");
     return menu_failed_status;

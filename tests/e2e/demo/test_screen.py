@@ -1,4 +1,5 @@
-"""The demo's window, its colours, and the pad buttons it draws."""
+"""The demo's window, its colours, and the pad buttons it draws; its colours on a 16-bit and a
+24-bit screen too."""
 
 import os
 from pathlib import Path
@@ -61,6 +62,18 @@ def test():
         game.press("start")
         status, _ = game.wait_exit()
         check(status == 3, f"exit status {status}, expected 3")
+
+    # The other depths the games use: 16 bits keep 5 or 6 bits of each colour.
+    for bpp in (16, 24):
+        with GameSession(args=[str(bpp)]) as game:
+            game.wait_window()
+            image = game.wait_screen(lambda image: colour_near(image.pixel(10, 10), RED),
+                                     message=f"the demo never drew its red corner at {bpp} bits")
+            check(colour_near(image.pixel(160, 119), BLUE) and colour_near(image.pixel(159, 120), BLUE),
+                  f"the red quarter ends in the wrong place at {bpp} bits")
+            game.press("a")
+            game.wait_for(lambda: colour_near(game.pixel(10, 230), button_colour(12)),
+                          message=f"pressing A did not colour the bottom strip at {bpp} bits")
 
     original = Path(os.environ["E2E_RUNDIR"])
     check(not (original / "events.log").exists(),
