@@ -26,8 +26,11 @@ void display_set_clock(const Clock& clock);
 // through SDL's event filter (platform/event_chain.h), so every game can learn it whatever its
 // loop reads: the quit event still reaches the queue of a game that reads events, and a game that
 // reads only button states asks here once a frame. The watch sees events as SDL pumps them
-// (SDL_PollEvent, SDL_WaitEvent, SDL_PumpEvents, pad_update). A game ends on it through the path
-// its own exit takes, as if the player had chosen to quit.
+// (SDL_PollEvent, SDL_WaitEvent, SDL_PumpEvents, pad_update).
+//
+// A game wires it to its own exit: wherever a loop or a wait ends on the game's quit (L and R, a
+// menu's EXIT), it also ends once this is true and takes the same way out, so the score file is
+// written or left as that exit leaves it and the console's menu is started as after any end.
 bool display_close_requested();
 
 // Stops the watch and forgets a request.
