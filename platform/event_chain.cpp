@@ -48,6 +48,8 @@ void event_chain_join(EventChainLink link) {
     const bool installed = SDL_GetEventFilter() == chain_filter;
     if (member && installed)
         return;
+    // FIX(filter-keeps-queued-events): guards against keys pressed while a game starts reaching
+    // it as plain keys (SDL 2's library keeps queued events past SDL_SetEventFilter unfiltered).
     std::vector<SDL_Event> queued = take_queued_events();
     if (!member)
         chain.links.push_back(link);

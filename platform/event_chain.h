@@ -23,7 +23,7 @@ using EventChainLink = int (*)(const SDL_Event* event);
 void event_chain_join(EventChainLink link);
 
 // Takes `link` out of the chain. When the last link leaves, the game's own filter (or none) is
-// SDL's filter again.
+// SDL's filter again; the events already queued stay queued.
 void event_chain_leave(EventChainLink link);
 
 // Whether `event` passes the links after `link` and the game's filter.

@@ -98,7 +98,8 @@ int pad_button_held(int button) {
         return 0;
     if (standin.translator.button_held(button))
         return 1;
-    // Asking a joystick for a button it lacks would leave an SDL error behind for the game.
+    // FIX(pad-held-missing-button): guards against an SDL error text left behind for the game by
+    // asking a joystick for a button it lacks (a game prints SDL's last error in its messages).
     if (standin.joystick == nullptr || button >= SDL_JoystickNumButtons(standin.joystick))
         return 0;
     return SDL_JoystickGetButton(standin.joystick, button) != 0 ? 1 : 0;
