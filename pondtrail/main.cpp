@@ -12,7 +12,7 @@ int main(int, char**) {
         return 1;
     }
     run_splash();
-    main_menu.setup(160, 120, "PLAY", "SCORES", "OPTIONS", "EXIT");
+    setup_main_menu();
     water = new Water(back_pic);
     play_music(music, -1);
 

@@ -33,61 +33,61 @@ TEST_F(FramePacer, FramesOf20MsWithAPeriodOf55WaitEverySecondFrame) {
                                                               {115, 35}, {170, 0}, {190, 35}};
     for (const auto& [now, wait] : calls) {
         fake_now = now;
-        EXPECT_EQ(frame_pace(55), wait) << "call at " << now;
-        EXPECT_EQ(frame_ticks, now);
+        EXPECT_EQ(wait, frame_pace(55)) << "call at " << now;
+        EXPECT_EQ(now, frame_ticks);
     }
-    EXPECT_EQ(next_frame_ticks, 225u);
+    EXPECT_EQ(225u, next_frame_ticks);
 }
 
 TEST_F(FramePacer, TheFirstCallNeverWaitsAndSetsTheDeadlineOnePeriodAhead) {
     fake_now = 1000;
-    EXPECT_EQ(frame_pace(83), 0u);
-    EXPECT_EQ(next_frame_ticks, 1083u);
-    EXPECT_EQ(frame_ticks, 1000u);
+    EXPECT_EQ(0u, frame_pace(83));
+    EXPECT_EQ(1083u, next_frame_ticks);
+    EXPECT_EQ(1000u, frame_ticks);
 }
 
 TEST_F(FramePacer, ACallExactlyAtTheDeadlineSetsTheNextOne) {
     next_frame_ticks = 500;
     fake_now = 500;
-    EXPECT_EQ(frame_pace(55), 0u);
-    EXPECT_EQ(next_frame_ticks, 555u);
+    EXPECT_EQ(0u, frame_pace(55));
+    EXPECT_EQ(555u, next_frame_ticks);
 }
 
 TEST_F(FramePacer, SlowFramesNeverWait) {
     for (uint32_t now = 60; now <= 600; now += 60) {
         fake_now = now;
-        EXPECT_EQ(frame_pace(55), 0u) << "call at " << now;
-        EXPECT_EQ(next_frame_ticks, now + 55);
+        EXPECT_EQ(0u, frame_pace(55)) << "call at " << now;
+        EXPECT_EQ(now + 55, next_frame_ticks);
     }
 }
 
 TEST_F(FramePacer, TheDeadlineStaysWhileCallsComeBeforeIt) {
     next_frame_ticks = 300;
     fake_now = 100;
-    EXPECT_EQ(frame_pace(55), 200u);
+    EXPECT_EQ(200u, frame_pace(55));
     fake_now = 250;
-    EXPECT_EQ(frame_pace(10), 50u);
-    EXPECT_EQ(next_frame_ticks, 300u);
+    EXPECT_EQ(50u, frame_pace(10));
+    EXPECT_EQ(300u, next_frame_ticks);
 }
 
 TEST_F(FramePacer, ComparesTheClockUnsigned) {
     // A deadline that wrapped past 2^32 lies "before" a clock near the top: no wait, new deadline.
     next_frame_ticks = 20;
     fake_now = 0xfffffff0u;
-    EXPECT_EQ(frame_pace(55), 0u);
-    EXPECT_EQ(next_frame_ticks, 0xfffffff0u + 55u);
+    EXPECT_EQ(0u, frame_pace(55));
+    EXPECT_EQ(0xfffffff0u + 55u, next_frame_ticks);
 }
 
 TEST(FramePacerClock, ReadsSdlsClockByDefault) {
-    ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_TIMER));
     SDL_Delay(20);
     const uint32_t before = SDL_GetTicks();
     next_frame_ticks = 0;
-    EXPECT_EQ(frame_pace(55), 0u);
+    EXPECT_EQ(0u, frame_pace(55));
     const uint32_t after = SDL_GetTicks();
     EXPECT_GE(frame_ticks, before);
     EXPECT_LE(frame_ticks, after);
-    EXPECT_EQ(next_frame_ticks, frame_ticks + 55);
+    EXPECT_EQ(frame_ticks + 55, next_frame_ticks);
     next_frame_ticks = 0;
     SDL_Quit();
 }

@@ -47,7 +47,7 @@ class KeyLineScan : public testing::TestWithParam<ScanCase> {};
 
 TEST_P(KeyLineScan, YieldsTheKeyLinesInOrder) {
     const ScanCase& c = GetParam();
-    EXPECT_EQ(scan_all(c.text, c.key_set), c.tokens) << c.what;
+    EXPECT_EQ(c.tokens, scan_all(c.text, c.key_set)) << c.what;
 }
 
 const ScanCase scan_cases[] = {
@@ -81,35 +81,35 @@ TEST(KeyLineScanPosition, MovesToTheEndOfTheTokensLine) {
     const std::string text = "w:a tail\nw:c";
     const char* position = text.c_str();
     char token[256];
-    ASSERT_EQ(key_line_scan(position, "#w", token, sizeof token), 1);
-    EXPECT_EQ(position, text.c_str() + text.find('\n'));
-    ASSERT_EQ(key_line_scan(position, "#w", token, sizeof token), 1);
-    EXPECT_STREQ(token, "w:c");
-    EXPECT_EQ(position, text.c_str() + text.size());
-    EXPECT_EQ(key_line_scan(position, "#w", token, sizeof token), 0);
+    ASSERT_EQ(1, key_line_scan(position, "#w", token, sizeof token));
+    EXPECT_EQ(text.c_str() + text.find('\n'), position);
+    ASSERT_EQ(1, key_line_scan(position, "#w", token, sizeof token));
+    EXPECT_STREQ("w:c", token);
+    EXPECT_EQ(text.c_str() + text.size(), position);
+    EXPECT_EQ(0, key_line_scan(position, "#w", token, sizeof token));
 }
 
 TEST(KeyLineScanPosition, LeavesTheTokenAloneWhenNothingIsFound) {
     const std::string text = "comment\nx:1";
     const char* position = text.c_str();
     char token[256] = "untouched";
-    EXPECT_EQ(key_line_scan(position, "#w", token, sizeof token), 0);
-    EXPECT_STREQ(token, "untouched");
+    EXPECT_EQ(0, key_line_scan(position, "#w", token, sizeof token));
+    EXPECT_STREQ("untouched", token);
 }
 
 TEST(KeyLineScanPosition, WorksOnMutableCursors) {
     char text[] = "#:2\nw:a\n";
     char token[16];
     char* cursor = text;
-    ASSERT_EQ(key_line_scan(cursor, "#w", token, sizeof token), 1);
-    EXPECT_EQ(cursor, text + 3);
+    ASSERT_EQ(1, key_line_scan(cursor, "#w", token, sizeof token));
+    EXPECT_EQ(text + 3, cursor);
     char* pointer = cursor;
-    ASSERT_EQ(key_line_scan(&pointer, "#w", token, sizeof token), 1);
-    EXPECT_STREQ(token, "w:a");
-    EXPECT_EQ(pointer, text + 7);
+    ASSERT_EQ(1, key_line_scan(&pointer, "#w", token, sizeof token));
+    EXPECT_STREQ("w:a", token);
+    EXPECT_EQ(text + 7, pointer);
     const char* constant = text;
-    ASSERT_EQ(key_line_scan(&constant, "#w", token, sizeof token), 1);
-    EXPECT_STREQ(token, "#:2");
+    ASSERT_EQ(1, key_line_scan(&constant, "#w", token, sizeof token));
+    EXPECT_STREQ("#:2", token);
 }
 
 TEST(KeyLineScanLongToken, IsCutAtTheBufferAndTheNextLineIsStillRead) {
@@ -118,28 +118,28 @@ TEST(KeyLineScanLongToken, IsCutAtTheBufferAndTheNextLineIsStillRead) {
     std::memset(buffer, '!', sizeof buffer);
     const char* position = text.c_str();
     // Four bytes of an eight-byte buffer are given: the rest must stay untouched.
-    ASSERT_EQ(key_line_scan(position, "#w", buffer, 4), 1);
-    EXPECT_STREQ(buffer, "w:a");
-    EXPECT_EQ(std::string(buffer + 4, 4), "!!!!");
-    ASSERT_EQ(key_line_scan(position, "#w", buffer, 4), 1);
-    EXPECT_STREQ(buffer, "w:x");
+    ASSERT_EQ(1, key_line_scan(position, "#w", buffer, 4));
+    EXPECT_STREQ("w:a", buffer);
+    EXPECT_EQ("!!!!", std::string(buffer + 4, 4));
+    ASSERT_EQ(1, key_line_scan(position, "#w", buffer, 4));
+    EXPECT_STREQ("w:x", buffer);
 }
 
 TEST(KeyLineScanLongToken, ATokenOfExactlyTheBufferLessOneFits) {
     const std::string name(253, 'n');
     const std::string text = "w:" + name + "\n";
-    EXPECT_EQ(scan_all(text, "#w"), std::vector<std::string>{"w:" + name});
+    EXPECT_EQ(std::vector<std::string>{"w:" + name}, scan_all(text, "#w"));
     const std::string longer = "w:" + name + "XY\n";
-    EXPECT_EQ(scan_all(longer, "#w"), std::vector<std::string>{"w:" + name});
+    EXPECT_EQ(std::vector<std::string>{"w:" + name}, scan_all(longer, "#w"));
 }
 
 TEST(KeyLineScanLongToken, OneByteBufferGetsOnlyTheTerminator) {
     const std::string text = "w:abc";
     const char* position = text.c_str();
     char buffer[2] = {'!', '!'};
-    ASSERT_EQ(key_line_scan(position, "#w", buffer, 1), 1);
-    EXPECT_EQ(buffer[0], '\0');
-    EXPECT_EQ(buffer[1], '!');
+    ASSERT_EQ(1, key_line_scan(position, "#w", buffer, 1));
+    EXPECT_EQ('\0', buffer[0]);
+    EXPECT_EQ('!', buffer[1]);
 }
 
 struct SplitCase {
@@ -158,15 +158,15 @@ class KeyLineSplit : public testing::TestWithParam<SplitCase> {};
 TEST_P(KeyLineSplit, GivesKeyNumbersAndName) {
     const SplitCase& c = GetParam();
     KeyLineToken token(c.token);
-    EXPECT_EQ(token.key(), c.key) << c.token;
-    EXPECT_STREQ(token.name(), c.name) << c.token;
+    EXPECT_EQ(c.key, token.key()) << c.token;
+    EXPECT_STREQ(c.name, token.name()) << c.token;
     std::vector<long> numbers;
     long value = 0;
     while (token.next_number(value)) {
         numbers.push_back(value);
         ASSERT_LE(numbers.size(), 64u) << "endless values in " << c.token;
     }
-    EXPECT_EQ(numbers, c.numbers) << c.token;
+    EXPECT_EQ(c.numbers, numbers) << c.token;
 }
 
 const SplitCase split_cases[] = {
@@ -192,9 +192,9 @@ TEST(KeyLineSplitValues, ALineWithTooFewValuesGivesNoFurtherValue) {
     EXPECT_TRUE(token.next_number(x));
     EXPECT_TRUE(token.next_number(y));
     EXPECT_FALSE(token.next_number(w));
-    EXPECT_EQ(x, 10);
-    EXPECT_EQ(y, 20);
-    EXPECT_EQ(w, 12345);
+    EXPECT_EQ(10, x);
+    EXPECT_EQ(20, y);
+    EXPECT_EQ(12345, w);
 }
 
 TEST(KeyLineTextRead, ReadsTheWholeFileNulTerminated) {
@@ -202,36 +202,36 @@ TEST(KeyLineTextRead, ReadsTheWholeFileNulTerminated) {
     const std::string content = "#:2\nw:a\r\nw:b";
     write_file("list.elf", content);
     KeyLineText text;
-    ASSERT_EQ(text.read("list.elf"), TextReadResult::ok);
+    ASSERT_EQ(TextReadResult::ok, text.read("list.elf"));
     ASSERT_NE(text.data(), nullptr);
-    EXPECT_EQ(text.size(), content.size());
-    EXPECT_EQ(std::string(text.data()), content);
-    EXPECT_EQ(text.data()[content.size()], '\0');
+    EXPECT_EQ(content.size(), text.size());
+    EXPECT_EQ(content, std::string(text.data()));
+    EXPECT_EQ('\0', text.data()[content.size()]);
     text.release();
-    EXPECT_EQ(text.data(), nullptr);
+    EXPECT_EQ(nullptr, text.data());
 }
 
 TEST(KeyLineTextRead, EmptyFileIsAnEmptyText) {
     TempDir dir{TempDir::Mode::enter};
     write_file("empty.elf", "");
     KeyLineText text;
-    ASSERT_EQ(text.read("empty.elf"), TextReadResult::ok);
-    EXPECT_STREQ(text.data(), "");
+    ASSERT_EQ(TextReadResult::ok, text.read("empty.elf"));
+    EXPECT_STREQ("", text.data());
 }
 
 TEST(KeyLineTextRead, MissingFileFailsToOpen) {
     TempDir dir{TempDir::Mode::enter};
     KeyLineText text;
-    EXPECT_EQ(text.read("missing.elf"), TextReadResult::open_failed);
-    EXPECT_EQ(text.data(), nullptr);
+    EXPECT_EQ(TextReadResult::open_failed, text.read("missing.elf"));
+    EXPECT_EQ(nullptr, text.data());
 }
 
 TEST(KeyLineTextRead, DescriptorBelowTheLowestCountsAsFailedOpen) {
     TempDir dir{TempDir::Mode::enter};
     write_file("list.elf", "#:1\n");
     KeyLineText text;
-    EXPECT_EQ(text.read("list.elf", INT_MAX), TextReadResult::open_failed);
-    EXPECT_EQ(text.data(), nullptr);
+    EXPECT_EQ(TextReadResult::open_failed, text.read("list.elf", INT_MAX));
+    EXPECT_EQ(nullptr, text.data());
 }
 
 TEST(KeyLineTextRead, ReportsNoMemory) {
@@ -242,8 +242,8 @@ TEST(KeyLineTextRead, ReportsNoMemory) {
     KeyLineText text;
     const TextReadResult result = text.read("list.elf");
     key_line_text_allocator = saved;
-    EXPECT_EQ(result, TextReadResult::no_memory);
-    EXPECT_EQ(text.data(), nullptr);
+    EXPECT_EQ(TextReadResult::no_memory, result);
+    EXPECT_EQ(nullptr, text.data());
 }
 
 TEST(KeyLineTextRead, ShortReadIsAFailure) {
@@ -253,8 +253,8 @@ TEST(KeyLineTextRead, ShortReadIsAFailure) {
     if (!probe)
         GTEST_SKIP() << path << " is not available here";
     KeyLineText text;
-    EXPECT_EQ(text.read(path), TextReadResult::short_read);
-    EXPECT_EQ(text.data(), nullptr);
+    EXPECT_EQ(TextReadResult::short_read, text.read(path));
+    EXPECT_EQ(nullptr, text.data());
 }
 
 }  // namespace

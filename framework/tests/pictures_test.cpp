@@ -81,14 +81,14 @@ SDL_Surface* make_8bit_surface(int w, int h, int colours = 256) {
 
 void write_8bit_bmp(const char* path, int w, int h, int colours = 256) {
     SDL_Surface* s = make_8bit_surface(w, h, colours);
-    ASSERT_EQ(SDL_SaveBMP(s, path), 0) << SDL_GetError();
+    ASSERT_EQ(0, SDL_SaveBMP(s, path)) << SDL_GetError();
     SDL_FreeSurface(s);
 }
 
 class Pictures : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
         // The game asks for a hardware palette, which keeps the physical palette apart from the
         // logical one.
         screen = SDL_SetVideoMode(320, 240, 8, SDL_HWPALETTE);
@@ -129,12 +129,12 @@ TEST_F(Pictures, ShowBmpDrawsThePictureTopLeftAndTakesItsPalette) {
     const std::vector<SDL_Color> logical = logical_palette();
     for (int i = 0; i < 256; ++i)
         ASSERT_TRUE(same_colour(logical[i], picture_colour(i))) << "colour " << i;
-    ASSERT_EQ(SDL_LockSurface(screen), 0);
+    ASSERT_EQ(0, SDL_LockSurface(screen));
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x)
-            ASSERT_EQ(pixel_at(screen, x, y), Uint32((x + 3 * y) % 256)) << x << "," << y;
-    EXPECT_EQ(pixel_at(screen, 16, 0), 250u);
-    EXPECT_EQ(pixel_at(screen, 0, 8), 250u);
+            ASSERT_EQ(Uint32((x + 3 * y) % 256), pixel_at(screen, x, y)) << x << "," << y;
+    EXPECT_EQ(250u, pixel_at(screen, 16, 0));
+    EXPECT_EQ(250u, pixel_at(screen, 0, 8));
     SDL_UnlockSurface(screen);
     EXPECT_TRUE(variants_untouched()) << "variants built although not asked for";
 }
@@ -148,7 +148,7 @@ TEST_F(Pictures, ShowBmpBuildsTheFourTintedVariants) {
         {7, 248, 49, 0}, {7, 62, 12, 0}, {1, 248, 12, 0}, {1, 62, 49, 0}};
     for (int v = 0; v < 4; ++v) {
         EXPECT_TRUE(same_colour(palette_variants[v][7], expected[v])) << "variant " << v;
-        EXPECT_EQ(palette_variants[v][7].unused, 0) << "variant " << v;
+        EXPECT_EQ(0, palette_variants[v][7].unused) << "variant " << v;
     }
     for (int i = 0; i < 256; ++i) {
         const SDL_Color c = picture_colour(i);
@@ -163,7 +163,7 @@ TEST_F(Pictures, ShowBmpBuildsTheFourTintedVariants) {
             same_colour(palette_variants[3][i], SDL_Color{Uint8(c.r / 4), Uint8(c.g / 4), c.b, 0}))
             << i;
         for (int v = 0; v < 4; ++v)
-            ASSERT_EQ(palette_variants[v][i].unused, 0);
+            ASSERT_EQ(0, palette_variants[v][i].unused);
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(Pictures, APictureWithoutPaletteChangesNoPalette) {
         SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 24, 0xff0000, 0x00ff00, 0x0000ff, 0);
     // Pure red, which the screen's grey ramp lacks; entry 200 is made pure red below.
     SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 255, 0, 0));
-    ASSERT_EQ(SDL_SaveBMP(rgb, "rgb.bmp"), 0);
+    ASSERT_EQ(0, SDL_SaveBMP(rgb, "rgb.bmp"));
     SDL_FreeSurface(rgb);
     SDL_Color red{255, 0, 0, 0};
     SDL_SetColors(screen, &red, 200, 1);
@@ -196,8 +196,8 @@ TEST_F(Pictures, APictureWithoutPaletteChangesNoPalette) {
     for (int i = 0; i < 256; ++i)
         ASSERT_TRUE(same_colour(before[i], after[i])) << "colour " << i;
     EXPECT_TRUE(variants_untouched());
-    ASSERT_EQ(SDL_LockSurface(screen), 0);
-    EXPECT_EQ(pixel_at(screen, 3, 3), 200u) << "the picture was not drawn";
+    ASSERT_EQ(0, SDL_LockSurface(screen));
+    EXPECT_EQ(200u, pixel_at(screen, 3, 3)) << "the picture was not drawn";
     SDL_UnlockSurface(screen);
 }
 
@@ -208,7 +208,7 @@ TEST_F(Pictures, ATargetWithoutPaletteBuildsNoVariants) {
     show_bmp(target, "pic.bmp", 1);
     EXPECT_TRUE(variants_untouched());
     const SDL_Color c = picture_colour(1 + 3 * 2);
-    EXPECT_EQ(pixel_at(target, 1, 2), SDL_MapRGB(target->format, c.r, c.g, c.b));
+    EXPECT_EQ(SDL_MapRGB(target->format, c.r, c.g, c.b), pixel_at(target, 1, 2));
     SDL_FreeSurface(target);
 }
 
@@ -242,12 +242,12 @@ TEST_F(Pictures, SelectPaletteTintsThePhysicalPaletteOnly) {
 
     select_palette(screen, 1);
 
-    ASSERT_EQ(palette_calls.size(), 1u);
+    ASSERT_EQ(1u, palette_calls.size());
     const PaletteCall& call = palette_calls[0];
-    EXPECT_EQ(call.surface, screen);
-    EXPECT_EQ(call.flags, SDL_PHYSPAL);
-    EXPECT_EQ(call.first, 0);
-    ASSERT_EQ(call.colours.size(), 256u);
+    EXPECT_EQ(screen, call.surface);
+    EXPECT_EQ(SDL_PHYSPAL, call.flags);
+    EXPECT_EQ(0, call.first);
+    ASSERT_EQ(256u, call.colours.size());
     for (int i = 0; i < 256; ++i)
         ASSERT_TRUE(same_colour(call.colours[i], palette_variants[1][i])) << i;
 
@@ -280,18 +280,18 @@ TEST_F(Pictures, SelectPaletteIgnoresAVariantOutside0To3) {
 
 TEST_F(Pictures, PaintScreenFillsTheWholeSurface) {
     paint_screen(screen, 252);
-    ASSERT_EQ(SDL_LockSurface(screen), 0);
+    ASSERT_EQ(0, SDL_LockSurface(screen));
     for (int y = 0; y < 240; y += 7)
         for (int x = 0; x < 320; x += 3)
-            ASSERT_EQ(pixel_at(screen, x, y), 252u) << x << "," << y;
-    EXPECT_EQ(pixel_at(screen, 319, 239), 252u);
+            ASSERT_EQ(252u, pixel_at(screen, x, y)) << x << "," << y;
+    EXPECT_EQ(252u, pixel_at(screen, 319, 239));
     SDL_UnlockSurface(screen);
 
     SDL_Surface* deep =
         SDL_CreateRGBSurface(SDL_SWSURFACE, 5, 5, 32, 0xff0000, 0x00ff00, 0x0000ff, 0);
     paint_screen(deep, 0x1234);
-    EXPECT_EQ(pixel_at(deep, 0, 0), 0x1234u);
-    EXPECT_EQ(pixel_at(deep, 4, 4), 0x1234u);
+    EXPECT_EQ(0x1234u, pixel_at(deep, 0, 0));
+    EXPECT_EQ(0x1234u, pixel_at(deep, 4, 4));
     SDL_FreeSurface(deep);
 }
 
@@ -326,7 +326,7 @@ TEST_F(MirroredBlit, PutsTheLeftmostColumnAtTheRightEdge) {
                 const int source_x = 1 + (8 - x);
                 expected = Uint32(10 * (y - 2) + source_x + 1);
             }
-            ASSERT_EQ(pixel_at(target, x, y), expected) << x << "," << y;
+            ASSERT_EQ(expected, pixel_at(target, x, y)) << x << "," << y;
         }
     }
 }
@@ -335,10 +335,10 @@ TEST_F(MirroredBlit, TakesOnlyTheRowsOfTheSourceRectangle) {
     const SDL_Rect from{0, 1, 2, 1};
     const SDL_Rect to{0, 0, 0, 0};
     blit_mirrored(source, &from, target, &to);
-    EXPECT_EQ(pixel_at(target, 0, 0), 12u);
-    EXPECT_EQ(pixel_at(target, 1, 0), 11u);
-    EXPECT_EQ(pixel_at(target, 2, 0), 0u);
-    EXPECT_EQ(pixel_at(target, 0, 1), 0u);
+    EXPECT_EQ(12u, pixel_at(target, 0, 0));
+    EXPECT_EQ(11u, pixel_at(target, 1, 0));
+    EXPECT_EQ(0u, pixel_at(target, 2, 0));
+    EXPECT_EQ(0u, pixel_at(target, 0, 1));
 }
 
 TEST_F(MirroredBlit, AWidthOf0DrawsNothing) {
@@ -347,7 +347,7 @@ TEST_F(MirroredBlit, AWidthOf0DrawsNothing) {
     blit_mirrored(source, &from, target, &to);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x)
-            ASSERT_EQ(pixel_at(target, x, y), 0u);
+            ASSERT_EQ(0u, pixel_at(target, x, y));
 }
 
 struct ClipCase {
@@ -370,16 +370,16 @@ TEST_P(ClipTop, CutsWhatLiesAboveTheTopEdge) {
     const ClipCase& c = GetParam();
     SDL_Rect target{7, c.target_y, 30, 40};
     SDL_Rect source{3, c.source_y, 16, c.source_h};
-    EXPECT_EQ(clip_top(&target, &source), c.result);
-    EXPECT_EQ(target.y, c.new_target_y);
-    EXPECT_EQ(source.y, c.new_source_y);
-    EXPECT_EQ(source.h, c.new_source_h);
+    EXPECT_EQ(c.result, clip_top(&target, &source));
+    EXPECT_EQ(c.new_target_y, target.y);
+    EXPECT_EQ(c.new_source_y, source.y);
+    EXPECT_EQ(c.new_source_h, source.h);
     // The other fields are never touched.
-    EXPECT_EQ(target.x, 7);
-    EXPECT_EQ(target.w, 30);
-    EXPECT_EQ(target.h, 40);
-    EXPECT_EQ(source.x, 3);
-    EXPECT_EQ(source.w, 16);
+    EXPECT_EQ(7, target.x);
+    EXPECT_EQ(30, target.w);
+    EXPECT_EQ(40, target.h);
+    EXPECT_EQ(3, source.x);
+    EXPECT_EQ(16, source.w);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,7 +28,7 @@ class PointInRect : public testing::TestWithParam<PointCase> {};
 
 TEST_P(PointInRect, IsStrictlyInside) {
     const PointCase& c = GetParam();
-    EXPECT_EQ(point_in_rect(c.x, c.y, c.rect), c.inside) << c.x << "," << c.y;
+    EXPECT_EQ(c.inside, point_in_rect(c.x, c.y, c.rect)) << c.x << "," << c.y;
 }
 
 const CornerRect box = corners(10, 20, 30, 40);
@@ -64,7 +64,7 @@ class RectsOverlap : public testing::TestWithParam<OverlapCase> {};
 
 TEST_P(RectsOverlap, TriesTheCornersOfAAgainstB) {
     const OverlapCase& c = GetParam();
-    EXPECT_EQ(rects_overlap(c.a, c.b), c.overlap) << c.what;
+    EXPECT_EQ(c.overlap, rects_overlap(c.a, c.b)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RectsOverlapAsymmetry, SwappingTheRectanglesCanChangeTheResult) {
     const CornerRect big = corners(0, 0, 100, 100);
-    EXPECT_EQ(rects_overlap(big, box), 0);
-    EXPECT_EQ(rects_overlap(box, big), 1);
+    EXPECT_EQ(0, rects_overlap(big, box));
+    EXPECT_EQ(1, rects_overlap(box, big));
 }
 
 }  // namespace

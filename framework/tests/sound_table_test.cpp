@@ -100,57 +100,57 @@ protected:
 
 TEST_F(SoundBank, FillsTheDeclaredSlotsAndReservesTheirChannels) {
     const std::string errors = init_with("#:3\nw:a\nw:b\nw:c\n");
-    EXPECT_EQ(errors, "");
-    ASSERT_EQ(sound_count, 3);
+    EXPECT_EQ("", errors);
+    ASSERT_EQ(3, sound_count);
     ASSERT_NE(sound_slots, nullptr);
-    EXPECT_EQ(slot_length(0), loaded_length(frames_a));
-    EXPECT_EQ(slot_length(1), loaded_length(frames_b));
-    EXPECT_EQ(slot_length(2), loaded_length(frames_c));
-    EXPECT_EQ(sound_slots[3], nullptr);
-    EXPECT_EQ(Mix_AllocateChannels(-1), 4);
+    EXPECT_EQ(loaded_length(frames_a), slot_length(0));
+    EXPECT_EQ(loaded_length(frames_b), slot_length(1));
+    EXPECT_EQ(loaded_length(frames_c), slot_length(2));
+    EXPECT_EQ(nullptr, sound_slots[3]);
+    EXPECT_EQ(4, Mix_AllocateChannels(-1));
     for (int32_t i = 0; i < 3; ++i)
-        EXPECT_EQ(slot_volume(i), 16) << "slot " << i;
+        EXPECT_EQ(16, slot_volume(i)) << "slot " << i;
     // Every channel is reserved, so the mixer finds none to pick on its own.
-    EXPECT_EQ(Mix_PlayChannel(-1, sound_slots[0], 0), -1);
-    EXPECT_EQ(sound_volume, 16);
+    EXPECT_EQ(-1, Mix_PlayChannel(-1, sound_slots[0], 0));
+    EXPECT_EQ(16, sound_volume);
 }
 
 TEST_F(SoundBank, TheExtraLastSlotKeepsFullVolume) {
     init_with("#:1\nw:a\nw:b\n");
-    ASSERT_EQ(sound_count, 1);
-    EXPECT_EQ(slot_length(1), loaded_length(frames_b));
-    EXPECT_EQ(slot_volume(0), 16);
-    EXPECT_EQ(slot_volume(1), MIX_MAX_VOLUME);
+    ASSERT_EQ(1, sound_count);
+    EXPECT_EQ(loaded_length(frames_b), slot_length(1));
+    EXPECT_EQ(16, slot_volume(0));
+    EXPECT_EQ(MIX_MAX_VOLUME, slot_volume(1));
     sound_volume_step(-8);
-    EXPECT_EQ(slot_volume(0), 8);
-    EXPECT_EQ(slot_volume(1), MIX_MAX_VOLUME);
+    EXPECT_EQ(8, slot_volume(0));
+    EXPECT_EQ(MIX_MAX_VOLUME, slot_volume(1));
 }
 
 TEST_F(SoundBank, AMissingSampleMovesTheLaterOnesDownASlot) {
     const std::string errors = init_with("#:3\nw:a\nw:missing\nw:c\n");
     EXPECT_NE(errors.find("error load wav/missing.wav: "), std::string::npos) << errors;
-    ASSERT_EQ(sound_count, 3);
-    EXPECT_EQ(slot_length(0), loaded_length(frames_a));
-    EXPECT_EQ(slot_length(1), loaded_length(frames_c));
-    EXPECT_EQ(sound_slots[2], nullptr);
-    EXPECT_EQ(sound_slots[3], nullptr);
+    ASSERT_EQ(3, sound_count);
+    EXPECT_EQ(loaded_length(frames_a), slot_length(0));
+    EXPECT_EQ(loaded_length(frames_c), slot_length(1));
+    EXPECT_EQ(nullptr, sound_slots[2]);
+    EXPECT_EQ(nullptr, sound_slots[3]);
 }
 
 TEST_F(SoundBank, AnUnreadableListLeavesTheBankEmpty) {
     sound_enabled = 0;
     testing::internal::CaptureStderr();
     sound_init();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(sound_count, 0);
-    EXPECT_EQ(sound_slots, nullptr);
-    EXPECT_EQ(sound_enabled, 0);
-    EXPECT_EQ(Mix_AllocateChannels(-1), 1);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(0, sound_count);
+    EXPECT_EQ(nullptr, sound_slots);
+    EXPECT_EQ(0, sound_enabled);
+    EXPECT_EQ(1, Mix_AllocateChannels(-1));
 
     sound_enabled = 1;
     testing::internal::CaptureStderr();
     sound_play(0, 0);
     sound_volume_step(8);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
     EXPECT_FALSE(Mix_Playing(0));
 }
 
@@ -161,10 +161,10 @@ TEST_F(SoundBank, NoMemoryForTheListMakesSoundUnavailableAndCloseLeavesTheMixerO
     sound_init();
     key_line_text_allocator = saved;
 
-    EXPECT_EQ(sound_enabled, -1);
-    EXPECT_EQ(sound_slots, nullptr);
+    EXPECT_EQ(-1, sound_enabled);
+    EXPECT_EQ(nullptr, sound_slots);
     // No channels were allocated: the mixer keeps its own default count.
-    EXPECT_EQ(Mix_AllocateChannels(-1), MIX_CHANNELS);
+    EXPECT_EQ(MIX_CHANNELS, Mix_AllocateChannels(-1));
     sound_close();
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -188,16 +188,16 @@ class SoundBankLimits : public SoundBank, public testing::WithParamInterface<Lim
 TEST_P(SoundBankLimits, AreReadSafely) {
     const LimitCase& c = GetParam();
     const std::string errors = init_with(c.list);
-    EXPECT_EQ(sound_count, c.count) << c.what;
+    EXPECT_EQ(c.count, sound_count) << c.what;
     if (c.slot_lengths.empty()) {
-        EXPECT_EQ(sound_slots, nullptr) << c.what;
+        EXPECT_EQ(nullptr, sound_slots) << c.what;
     } else {
         ASSERT_NE(sound_slots, nullptr) << c.what;
         ASSERT_EQ(c.slot_lengths.size(), static_cast<size_t>(sound_count) + 1) << c.what;
         for (int32_t i = 0; i <= sound_count; ++i)
-            EXPECT_EQ(slot_length(i), c.slot_lengths[i]) << c.what << ", slot " << i;
+            EXPECT_EQ(c.slot_lengths[i], slot_length(i)) << c.what << ", slot " << i;
     }
-    EXPECT_EQ(Mix_AllocateChannels(-1), sound_count + 1) << c.what;
+    EXPECT_EQ(sound_count + 1, Mix_AllocateChannels(-1)) << c.what;
     size_t lines = 0;
     for (const std::string& message : c.messages) {
         EXPECT_NE(errors.find(message), std::string::npos)
@@ -206,7 +206,7 @@ TEST_P(SoundBankLimits, AreReadSafely) {
     }
     for (char ch : errors)
         lines += (ch == '\n');
-    EXPECT_EQ(lines, c.messages.size()) << c.what << ":\n" << errors;
+    EXPECT_EQ(c.messages.size(), lines) << c.what << ":\n" << errors;
 }
 
 const uint32_t A = 2 * frames_a, B = 2 * frames_b, C = 2 * frames_c;
@@ -277,12 +277,12 @@ class SoundBankVolume : public SoundBank, public testing::WithParamInterface<Ste
 TEST_P(SoundBankVolume, StepsWithin0To128AndAppliesToEveryDeclaredSlot) {
     const StepCase& c = GetParam();
     init_with("#:2\nw:a\nw:b\n");
-    ASSERT_EQ(sound_count, 2);
+    ASSERT_EQ(2, sound_count);
     sound_volume = c.start;
     sound_volume_step(c.step);
-    EXPECT_EQ(sound_volume, c.result);
-    EXPECT_EQ(slot_volume(0), c.result);
-    EXPECT_EQ(slot_volume(1), c.result);
+    EXPECT_EQ(c.result, sound_volume);
+    EXPECT_EQ(c.result, slot_volume(0));
+    EXPECT_EQ(c.result, slot_volume(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundBankVolume,
@@ -297,17 +297,17 @@ TEST_F(SoundBank, AStepOf0ReappliesTheCurrentVolume) {
     Mix_VolumeChunk(sound_slots[0], 100);
     Mix_VolumeChunk(sound_slots[1], 3);
     sound_volume_step(0);
-    EXPECT_EQ(slot_volume(0), 40);
-    EXPECT_EQ(slot_volume(1), 40);
+    EXPECT_EQ(40, slot_volume(0));
+    EXPECT_EQ(40, slot_volume(1));
 }
 
 TEST_F(SoundBank, SetVolumeLeavesTheBankVolumeAlone) {
     init_with("#:2\nw:a\nw:b\n");
     sound_volume = 24;
     sound_set_volume(77);
-    EXPECT_EQ(slot_volume(0), 77);
-    EXPECT_EQ(slot_volume(1), 77);
-    EXPECT_EQ(sound_volume, 24);
+    EXPECT_EQ(77, slot_volume(0));
+    EXPECT_EQ(77, slot_volume(1));
+    EXPECT_EQ(24, sound_volume);
 }
 
 TEST_F(SoundBank, PlaysASlotOnItsOwnChannelAndRestartsIt) {
@@ -315,20 +315,20 @@ TEST_F(SoundBank, PlaysASlotOnItsOwnChannelAndRestartsIt) {
     testing::internal::CaptureStderr();
     sound_play(1, -1);
     EXPECT_TRUE(Mix_Playing(1));
-    EXPECT_EQ(Mix_GetChunk(1), sound_slots[1]);
+    EXPECT_EQ(sound_slots[1], Mix_GetChunk(1));
     EXPECT_FALSE(Mix_Playing(0));
 
     finished_on_channel_0 = 0;
     Mix_ChannelFinished(count_finished);
     sound_play(0, -1);
-    EXPECT_EQ(finished_on_channel_0, 0);
+    EXPECT_EQ(0, finished_on_channel_0);
     sound_play(0, -1);
     // The second play halted the first one and started the sample again on the same channel.
-    EXPECT_EQ(finished_on_channel_0, 1);
+    EXPECT_EQ(1, finished_on_channel_0);
     EXPECT_TRUE(Mix_Playing(0));
-    EXPECT_EQ(Mix_GetChunk(0), sound_slots[0]);
+    EXPECT_EQ(sound_slots[0], Mix_GetChunk(0));
     Mix_ChannelFinished(nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
 TEST_F(SoundBank, PlayingAnEmptySlotReportsTheMixersRefusal) {
@@ -336,7 +336,7 @@ TEST_F(SoundBank, PlayingAnEmptySlotReportsTheMixersRefusal) {
     testing::internal::CaptureStderr();
     sound_play(2, 0);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors.rfind("Mix_PlayChannel: ", 0), 0u) << errors;
+    EXPECT_EQ(0u, errors.rfind("Mix_PlayChannel: ", 0)) << errors;
     EXPECT_FALSE(Mix_Playing(2));
 }
 
@@ -352,8 +352,8 @@ TEST_F(SoundBank, PlaysNothingWhenOffUnavailableOrOutsideTheBank) {
     sound_play(-1, 0);
     sound_play(2, 0);
     sound_play(INT16_MAX, 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(0, Mix_Playing(-1));
 }
 
 TEST_F(SoundBank, DisableHaltsTheDeclaredChannelsAndEnableSwitchesBackOn) {
@@ -361,18 +361,18 @@ TEST_F(SoundBank, DisableHaltsTheDeclaredChannelsAndEnableSwitchesBackOn) {
     sound_play(0, -1);
     sound_play(1, -1);
     sound_disable();
-    EXPECT_EQ(sound_enabled, 0);
+    EXPECT_EQ(0, sound_enabled);
     EXPECT_FALSE(Mix_Playing(0));
     // Only channels 0 to sound_count - 1 are halted: the extra last slot plays on.
     EXPECT_TRUE(Mix_Playing(1));
     sound_enable();
-    EXPECT_EQ(sound_enabled, 1);
+    EXPECT_EQ(1, sound_enabled);
 
     sound_enabled = -1;
     sound_enable();
-    EXPECT_EQ(sound_enabled, -1);
+    EXPECT_EQ(-1, sound_enabled);
     sound_disable();
-    EXPECT_EQ(sound_enabled, -1);
+    EXPECT_EQ(-1, sound_enabled);
     sound_enabled = 1;
 }
 
@@ -381,14 +381,14 @@ TEST_F(SoundBank, CloseFreesTheSlotArray) {
     Mix_FreeChunk(sound_slots[0]);
     sound_slots[0] = nullptr;
     sound_close();
-    EXPECT_EQ(sound_slots, nullptr);
+    EXPECT_EQ(nullptr, sound_slots);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    EXPECT_EQ(0, Mix_QuerySpec(&frequency, &format, &channels));
     // Playing after the close reaches no freed memory.
     testing::internal::CaptureStderr();
     sound_play(0, 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
 TEST(SoundBankDeath, AMixerThatCannotOpenEndsTheProgram) {

@@ -1,8 +1,7 @@
-// Frogs bumping into one another, and shots hitting frogs.
-#include "enemies.h"
+#include "collisions.h"
 
+#include "framework/keypad_direction.h"
 #include "framework/rects.h"
-#include "framework/sound_table.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "shots.h"
@@ -10,8 +9,18 @@
 
 namespace {
 
-constexpr int16_t bump_sound = 16;
-constexpr int16_t friendly_fire_free_level = 8;
+constexpr int16_t kBumpSound = 16;
+constexpr int16_t kFriendlyFireFreeLevel = 8;
+// Speeds of a bounce: the frog that is bumped and the frog that bumps into it.
+constexpr uint8_t kBumpedSpeed = 4;
+constexpr uint8_t kBumperSpeed = 8;
+// Energy that a hit costs, and the energy at or below which a hit costs nothing more.
+constexpr int16_t kSpitDamage = 350;
+constexpr int16_t kBubbleDamage = 200;
+constexpr int16_t kLightningDamage = 400;
+constexpr int16_t kEnergyFloor = 9;
+// Speed at which a live bubble knocks a frog away.
+constexpr uint8_t kKnockSpeed = 4;
 
 CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     CornerRect r;
@@ -23,65 +32,65 @@ CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 bool stands_or_moves(const Frog& frog) {
-    return frog.state == STATE_STANDING || frog.state == STATE_MOVING;
+    return frog.state == kStateStanding || frog.state == kStateMoving;
 }
 
-// The bounce of a frog that is bumped: it turns up (7 or 9) and hops.
+// The bounce of a frog that is bumped: it turns up-left or up-right and hops.
 void bounce(int index, Frog& bumped, const Frog& bumper, uint8_t speed) {
-    if (bumper.dir == 6 || bumped.dir == 5)
-        bumped.dir = 7;
-    if (bumper.dir == 4)
-        bumped.dir = 9;
+    if (bumper.dir == kKeypadRight || bumped.dir == kKeypadCentre)
+        bumped.dir = kKeypadUpLeft;
+    if (bumper.dir == kKeypadLeft)
+        bumped.dir = kKeypadUpRight;
     bumped.speed = speed;
-    frog_set_state(index, STATE_HOP);
+    frog_set_state(index, kStateHop);
 }
 
-void bump(int i, int j) {
+void bump(int i, int j, FrameCues& cues) {
     Frog& a = frog_table[i];
     Frog& b = frog_table[j];
     if (stands_or_moves(b))
-        bounce(j, b, a, 4);
+        bounce(j, b, a, kBumpedSpeed);
     if (stands_or_moves(a))
-        bounce(i, a, b, 8);
+        bounce(i, a, b, kBumperSpeed);
     if (a.dir == b.dir) {
-        if (a.dir == 9)
-            a.dir = 7;
+        if (a.dir == kKeypadUpRight)
+            a.dir = kKeypadUpLeft;
         else
-            b.dir = 9;
+            b.dir = kKeypadUpRight;
     }
-    shot_spawn(EFFECT_BUMP, a.x, a.y, 5, static_cast<int16_t>(i));
-    sound_play(bump_sound, 0);
+    shot_spawn(kEffectBump, a.x, a.y, kKeypadCentre, static_cast<int16_t>(i));
+    cues.sound(kBumpSound);
 }
 
-// A frog at 9 or less loses nothing more, while one above 9 pays the whole cost and may go below 0
-// (it dies when its timer runs out): meant so.
+// KEPT(gribbleton-energy-below-zero): a frog at 9 or less loses nothing more, while one above 9
+// pays the whole cost and may go below 0 (it dies when its timer runs out).
 void lose_energy(Frog& frog, int16_t cost) {
-    if (frog.energy > 9)
+    if (frog.energy > kEnergyFloor)
         frog.energy = static_cast<int16_t>(frog.energy - cost);
 }
 
 void hit(int i, Shot& shot) {
     Frog& frog = frog_table[i];
     switch (shot.type) {
-    case SHOT_KIND0_LIVE:
-        shot.type = 0;
+    case kSpitLive:
+        shot.type = kNoShot;
         frog.speed = 0;
-        frog_set_state(i, STATE_HIT_KIND0);
-        shot_spawn(EFFECT_HIT_KIND0, frog.x, frog.y, frog.dir, static_cast<int16_t>(i));
-        lose_energy(frog, 350);
+        frog_set_state(i, kStateHitBySpit);
+        shot_spawn(kEffectSpitSplat, frog.x, frog.y, frog.dir, static_cast<int16_t>(i));
+        lose_energy(frog, kSpitDamage);
         break;
-    case SHOT_KIND2:
-        shot.type = 0;
+    case kLightning:
+        shot.type = kNoShot;
         frog.speed = 0;
-        frog_set_state(i, STATE_HIT_KIND2);
-        lose_energy(frog, 400);
+        frog_set_state(i, kStateHitByLightning);
+        lose_energy(frog, kLightningDamage);
         break;
-    case SHOT_KIND1_LIVE:
-        shot.type = 0;
-        frog_set_state(i, STATE_KNOCKED);
-        frog.dir = shot.dir == 6 ? 6 : 4;
-        frog.speed = 4;
-        lose_energy(frog, 200);
+    case kBubbleLive:
+        shot.type = kNoShot;
+        frog_set_state(i, kStateKnocked);
+        frog.dir = shot.dir == kKeypadRight ? kKeypadRight : kKeypadLeft;
+        frog.speed = kKnockSpeed;
+        lose_energy(frog, kBubbleDamage);
         break;
     default: break;  // flights and effects pass through
     }
@@ -89,36 +98,36 @@ void hit(int i, Shot& shot) {
 
 }  // namespace
 
-void frog_collisions() {
-    const int in_play = frog_count < frog_table_size ? frog_count : frog_table_size;
+void frog_collisions(FrameCues& cues) {
+    const int in_play = frog_count < kFrogTableSize ? frog_count : kFrogTableSize;
     for (int i = 0; i < in_play; ++i) {
         Frog& a = frog_table[i];
-        if (a.state == STATE_DEAD)
+        if (a.state == kStateDead)
             continue;
         const int16_t ahw = sprite_half_width(i);
         const int16_t ahh = sprite_half_height(i);
         const CornerRect a_box = corner_rect(a.x - ahw, a.y - ahh, a.x + ahw, a.y + ahh);
 
-        // The two boxes differ on purpose (b's runs from its centre to the right and down), so a
-        // pair can bump from one side and not from the other.
+        // KEPT(gribbleton-bump-boxes-one-sided): the two boxes differ (b's runs from its centre to
+        // the right and down), so a pair can bump from one side and not from the other.
         for (int j = 0; j < in_play; ++j) {
             const Frog& b = frog_table[j];
-            if (j == i || b.state == STATE_DEAD)
+            if (j == i || b.state == kStateDead)
                 continue;
             const CornerRect b_box =
                 corner_rect(b.x, b.y, b.x + sprite_half_width(j), b.y + sprite_half_height(j));
             if (rects_overlap(a_box, b_box) != 0)
-                bump(i, j);
+                bump(i, j, cues);
         }
 
         if (shots == nullptr)
             continue;
-        for (int k = 0; k < shot_pool_slots; ++k) {
+        for (int k = 0; k < kShotPoolSlots; ++k) {
             Shot& shot = shots[k];
-            if (shot.type == 0 || shot.owner == i)
+            if (shot.type == kNoShot || shot.owner == i)
                 continue;
             // At level 8 the enemies' shots spare one another.
-            if (level_number == friendly_fire_free_level && shot.owner != 0 && i != 0)
+            if (level_number == kFriendlyFireFreeLevel && shot.owner != 0 && i != 0)
                 continue;
             if (point_in_rect(shot.x, shot.y, a_box) != 0)
                 hit(i, shot);

@@ -5,6 +5,7 @@
 #include "frogs.h"
 #include "game_globals.h"
 #include "picture_files.h"
+#include "sprite_types.h"
 
 namespace {
 SDL_Rect overlay_source;
@@ -26,7 +27,7 @@ void dead_overlay_init() {
 void dead_overlay_load(const char* name) {
     dead_overlay_free();
     std::snprintf(dead_overlay_path, sizeof dead_overlay_path, "bmp/%s.bmp", name);
-    dead_overlay_picture = require_keyed_picture(dead_overlay_path);
+    dead_overlay_picture = load_keyed_picture_or_exit(dead_overlay_path);
 }
 
 void dead_overlay_free() {
@@ -37,13 +38,15 @@ void dead_overlay_free() {
 
 void dead_overlay_reload() {
     dead_overlay_free();
-    dead_overlay_picture = require_keyed_picture(dead_overlay_path);
+    dead_overlay_picture = load_keyed_picture_or_exit(dead_overlay_path);
 }
 
 void dead_overlay_draw(SDL_Surface* target) {
-    if (frog_table[player_frog].state != 22)
+    if (frog_table[player_frog].state != kStateDead)
         return;
-    // Hidden for 90 drawn frames, shown for 91; the counter carries over to the next death.
+    // Hidden for 90 drawn frames, shown for 91.
+    // KEPT(gribbleton-overlay-counter-carries): the counter is not reset when the frog lives again;
+    // at its next death the blinking goes on from where it stopped.
     ++dead_overlay_counter;
     if (dead_overlay_counter <= dead_overlay_period)
         return;

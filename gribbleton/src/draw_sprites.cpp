@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/keypad_direction.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
@@ -10,6 +11,7 @@
 #include "picture_files.h"
 #include "shots.h"
 #include "sprite_types.h"
+#include "view.h"
 
 int16_t current_palette = 0;
 
@@ -58,21 +60,22 @@ void reload_sprite_set() {
 
 DrawPassPlan plan_sprite_passes(int16_t px, int16_t py) {
     DrawPassPlan plan{};
-    int32_t left = px - 160;
-    int32_t top = py - 102;
-    int32_t width = 320;
-    int32_t height = 205;
+    int32_t left = px - kPlayerViewX;
+    int32_t top = py - kPlayerViewY;
+    int32_t width = kViewWidth;
+    int32_t height = kViewHeight;
     int32_t dy = 0;
     if (top < 0) {
-        dy = 92 - std::abs(static_cast<int32_t>(py));
+        dy = kMapTopRow - std::abs(static_cast<int32_t>(py));
         top = 0;
     }
-    if (top + 205 > map_height)
+    if (top + kViewHeight > map_height)
         height = map_height - top;
     if (left < 0) {
-        plan.passes[plan.pass_count++] = DrawPass{{0, top, 320 + left, height}, 160 - px, dy};
-        width = 160 - px;
-        left = map_width - (160 - px);
+        plan.passes[plan.pass_count++] =
+            DrawPass{{0, top, kViewWidth + left, height}, kPlayerViewX - px, dy};
+        width = kPlayerViewX - px;
+        left = map_width - (kPlayerViewX - px);
     }
     if (left + width >= map_width) {
         // Near the left end this draws again, in place, what the pass before drew.
@@ -95,7 +98,7 @@ void sprites_draw(SDL_Surface* target) {
 }
 
 void frog_draw_all(int32_t dx, int32_t dy, const DrawWindow& window, SDL_Surface* target) {
-    for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
+    for (int i = 0; i < frog_count && i < kFrogTableSize; ++i) {
         const Frog& frog = frog_table[i];
         const SpriteType* type = type_of(frog.state);
         if (type == nullptr)
@@ -114,15 +117,14 @@ void frog_draw_all(int32_t dx, int32_t dy, const DrawWindow& window, SDL_Surface
         const FrameRect* frame = sprite_frame_rect(type, frog.frame);
         if (frame == nullptr)
             continue;
-        const bool facing_left = frog.dir == 4 || frog.dir == 7 || frog.dir == 1;
         blit_sprite(*frame, frog.x - window.x + dx - type->w / 2,
-                    frog.y - window.y + dy - type->h / 2, facing_left, target);
+                    frog.y - window.y + dy - type->h / 2, keypad_leftward(frog.dir), target);
     }
     if (shots == nullptr)
         return;
-    for (int k = 0; k < shot_pool_slots; ++k) {
+    for (int k = 0; k < kShotPoolSlots; ++k) {
         const Shot& shot = shots[k];
-        if (shot.type == 0)
+        if (shot.type == kNoShot)
             continue;
         const SpriteType* type = type_of(shot.type);
         if (type == nullptr)
@@ -131,10 +133,12 @@ void frog_draw_all(int32_t dx, int32_t dy, const DrawWindow& window, SDL_Surface
             const FrameRect* frame = sprite_frame_rect(type, shot.frame);
             if (frame == nullptr)
                 continue;
-            // Centred on the current frame's own size; only direction 4 is mirrored.
+            // Centred on the current frame's own size.
+            // KEPT(gribbleton-shots-mirrored-left-only): only a shot going left is mirrored, not
+            // one going up-left or down-left.
             const bool drawn =
                 blit_sprite(*frame, shot.x - window.x + dx - frame->w / 2,
-                            shot.y - window.y + dy - frame->h / 2, shot.dir == 4, target);
+                            shot.y - window.y + dy - frame->h / 2, shot.dir == kKeypadLeft, target);
             if (!drawn)
                 continue;
         }

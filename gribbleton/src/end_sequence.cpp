@@ -1,9 +1,10 @@
+#include "end_sequence.h"
+
 #include "dead_overlay.h"
 #include "font.h"
 #include "framework/frame_pacer.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
-#include "game.h"
 #include "game_globals.h"
 #include "input.h"
 #include "level_map.h"
@@ -24,13 +25,13 @@ int close_and_start_menu() {
     return 0;
 }
 
-void run_name_entry(void (*wait)(uint32_t milliseconds)) {
+void run_name_entry() {
     int saved = 0;
     do {
         topten_pictures_draw(screen);
         saved = enter_name(screen);
         SDL_Flip(screen);
-        wait(frame_pace(kNameEntryPeriod));
+        frame_clock.delay(frame_pace(kNameEntryPeriod));
     } while (!saved);
 }
 
@@ -38,13 +39,13 @@ int run_end_sequence() {
     select_palette(screen, 0);
     if (level_number > kLastLevel) {
         if (score_qualifies()) {
-            run_name_entry(sleep_milliseconds);
+            run_name_entry();
         } else {
             show_bmp(screen, "bmp/notopten.bmp", 0);
             wait_button();
         }
     }
-    clip_rect = SDL_Rect{0, 0, 320, 240};
+    clip_rect = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
     SDL_SetClipRect(screen, &clip_rect);
     show_scores(screen);
     font_free();

@@ -1,9 +1,11 @@
 // The enemy frogs' behaviour: walk towards the player's frog, then move up or down to its row,
-// then fire when level with it. And the world update that runs one frame of everything.
+// then fire when level with it.
 #include "enemies.h"
 
 #include <cstdlib>
 
+#include "framework/keypad_direction.h"
+#include "frog_actions.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "shots.h"
@@ -13,20 +15,24 @@ int16_t ai_tick = 0;
 
 namespace {
 
-constexpr int16_t ai_cycle_last = 18;
-constexpr int16_t enemy_ammo = 500;
+constexpr int16_t kAiCycleLast = 18;
+constexpr int16_t kEnemyAmmo = 500;
+// Up to this level each enemy fires the weapon kind of its number; from the next one on, one
+// drawn at random for every shot.
+constexpr int16_t kLastLevelOfFixedWeapons = 4;
 
 bool fire_tick(int16_t tick) {
     return tick == 5 || tick == 11 || tick == 17;
 }
 
-// Whether frog m keeps enemy k from firing: only frogs facing 3 or 2 that stand between them,
-// and the enemy itself when it faces 3 or 2. (Kept as the game has it.)
+// Whether frog m keeps enemy k from firing at it.
+// KEPT(gribbleton-pass-over-facing-down): only frogs facing down-right or down that stand between
+// the enemy and the player are passed over, and the enemy itself when it faces that way.
 bool passed_over(int m, int k, const Frog& enemy, const Frog& player) {
     const Frog& other = frog_table[m];
-    if (other.dir == 3)
+    if (other.dir == kKeypadDownRight)
         return m == k || (enemy.x < other.x && other.x < player.x);
-    if (other.dir == 2)
+    if (other.dir == kKeypadDown)
         return m == k || (player.x < other.x && other.x < enemy.x);
     return false;
 }
@@ -34,11 +40,13 @@ bool passed_over(int m, int k, const Frog& enemy, const Frog& player) {
 void enemy_fires(int k) {
     const Frog& player = frog_table[0];
     const Frog& enemy = frog_table[k];
-    const int in_play = frog_count < frog_table_size ? frog_count : frog_table_size;
+    const int in_play = frog_count < kFrogTableSize ? frog_count : kFrogTableSize;
     for (int m = 1; m < in_play; ++m) {
         if (passed_over(m, k, enemy, player) || !fire_tick(ai_tick))
             continue;
-        const int16_t kind = static_cast<int16_t>(level_number <= 4 ? k % 3 : std::rand() % 3);
+        const int16_t kind = static_cast<int16_t>(level_number <= kLastLevelOfFixedWeapons
+                                                      ? k % kWeaponKinds
+                                                      : std::rand() % kWeaponKinds);
         frog_fire(k, kind);
     }
 }
@@ -47,21 +55,22 @@ void enemy_fires(int k) {
 
 void frog_ai() {
     ai_tick = static_cast<int16_t>(ai_tick + 1);
-    if (ai_tick > ai_cycle_last)
+    if (ai_tick > kAiCycleLast)
         ai_tick = 0;
     if (frog_count < 2)
         return;
 
-    // Positions are compared as they are, without regard to the map's wrap, and a level enemy
-    // fires the way it faces, which need not be towards the player: meant so.
+    // KEPT(gribbleton-enemies-ignore-wrap): positions are compared as they are, without regard to
+    // the map's wrap, and a level enemy fires the way it faces, which need not be towards the
+    // player.
     const Frog& player = frog_table[0];
-    const int in_play = frog_count < frog_table_size ? frog_count : frog_table_size;
+    const int in_play = frog_count < kFrogTableSize ? frog_count : kFrogTableSize;
     for (int k = 1; k < in_play; ++k) {
         Frog& enemy = frog_table[k];
-        if (enemy.state == STATE_HOP)
+        if (enemy.state == kStateHop)
             continue;
-        if (enemy.speed <= 7) {
-            enemy.ammo = enemy_ammo;
+        if (enemy.speed < kRunSpeed) {
+            enemy.ammo = kEnemyAmmo;
             if (enemy.x < player.x) {
                 frog_walk_right(k);
                 continue;
@@ -79,15 +88,8 @@ void frog_ai() {
             frog_move_up(k);
             continue;
         }
-        if (player.state == STATE_DEAD)
+        if (player.state == kStateDead)
             continue;
         enemy_fires(k);
     }
-}
-
-void world_update() {
-    frog_physics();
-    frog_ai();
-    frog_collisions();
-    shots_update();
 }

@@ -1,4 +1,4 @@
-// The enemy frogs' behaviour, frog bumps and shot hits, and the world update of one frame.
+// The enemy frogs' behaviour: walk towards the player's frog, move to its row, fire.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,3 @@
 extern int16_t ai_tick;  // runs 1..18, 0, 1, ... for the whole game
 
 void frog_ai();
-void frog_collisions();
-// frog_physics, frog_ai, frog_collisions, shots_update, in this order.
-void world_update();

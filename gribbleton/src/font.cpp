@@ -31,7 +31,8 @@ void font_free() {
 }
 
 void font_reload() {
-    // Reloaded without its colour key: from then on the glyphs show their background.
+    // KEPT(gribbleton-font-reload-unkeyed): reloaded without its colour key, so from then on the
+    // glyphs show their background.
     font_free();
     font_picture = load_picture(kFontPath);
 }

@@ -1,29 +1,32 @@
-#include "enemies.h"
+#include "frame_loop.h"
+
+#include <SDL.h>
+
 #include "framework/frame_pacer.h"
 #include "frogs.h"
-#include "game.h"
 #include "game_globals.h"
 #include "input.h"
-#include "level_map.h"
 #include "level_table.h"
+#include "pickups.h"
+#include "world.h"
 
-void sleep_milliseconds(uint32_t milliseconds) {
-    SDL_Delay(milliseconds);
-}
-
-void run_frame_loop(void (*wait)(uint32_t milliseconds)) {
+void run_frame_loop() {
+    FrameCues cues;
     for (;;) {
         if (level_step() == 0)
             break;  // level 8 won
-        // While paused the frame is drawn but not shown, and the survivor is not counted again.
+        // KEPT(gribbleton-paused-frames-drawn): while paused the frame is drawn (animations, their
+        // sounds and the log go on) but not shown, and the survivor is not counted again, so a
+        // surviving player advances a level in every paused frame.
         if (paused == 0) {
             frog_count_alive();
-            world_update();
-            pickups_update();
+            world_update(cues);
+            pickups_update(cues);
+            cues.perform(screen);  // in this frame, before its flip
             SDL_Flip(screen);
         }
         if (game_input() == 1)
             break;
-        wait(frame_pace(frame_delay));
+        frame_clock.delay(frame_pace(frame_delay));
     }
 }

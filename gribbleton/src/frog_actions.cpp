@@ -1,6 +1,7 @@
-// What the pad and the enemy behaviour make a frog do: walk, turn, jump, drop, stop, hop, fire.
-#include "frogs.h"
+#include "frog_actions.h"
 
+#include "framework/keypad_direction.h"
+#include "frogs.h"
 #include "game_globals.h"
 #include "level_map.h"
 #include "shots.h"
@@ -8,20 +9,21 @@
 
 namespace {
 
-constexpr int16_t dir_left = 4;
-constexpr int16_t dir_right = 6;
-
 bool is_dead(const Frog& frog) {
-    return frog.state == STATE_DEAD;
+    return frog.state == kStateDead;
 }
 
 // States 0 to 8: moving, turning, jumping, standing, just reset (and the shot numbers between).
+constexpr int16_t kLastBasicState = 8;
 bool in_basic_state(const Frog& frog) {
-    return frog.state >= 0 && frog.state <= 8;
+    return frog.state >= kStateMoving && frog.state <= kLastBasicState;
 }
 
+// Frames that a turn on the spot lasts.
+constexpr int16_t kTurnFrames = 3;
+
 void dust(int i, int16_t dir) {
-    shot_spawn(EFFECT_DUST, frog_table[i].x, frog_table[i].y, dir, static_cast<int16_t>(i));
+    shot_spawn(kEffectDust, frog_table[i].x, frog_table[i].y, dir, static_cast<int16_t>(i));
 }
 
 // The point under the frog that the platform test takes.
@@ -35,23 +37,23 @@ void steer_dead(Frog& frog, int16_t walk_dir, int16_t against_dir) {
     if (frog.dir == against_dir)
         frog.speed = 0;
     else if (frog.dir == walk_dir)
-        frog.speed = 8;
+        frog.speed = kRunSpeed;
     frog.dir = walk_dir;
 }
 
-// A walk in the direction the frog already faces: from a walk at speed 4 it runs (while it has
-// ammunition), from standing still it walks; at any other speed nothing changes. The dust flies
-// against the walk.
+// A walk in the direction the frog already faces: from a walk it runs (while it has ammunition),
+// from standing still it walks; at any other speed nothing changes. The dust flies against the
+// walk.
 void walk_on(int i, int16_t dust_dir) {
     Frog& frog = frog_table[i];
-    if (frog.speed == 4 && frog.ammo > 9) {
-        frog_set_state(i, STATE_MOVING);
-        frog.speed = 8;
+    if (frog.speed == kWalkSpeed && frog.ammo > kRunningAmmoFloor) {
+        frog_set_state(i, kStateMoving);
+        frog.speed = kRunSpeed;
         frog.delay = 1;
         dust(i, dust_dir);
     } else if (frog.speed == 0) {
-        frog_set_state(i, STATE_MOVING);
-        frog.speed = 4;
+        frog_set_state(i, kStateMoving);
+        frog.speed = kWalkSpeed;
         frog.delay = 2;
         dust(i, dust_dir);
     }
@@ -61,14 +63,14 @@ void walk_on(int i, int16_t dust_dir) {
 // flying the other way. False when the frog faces neither way (its direction stays).
 bool turn_up_with_dust(int i) {
     Frog& frog = frog_table[i];
-    if (frog.dir == dir_right) {
-        frog.dir = 9;
-        dust(i, dir_left);
+    if (frog.dir == kKeypadRight) {
+        frog.dir = kKeypadUpRight;
+        dust(i, kKeypadLeft);
         return true;
     }
-    if (frog.dir == dir_left) {
-        frog.dir = 7;
-        dust(i, dir_right);
+    if (frog.dir == kKeypadLeft) {
+        frog.dir = kKeypadUpLeft;
+        dust(i, kKeypadRight);
         return true;
     }
     return false;
@@ -79,74 +81,74 @@ bool turn_up_with_dust(int i) {
 void frog_walk_left(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog)) {
-        steer_dead(frog, dir_left, dir_right);
+        steer_dead(frog, kKeypadLeft, kKeypadRight);
         return;
     }
-    // Walking left also acts in a hop, walking right does not: kept as the game has it.
-    if (!in_basic_state(frog) && frog.state != STATE_HOP)
+    // KEPT(gribbleton-walk-left-in-a-hop): walking left also acts in a hop, walking right does not.
+    if (!in_basic_state(frog) && frog.state != kStateHop)
         return;
-    if (frog.state == STATE_JUMPING)
-        frog.state = STATE_MOVING;  // written directly, timer and animation stay
-    if (frog.dir != dir_left && frog.dir != dir_right)
-        frog.dir = dir_left;
+    if (frog.state == kStateJumping)
+        frog.state = kStateMoving;  // written directly, timer and animation stay
+    if (frog.dir != kKeypadLeft && frog.dir != kKeypadRight)
+        frog.dir = kKeypadLeft;
 
-    if (frog.dir == dir_left) {
-        walk_on(i, dir_right);
+    if (frog.dir == kKeypadLeft) {
+        walk_on(i, kKeypadRight);
         return;
     }
     const uint8_t speed = frog.speed;
     if (speed == 0) {
-        frog_set_state(i, STATE_TURNING);
-        frog.dir = dir_left;
-        frog.timer = 3;
+        frog_set_state(i, kStateTurning);
+        frog.dir = kKeypadLeft;
+        frog.timer = kTurnFrames;
         frog.delay = 0;
-    } else if (speed == 4) {
-        frog_set_state(i, STATE_STANDING);
+    } else if (speed == kWalkSpeed) {
+        frog_set_state(i, kStateStanding);
         frog.speed = 0;
         frog.delay = 0;
-        dust(i, dir_left);
-    } else if (speed == 8) {
-        frog.speed = 4;
+        dust(i, kKeypadLeft);
+    } else if (speed == kRunSpeed) {
+        frog.speed = kWalkSpeed;
         frog.delay = 2;
         frog.frame = 0;
-        dust(i, dir_left);
+        dust(i, kKeypadLeft);
     }
 }
 
 void frog_walk_right(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog)) {
-        steer_dead(frog, dir_right, dir_left);
+        steer_dead(frog, kKeypadRight, kKeypadLeft);
         return;
     }
     if (!in_basic_state(frog))
         return;
-    if (frog.state == STATE_JUMPING)
-        frog.state = STATE_MOVING;  // written directly, timer and animation stay
-    if (frog.dir != dir_left && frog.dir != dir_right)
-        frog.dir = dir_right;
+    if (frog.state == kStateJumping)
+        frog.state = kStateMoving;  // written directly, timer and animation stay
+    if (frog.dir != kKeypadLeft && frog.dir != kKeypadRight)
+        frog.dir = kKeypadRight;
 
-    if (frog.dir == dir_right) {
-        walk_on(i, dir_left);
+    if (frog.dir == kKeypadRight) {
+        walk_on(i, kKeypadLeft);
         return;
     }
-    // Against the walk this is not the mirror of frog_walk_left, as the game has it: stopping
-    // raises no dust, and slowing from a run goes through frog_set_state.
+    // KEPT(gribbleton-walk-right-not-a-mirror): against the walk this is not the mirror of
+    // frog_walk_left: stopping raises no dust, and slowing from a run goes through frog_set_state.
     const uint8_t speed = frog.speed;
     if (speed == 0) {
-        frog.dir = dir_right;
-        frog_set_state(i, STATE_TURNING);
+        frog.dir = kKeypadRight;
+        frog_set_state(i, kStateTurning);
         frog.delay = 0;
-        frog.timer = 3;
-    } else if (speed == 4) {
-        frog_set_state(i, STATE_STANDING);
+        frog.timer = kTurnFrames;
+    } else if (speed == kWalkSpeed) {
+        frog_set_state(i, kStateStanding);
         frog.speed = 0;
         frog.delay = 0;
-    } else if (speed == 8) {
-        frog_set_state(i, STATE_MOVING);
-        frog.speed = 4;
+    } else if (speed == kRunSpeed) {
+        frog_set_state(i, kStateMoving);
+        frog.speed = kWalkSpeed;
         frog.delay = 2;
-        dust(i, dir_right);
+        dust(i, kKeypadRight);
     }
 }
 
@@ -154,47 +156,47 @@ void frog_move_up(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog)) {
         switch (frog.dir) {
-        case 1:
-        case 4: frog.dir = 7; break;
-        case 3:
-        case 6: frog.dir = 9; break;
-        case 2: frog.dir = 8; break;
+        case kKeypadDownLeft:
+        case kKeypadLeft: frog.dir = kKeypadUpLeft; break;
+        case kKeypadDownRight:
+        case kKeypadRight: frog.dir = kKeypadUpRight; break;
+        case kKeypadDown: frog.dir = kKeypadUp; break;
         default: break;
         }
         return;
     }
-    if (!in_basic_state(frog) || frog.state == STATE_JUMPING || ground_below(i) == 0)
+    if (!in_basic_state(frog) || frog.state == kStateJumping || ground_below(i) == kGroundNone)
         return;
     turn_up_with_dust(i);  // any other direction stays, and the frog still jumps
-    frog_set_state(i, STATE_JUMPING);
+    frog_set_state(i, kStateJumping);
 }
 
 void frog_move_down(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog)) {
         switch (frog.dir) {
-        case 7:
-        case 4: frog.dir = 1; break;
-        case 9:
-        case 6: frog.dir = 3; break;
-        case 8: frog.dir = 2; break;
+        case kKeypadUpLeft:
+        case kKeypadLeft: frog.dir = kKeypadDownLeft; break;
+        case kKeypadUpRight:
+        case kKeypadRight: frog.dir = kKeypadDownRight; break;
+        case kKeypadUp: frog.dir = kKeypadDown; break;
         default: break;
         }
         return;
     }
     // Only a platform line can be dropped through, not the floor.
-    if (!in_basic_state(frog) || frog.state == STATE_JUMPING || ground_below(i) <= 0)
+    if (!in_basic_state(frog) || frog.state == kStateJumping || ground_below(i) != kGroundPlatform)
         return;
-    dust(i, frog.dir == dir_right ? dir_left : dir_right);
+    dust(i, frog.dir == kKeypadRight ? kKeypadLeft : kKeypadRight);
     frog.y = static_cast<int16_t>(frog.y + 1);
-    frog_set_state(i, STATE_DROPPING);
+    frog_set_state(i, kStateDropping);
 }
 
 void frog_down(int i) {
     Frog& frog = frog_table[i];
     if (is_dead(frog))
         return;
-    frog_set_state(i, STATE_STANDING);
+    frog_set_state(i, kStateStanding);
     frog.speed = 0;
     frog.delay = 0;  // holds the first frame of standing
 }
@@ -205,17 +207,17 @@ void frog_hop(int i) {
         return;
     if (!turn_up_with_dust(i))
         return;  // a hop needs a facing to the left or right
-    frog_set_state(i, STATE_HOP);
+    frog_set_state(i, kStateHop);
 }
 
 void frog_face_up_left(int i) {
-    if (frog_table[i].dir == 9)
-        frog_table[i].dir = 7;
+    if (frog_table[i].dir == kKeypadUpRight)
+        frog_table[i].dir = kKeypadUpLeft;
 }
 
 void frog_face_up_right(int i) {
-    if (frog_table[i].dir == 7)
-        frog_table[i].dir = 9;
+    if (frog_table[i].dir == kKeypadUpLeft)
+        frog_table[i].dir = kKeypadUpRight;
 }
 
 void frog_fire(int i, int16_t weapon_kind) {
@@ -223,34 +225,32 @@ void frog_fire(int i, int16_t weapon_kind) {
     if (!in_basic_state(frog))
         return;
     int16_t shot_dir;
-    switch (frog.dir) {
-    case 7:
-    case 4:
-    case 1: shot_dir = dir_left; break;
-    case 9:
-    case 6:
-    case 3: shot_dir = dir_right; break;
-    default: return;
-    }
+    if (keypad_leftward(frog.dir))
+        shot_dir = kKeypadLeft;
+    else if (keypad_rightward(frog.dir))
+        shot_dir = kKeypadRight;
+    else
+        return;  // facing up or down: no shot
     int32_t distance;
     int16_t type;
     switch (weapon_kind) {
-    case 0:
-        type = SHOT_KIND0_FLIGHT;
+    case kWeaponSpit:
+        type = kSpitFlight;
         distance = sprite_half_width(i) + 2;
         break;
-    case 1:
-        type = SHOT_KIND1_FLIGHT;
+    case kWeaponBubble:
+        type = kBubbleFlight;
         distance = sprite_half_width(i) + 2;
         break;
-    case 2:
-        type = SHOT_KIND2;
+    case kWeaponLightning:
+        type = kLightning;
         distance = sprite_width(i) + 2;
-        // Taken whether or not the pool has room, and whatever the ammunition holds.
-        frog.ammo = static_cast<int16_t>(frog.ammo - 16);
+        // KEPT(gribbleton-lightning-ammo-unchecked): the cost is taken whether or not the pool has
+        // room, and whatever the ammunition holds, which may go below 0.
+        frog.ammo = static_cast<int16_t>(frog.ammo - kLightningCost);
         break;
     default: return;
     }
-    const int32_t x = shot_dir == dir_left ? frog.x - distance : frog.x + distance;
+    const int32_t x = shot_dir == kKeypadLeft ? frog.x - distance : frog.x + distance;
     shot_spawn(type, x, frog.y, shot_dir, static_cast<int16_t>(i));
 }

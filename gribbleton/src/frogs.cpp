@@ -3,26 +3,28 @@
 
 #include <cstdlib>
 
+#include "framework/keypad_direction.h"
 #include "game_globals.h"
 #include "level_map.h"
 #include "sprite_types.h"
 
-Frog frog_table[frog_table_size];
+Frog frog_table[kFrogTableSize];
 
 namespace {
 
 // Frog 17 is never placed.
-constexpr int placed_frogs = 17;
+constexpr int kPlacedFrogs = 17;
 
-// Places frogs first .. placed_frogs - 1 at running sums of random draws. The sums are not
-// reduced to the map on purpose: the next physics step's wrap and floor bring a frog back.
+// Places frogs first .. kPlacedFrogs - 1 at running sums of random draws.
+// KEPT(gribbleton-scatter-sums-unreduced): the sums are not reduced to the map; the next physics
+// step's wrap and floor bring a frog back onto it.
 void scatter_from(int first) {
     int32_t x_sum = 0;
     int32_t y_sum = 0;
-    for (int i = first; i < placed_frogs; ++i) {
+    for (int i = first; i < kPlacedFrogs; ++i) {
         frog_reset(i);
         if (i != 0)
-            frog_table[i].team = team_enemy;
+            frog_table[i].team = kTeamEnemy;
         x_sum += std::rand() % map_width;
         frog_table[i].x = static_cast<int16_t>(x_sum);
         y_sum += std::rand() % map_height;
@@ -46,11 +48,11 @@ void frog_reset(int i) {
     Frog& frog = frog_table[i];
     frog.x = 0;
     frog.y = 0;
-    frog.dir = 3;
+    frog.dir = kKeypadDownRight;
     frog.timer = 0;
-    frog.energy = i == 0 ? player_full_energy : enemy_full_energy;
-    frog.ammo = full_ammo;
-    frog.state = STATE_RESET;
+    frog.energy = i == 0 ? kPlayerFullEnergy : kEnemyFullEnergy;
+    frog.ammo = kFullAmmo;
+    frog.state = kStateReset;
     frog.speed = 0;
     frog.tick = 1;
     frog.delay = 1;
@@ -58,13 +60,13 @@ void frog_reset(int i) {
 }
 
 void frog_init(int i) {
-    frog_table[i].team = team_player;
+    frog_table[i].team = kTeamPlayer;
     frog_table[i].frogs_used = 1;
     frog_reset(i);
 }
 
 void frog_init_all() {
-    for (int i = 0; i < frog_table_size; ++i)
+    for (int i = 0; i < kFrogTableSize; ++i)
         frog_init(i);
 }
 
@@ -80,8 +82,8 @@ void frog_count_alive() {
     survivor = -1;
     int living = 0;
     int16_t last_living = -1;
-    for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
-        if (frog_table[i].state != STATE_DEAD) {
+    for (int i = 0; i < frog_count && i < kFrogTableSize; ++i) {
+        if (frog_table[i].state != kStateDead) {
             ++living;
             last_living = static_cast<int16_t>(i);
         }

@@ -20,14 +20,21 @@ struct Frog {
     uint8_t frame;  // animation frame
 };
 
-constexpr int frog_table_size = 18;
-constexpr uint8_t team_player = 254;
-constexpr uint8_t team_enemy = 255;
-constexpr int16_t player_full_energy = 11996;
-constexpr int16_t enemy_full_energy = 5998;
-constexpr int16_t full_ammo = 5998;
+constexpr int kFrogTableSize = 18;
+constexpr uint8_t kTeamPlayer = 254;
+constexpr uint8_t kTeamEnemy = 255;
+constexpr int16_t kPlayerFullEnergy = 11996;
+constexpr int16_t kEnemyFullEnergy = 5998;
+constexpr int16_t kFullAmmo = 5998;
 
-extern Frog frog_table[frog_table_size];
+// Pixels per frame along x of a walking and of a running frog. A frog runs only while its
+// ammunition is above kRunningAmmoFloor, and each frame of running costs kRunningCost.
+constexpr uint8_t kWalkSpeed = 4;
+constexpr uint8_t kRunSpeed = 8;
+constexpr int16_t kRunningAmmoFloor = 9;
+constexpr int16_t kRunningCost = 4;
+
+extern Frog frog_table[kFrogTableSize];
 
 void frog_set_state(int i, int16_t state);
 void frog_reset(int i);
@@ -36,16 +43,3 @@ void frog_init_all();
 void frog_scatter_all();
 void enemies_scatter();
 void frog_count_alive();
-
-void frog_walk_left(int i);
-void frog_walk_right(int i);
-void frog_move_up(int i);
-void frog_move_down(int i);
-void frog_down(int i);
-void frog_hop(int i);
-void frog_face_up_left(int i);
-void frog_face_up_right(int i);
-void frog_fire(int i, int16_t weapon_kind);
-
-// One physics step of every frog in play: gravity, movement, wrap, animation, timers, deaths.
-void frog_physics();

@@ -15,10 +15,14 @@ extern int16_t player_frog;    // the frog the pad steers and the view follows; 
 extern int16_t paused;         // 1 while paused: no world update, no flip
 extern int16_t fire_latch;     // nonzero from a fire press until A, B, X or Y is released
 extern int16_t weapon;         // weapon kind for frog_fire; the panel brings it back into 0..2
-extern int16_t move_mode;      // 2 after a turn, jump or down move, 3 after a walk
+extern int16_t move_mode;      // kMoveModeJump or kMoveModeWalk; the panel resets any other
 extern int16_t fire_flag;      // 1 after a fire press, 0 after X or L
 extern SDL_Rect clip_rect;     // the clip rectangle the game sets on the screen
 extern int16_t music_index;    // folder entry (counted from 1) that music_next_track plays next
+
+// The values of move_mode that the panel shows.
+constexpr int16_t kMoveModeJump = 2;  // after a turn, jump or down move
+constexpr int16_t kMoveModeWalk = 3;  // after a walk left or right
 
 // Clip rectangles the frame uses.
 constexpr int16_t kScreenWidth = 320;
@@ -27,8 +31,13 @@ constexpr uint16_t kPlayAreaHeight = 205;
 constexpr int16_t kPanelTop = 185;
 constexpr uint16_t kPanelHeight = 55;
 
-// Colour index 185 is transparent throughout the game.
+// Colour index 185 is transparent throughout the game; 252 is the sky.
 constexpr uint32_t kTransparentColour = 185;
+constexpr uint16_t kSkyColour = 252;
+
+// Periods of the frame loop: level 1, and every level from the first advance on.
+constexpr int32_t kFirstLevelFrameDelay = 83;
+constexpr int32_t kLevelFrameDelay = 55;
 
 // Puts every global above back to its start value (the screen pointer excepted).
 void game_globals_reset();

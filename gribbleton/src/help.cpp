@@ -7,7 +7,7 @@
 
 void show_help() {
     select_palette(screen, 0);
-    clip_rect = SDL_Rect{0, 0, 320, 240};
+    clip_rect = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
     SDL_SetClipRect(screen, &clip_rect);
     show_scores(screen);
     wait_button();
@@ -16,6 +16,6 @@ void show_help() {
     // Its palette is the one play is tinted from.
     show_bmp(screen, "bmp/play.bmp", 1);
     wait_button();
-    paint_screen(screen, 252);
+    paint_screen(screen, kSkyColour);
     paused = 0;
 }

@@ -103,7 +103,7 @@ void hud_draw(SDL_Surface* target) {
 }
 
 void status_strip_fill(SDL_Surface* target, uint32_t colour) {
-    SDL_Rect strip{0, 195, 320, 55};
+    SDL_Rect strip{0, 195, kScreenWidth, 55};
     SDL_FillRect(target, &strip, colour);
     SDL_UpdateRect(target, strip.x, strip.y, strip.w, strip.h);
 }

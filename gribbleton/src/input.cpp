@@ -3,66 +3,84 @@
 #include <SDL.h>
 
 #include "framework/sound_table.h"
+#include "frog_actions.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "help.h"
+#include "level_table.h"
 #include "message_log.h"
 #include "music.h"
 #include "platform/pad_buttons.h"
 
 namespace {
 
-// A press of a pad button during play. Returns true when the game ends (L with R).
-bool pad_press(int button, bool& l_down, bool& r_down) {
+// A direction of the pad during play: the player's frog walks, turns up and jumps, drops through a
+// platform or stops; the panel's move hand follows.
+void direction_press(int button) {
     const int frog = player_frog;
     switch (button) {
     case kPadUp:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_hop(frog);
         break;
     case kPadUpLeft:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_face_up_left(frog);
         frog_move_up(frog);
         break;
     case kPadLeft:
-        move_mode = 3;
+        move_mode = kMoveModeWalk;
         frog_walk_left(frog);
         break;
     case kPadDownLeft:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_walk_left(frog);
         frog_move_down(frog);
         break;
     case kPadDown:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_down(frog);
         break;
     case kPadDownRight:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_walk_right(frog);
         frog_move_down(frog);
         break;
     case kPadRight:
-        move_mode = 3;
+        move_mode = kMoveModeWalk;
         frog_walk_right(frog);
         break;
     case kPadUpRight:
-        move_mode = 2;
+        move_mode = kMoveModeJump;
         frog_face_up_right(frog);
         frog_move_up(frog);
         break;
-    case kPadStart:
-        panel_visible = 1;
-        // At level 8 the game goes back: the next frame advances from level 2 to level 3.
-        if (level_number > 7) {
-            survivor = player_frog;
-            level_number = 2;
-        }
-        for (int i = 0; i < frog_count; ++i)
-            frog_reset(i);
-        frog_scatter_all();
-        break;
+    default: break;
+    }
+}
+
+// START: the panel shows again and the frogs in play start afresh at new places.
+void start_press() {
+    panel_visible = 1;
+    // KEPT(gribbleton-start-at-level-eight): at level 8 START sends the game back: the next frame
+    // advances from level 2 to level 3.
+    if (level_number >= kLastLevel) {
+        survivor = player_frog;
+        level_number = 2;
+    }
+    for (int i = 0; i < frog_count; ++i)
+        frog_reset(i);
+    frog_scatter_all();
+}
+
+// A press of a pad button during play. Returns true when the game ends (L with R).
+bool pad_press(int button, bool& l_down, bool& r_down) {
+    if (button >= kPadUp && button <= kPadUpRight) {
+        direction_press(button);
+        return false;
+    }
+    switch (button) {
+    case kPadStart: start_press(); break;
     case kPadSelect: paused = paused == 0 ? 1 : 0; break;
     case kPadL:
         fire_flag = 0;
@@ -82,7 +100,7 @@ bool pad_press(int button, bool& l_down, bool& r_down) {
     case kPadStickPressed:
         ++fire_latch;
         fire_flag = 1;
-        frog_fire(frog, weapon);
+        frog_fire(player_frog, weapon);
         break;
     case kPadX:
         fire_flag = 0;
@@ -91,8 +109,8 @@ bool pad_press(int button, bool& l_down, bool& r_down) {
             --weapon;
         }
         break;
-    case kPadVolumeUp: sound_volume_step(8); break;
-    case kPadVolumeDown: sound_volume_step(-8); break;
+    case kPadVolumeUp: sound_volume_step(kVolumeStep); break;
+    case kPadVolumeDown: sound_volume_step(-kVolumeStep); break;
     default: break;  // B and Y do nothing
     }
     return false;
@@ -162,9 +180,9 @@ void wait_button() {
                 accepted = true;
                 paused = 0;
             } else if (button == kPadVolumeUp) {
-                sound_volume_step(8);
+                sound_volume_step(kVolumeStep);
             } else if (button == kPadVolumeDown) {
-                sound_volume_step(-8);
+                sound_volume_step(-kVolumeStep);
             }
             break;
         }

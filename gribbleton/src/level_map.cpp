@@ -5,15 +5,16 @@
 #include <cstring>
 
 #include "framework/key_line_loop.h"
+#include "game_globals.h"
 
 SDL_Surface* tile_picture = nullptr;
 SDL_Surface* decor_picture = nullptr;
-char tile_picture_path[level_path_size] = "";
-char decor_picture_path[level_path_size] = "";
-char level_file_path[level_path_size] = "";
+char tile_picture_path[kLevelPathSize] = "";
+char decor_picture_path[kLevelPathSize] = "";
+char level_file_path[kLevelPathSize] = "";
 int16_t level_load_pending = 0;
-int16_t map_width = default_map_width;
-int16_t map_height = default_map_height;
+int16_t map_width = kDefaultMapWidth;
+int16_t map_height = kDefaultMapHeight;
 Platform* platforms = nullptr;
 int32_t platform_count = 0;
 LevelObject* decor_objects = nullptr;
@@ -23,11 +24,11 @@ int32_t nine_count = 0;
 SDL_Rect* pickup_rects = nullptr;
 int16_t* pickup_kinds = nullptr;
 int32_t pickup_count = 0;
-uint16_t sky_colour = 252;
+uint16_t sky_colour = kSkyColour;
 
 namespace {
 
-constexpr int16_t nine_z = 9;
+constexpr int16_t kNineZ = 9;
 
 void free_objects(LevelObject*& objects, int32_t& count) {
     if (objects != nullptr) {
@@ -62,15 +63,14 @@ void free_surface(SDL_Surface*& surface) {
 // Both passes read the text line by line with the level form of the scanner.
 template <typename Handler>
 void each_level_line(const char* text, Handler handle) {
-    for_each_key_line<level_token_size>(text, level_key_line_scan, handle);
+    for_each_key_line<kLevelTokenSize>(text, level_key_line_scan, handle);
 }
 
 // Values each line kind needs; a line with fewer is passed over.
-constexpr int sizes_values = 4;
-constexpr int object_values = object_line_values;
-constexpr int frame_values = 4;
-constexpr int copies_values = 3;
-constexpr int platform_values = 3;
+constexpr int kSizesValues = 4;
+constexpr int kFrameValues = 4;
+constexpr int kCopiesValues = 3;
+constexpr int kPlatformValues = 3;
 
 // A silent copy of `from`, moved by (dx, dy), with frames of its own.
 void copy_object(LevelObject& copy, const LevelObject& from, int16_t dx, int16_t dy) {
@@ -119,8 +119,201 @@ void print_objects(const LevelObject* objects, int32_t count, const char* object
     }
 }
 
+// What the first pass over a level file finds besides the map's size and platforms: the "#"
+// line's object count and how many nine objects and pickups the second pass will make.
+// FIX(gribbleton-level-counts): guards against a second read counting on from the first: the
+// counts start from 0 on every read, so it makes arrays of the same size.
+struct LevelCounts {
+    int32_t objects = 0;  // decor objects (with their copies) and nine objects
+    int32_t nine = 0;
+    int32_t pickups = 0;
+};
+
+// A "#" line: the map's size, and a fresh platform array of the declared count.
+void read_sizes(const KeyLineValues& line, LevelCounts& counts, int& skipped) {
+    const int32_t objects = static_cast<int32_t>(line.v[0]);
+    const int16_t width = static_cast<int16_t>(line.v[1]);
+    const int16_t height = static_cast<int16_t>(line.v[2]);
+    const int32_t platform_total = static_cast<int32_t>(line.v[3]);
+    // FIX(gribbleton-level-sizes): guards against a map without area or negative counts, which
+    // cannot be played or allocated.
+    if (line.n < kSizesValues || objects < 0 || width <= 0 || height <= 0 || platform_total < 0) {
+        ++skipped;
+        return;
+    }
+    counts.objects = objects;
+    map_width = width;
+    map_height = height;
+    free_platforms();
+    platforms = static_cast<Platform*>(
+        std::calloc(static_cast<size_t>(platform_total) + 1, sizeof(Platform)));
+    if (platforms != nullptr)
+        platform_count = platform_total;
+}
+
+// Pass 1: the sizes and counts. An "e" line counts as a nine object by its z and as a pickup by its
+// t; an "s" line's copies are pickups too when the last "e" line's t was.
+LevelCounts count_level_lines(const char* text, int& skipped) {
+    LevelCounts counts;
+    long last_t = 0;
+    each_level_line(text, [&](const KeyLineValues& line) {
+        switch (line.key) {
+        case '#': read_sizes(line, counts, skipped); break;
+        case 'e':
+            if (line.n < kObjectLineValues)
+                break;  // counted as skipped in pass 2
+            if (static_cast<int16_t>(line.v[2]) == kNineZ)
+                ++counts.nine;
+            last_t = static_cast<int16_t>(line.v[4]);
+            if (last_t > 0)
+                ++counts.pickups;
+            break;
+        case 's':
+            if (line.n >= kCopiesValues && last_t > 0 && static_cast<int16_t>(line.v[0]) > 0)
+                counts.pickups += static_cast<int16_t>(line.v[0]);
+            break;
+        default: break;
+        }
+    });
+    return counts;
+}
+
+// Fresh zeroed decor and nine arrays of the counted sizes (and one spare record each).
+void make_object_arrays(const LevelCounts& counts, int& skipped) {
+    // The "#" line's object count holds the decor objects (with their copies) and the nine objects.
+    int32_t decor_total = counts.objects - counts.nine;
+    if (decor_total < 0) {
+        ++skipped;  // fewer objects declared than nine objects found: the file is off
+        decor_total = 0;
+    }
+    // FIX(gribbleton-level-reread): guards against freeing the old arrays by the new counts; each
+    // is freed by its own.
+    free_objects(decor_objects, decor_count);
+    free_objects(nine_objects, nine_count);
+    decor_objects = static_cast<LevelObject*>(
+        std::calloc(static_cast<size_t>(decor_total) + 1, sizeof(LevelObject)));
+    nine_objects = static_cast<LevelObject*>(
+        std::calloc(static_cast<size_t>(counts.nine) + 1, sizeof(LevelObject)));
+    if (decor_objects != nullptr)
+        decor_count = decor_total;
+    if (nine_objects != nullptr)
+        nine_count = counts.nine;
+}
+
+// Pass 2: fills the records. FIX(gribbleton-level-lines): guards against lines that do not fit the
+// counts of pass 1, or have no object to belong to: they are passed over and counted in `skipped`
+// rather than written past the arrays.
+struct LevelFiller {
+    int32_t decor_index = 0;
+    int32_t nine_index = 0;
+    int32_t platform_index = 0;
+    bool last_was_nine = false;
+    LevelObject* frame_target = nullptr;  // the object that q lines extend
+    int skipped = 0;
+
+    void line(const KeyLineValues& line) {
+        switch (line.key) {
+        case 'e': object_line(line); break;
+        case 'q': frame_line(line); break;
+        case 's': copies_line(line); break;
+        case 'f': platform_line(line); break;
+        default: break;
+        }
+    }
+
+    void object_line(const KeyLineValues& line) {
+        frame_target = nullptr;
+        if (line.n < kObjectLineValues) {
+            ++skipped;
+            return;
+        }
+        const bool nine = static_cast<int16_t>(line.v[2]) == kNineZ;
+        int32_t& index = nine ? nine_index : decor_index;
+        LevelObject* objects = nine ? nine_objects : decor_objects;
+        const int32_t count = nine ? nine_count : decor_count;
+        last_was_nine = nine;
+        if (objects == nullptr || index >= count) {
+            ++skipped;
+            return;
+        }
+        object_fill(&objects[index], line.v);
+        frame_target = &objects[index];
+        ++index;
+    }
+
+    // A frame keeps x1, y1, x2, y2 as read; the object takes the size of its last q line.
+    void frame_line(const KeyLineValues& line) {
+        if (line.n < kFrameValues || frame_target == nullptr) {
+            ++skipped;
+            return;
+        }
+        const int16_t x1 = static_cast<int16_t>(line.v[0]);
+        const int16_t y1 = static_cast<int16_t>(line.v[1]);
+        const int16_t x2 = static_cast<int16_t>(line.v[2]);
+        const int16_t y2 = static_cast<int16_t>(line.v[3]);
+        const int16_t i = frame_target->frame;
+        object_set_frame(frame_target, i, x1, y1, x2, y2);
+        frame_target->w = static_cast<int16_t>(x2 - x1);
+        frame_target->h = static_cast<int16_t>(y2 - y1);
+        frame_target->frame = static_cast<int16_t>(i + 1);
+    }
+
+    void copies_line(const KeyLineValues& line) {
+        const int16_t copies = static_cast<int16_t>(line.v[0]);
+        if (line.n < kCopiesValues || decor_index == 0) {
+            ++skipped;  // no decor object before it to copy
+            if (!last_was_nine)
+                frame_target = nullptr;
+            return;
+        }
+        bool all_made = true;
+        for (int16_t k = 0; k < copies; ++k) {
+            if (decor_index >= decor_count) {
+                all_made = false;
+                break;
+            }
+            copy_object(decor_objects[decor_index], decor_objects[decor_index - 1],
+                        static_cast<int16_t>(line.v[1]), static_cast<int16_t>(line.v[2]));
+            ++decor_index;
+        }
+        if (!all_made)
+            ++skipped;
+        // q lines after an s line belong to the last decor object, unless a nine object came last.
+        if (!last_was_nine)
+            frame_target = all_made ? &decor_objects[decor_index - 1] : nullptr;
+    }
+
+    void platform_line(const KeyLineValues& line) {
+        if (line.n < kPlatformValues || platform_index >= platform_count) {
+            ++skipped;
+            return;
+        }
+        platform_set(platform_index, static_cast<int32_t>(line.v[0]),
+                     static_cast<int32_t>(line.v[1]), static_cast<int32_t>(line.v[2]));
+        ++platform_index;
+    }
+};
+
+// Pickups: every object whose t is above 0, decor objects first, as many as pass 1 counted.
+void make_pickups(int32_t counted) {
+    free_pickups();
+    pickup_rects =
+        static_cast<SDL_Rect*>(std::calloc(static_cast<size_t>(counted) + 1, sizeof(SDL_Rect)));
+    pickup_kinds =
+        static_cast<int16_t*>(std::calloc(static_cast<size_t>(counted) + 1, sizeof(int16_t)));
+    if (pickup_rects == nullptr || pickup_kinds == nullptr) {
+        free_pickups();
+        return;
+    }
+    pickup_count = counted;
+    int32_t made = 0;
+    add_pickups_of(decor_objects, decor_count, made);
+    add_pickups_of(nine_objects, nine_count, made);
+}
+
 }  // namespace
 
+// FIX(gribbleton-path-bounds): guards against a name too long for the 32-character paths: cut.
 void level_set_name(const char* name) {
     std::snprintf(tile_picture_path, sizeof tile_picture_path, "bmp/%st.bmp", name);
     std::snprintf(decor_picture_path, sizeof decor_picture_path, "bmp/%sd.bmp", name);
@@ -131,9 +324,9 @@ void level_set_name(const char* name) {
 void level_reset() {
     level_free();
     level_load_pending = 1;
-    map_width = default_map_width;
-    map_height = default_map_height;
-    sky_colour = 252;
+    map_width = kDefaultMapWidth;
+    map_height = kDefaultMapHeight;
+    sky_colour = kSkyColour;
     level_set_name("mine");
 }
 
@@ -142,186 +335,24 @@ void level_request_reload() {
 }
 
 int level_key_line_scan(const char** position, char* token, bool* too_long) {
-    return key_line_scan_with_comma(position, "eq#sf", token, level_token_size, too_long);
+    return key_line_scan_with_comma(position, "eq#sf", token, kLevelTokenSize, too_long);
 }
 
-int level_load(const char* path) {
+TextReadResult level_load(const char* path) {
     KeyLineText text;
     const TextReadResult read = text.read(path, 1);
-    if (read == TextReadResult::open_failed)
-        return 1;
     if (read != TextReadResult::ok)
-        return 2;
-
+        return read;
     int skipped = 0;
-
-    // Pass 1: sizes and counts. The counts start from 0 on every read, so a second read of a
-    // level makes arrays of the same size as the first.
-    int32_t object_count = 0;
-    nine_count = 0;
-    int32_t pickups_counted = 0;
-    long last_t = 0;
-    each_level_line(text.data(), [&](const KeyLineValues& line) {
-        switch (line.key) {
-        case '#': {
-            const int32_t objects = static_cast<int32_t>(line.v[0]);
-            const int16_t width = static_cast<int16_t>(line.v[1]);
-            const int16_t height = static_cast<int16_t>(line.v[2]);
-            const int32_t platform_total = static_cast<int32_t>(line.v[3]);
-            // A map without area, or negative counts, cannot be played or allocated.
-            if (line.n < sizes_values || objects < 0 || width <= 0 || height <= 0 ||
-                platform_total < 0) {
-                ++skipped;
-                break;
-            }
-            object_count = objects;
-            map_width = width;
-            map_height = height;
-            free_platforms();
-            platforms = static_cast<Platform*>(
-                std::calloc(static_cast<size_t>(platform_total) + 1, sizeof(Platform)));
-            if (platforms != nullptr)
-                platform_count = platform_total;
-            break;
-        }
-        case 'e':
-            if (line.n < object_values)
-                break;  // counted as skipped in pass 2
-            if (static_cast<int16_t>(line.v[2]) == nine_z)
-                ++nine_count;
-            last_t = static_cast<int16_t>(line.v[4]);
-            if (last_t > 0)
-                ++pickups_counted;
-            break;
-        case 's':
-            if (line.n >= copies_values && last_t > 0 && static_cast<int16_t>(line.v[0]) > 0)
-                pickups_counted += static_cast<int16_t>(line.v[0]);
-            break;
-        default: break;
-        }
-    });
-
-    // The "#" line's object count holds the decor objects (with their copies) and the nine objects.
-    int32_t decor_total = object_count - nine_count;
-    if (decor_total < 0) {
-        ++skipped;  // fewer objects declared than nine objects found: the file is off
-        decor_total = 0;
-    }
-    const int32_t nine_total = nine_count;
-    free_objects(decor_objects, decor_count);
-    free_objects(nine_objects, nine_count);
-    decor_objects = static_cast<LevelObject*>(
-        std::calloc(static_cast<size_t>(decor_total) + 1, sizeof(LevelObject)));
-    nine_objects = static_cast<LevelObject*>(
-        std::calloc(static_cast<size_t>(nine_total) + 1, sizeof(LevelObject)));
-    if (decor_objects != nullptr)
-        decor_count = decor_total;
-    if (nine_objects != nullptr)
-        nine_count = nine_total;
-
-    // Pass 2: fill the records. Lines that do not fit the counts of pass 1, or have no object to
-    // belong to, are passed over rather than written past the arrays.
-    int32_t decor_index = 0;
-    int32_t nine_index = 0;
-    int32_t platform_index = 0;
-    bool last_was_nine = false;
-    LevelObject* frame_target = nullptr;  // the object that q lines extend
-    each_level_line(text.data(), [&](const KeyLineValues& line) {
-        const long* v = line.v;
-        switch (line.key) {
-        case 'e': {
-            frame_target = nullptr;
-            if (line.n < object_values) {
-                ++skipped;
-                break;
-            }
-            const bool nine = static_cast<int16_t>(v[2]) == nine_z;
-            int32_t& index = nine ? nine_index : decor_index;
-            LevelObject* objects = nine ? nine_objects : decor_objects;
-            const int32_t count = nine ? nine_count : decor_count;
-            last_was_nine = nine;
-            if (objects == nullptr || index >= count) {
-                ++skipped;
-                break;
-            }
-            object_fill(&objects[index], v);
-            frame_target = &objects[index];
-            ++index;
-            break;
-        }
-        case 'q': {
-            if (line.n < frame_values || frame_target == nullptr) {
-                ++skipped;
-                break;
-            }
-            const int16_t x1 = static_cast<int16_t>(v[0]);
-            const int16_t y1 = static_cast<int16_t>(v[1]);
-            const int16_t x2 = static_cast<int16_t>(v[2]);
-            const int16_t y2 = static_cast<int16_t>(v[3]);
-            const int16_t i = frame_target->frame;
-            object_set_frame(frame_target, i, x1, y1, x2, y2);
-            frame_target->w = static_cast<int16_t>(x2 - x1);
-            frame_target->h = static_cast<int16_t>(y2 - y1);
-            frame_target->frame = static_cast<int16_t>(i + 1);
-            break;
-        }
-        case 's': {
-            const int16_t copies = static_cast<int16_t>(v[0]);
-            if (line.n < copies_values || decor_index == 0) {
-                ++skipped;  // no decor object before it to copy
-                if (!last_was_nine)
-                    frame_target = nullptr;
-                break;
-            }
-            bool all_made = true;
-            for (int16_t k = 0; k < copies; ++k) {
-                if (decor_index >= decor_count) {
-                    all_made = false;
-                    break;
-                }
-                copy_object(decor_objects[decor_index], decor_objects[decor_index - 1],
-                            static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]));
-                ++decor_index;
-            }
-            if (!all_made)
-                ++skipped;
-            // q lines after an s line belong to the last decor object, unless a nine object came
-            // last.
-            if (!last_was_nine)
-                frame_target = all_made ? &decor_objects[decor_index - 1] : nullptr;
-            break;
-        }
-        case 'f':
-            if (line.n < platform_values || platform_index >= platform_count) {
-                ++skipped;
-                break;
-            }
-            platform_set(platform_index, static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]),
-                         static_cast<int32_t>(v[2]));
-            ++platform_index;
-            break;
-        default: break;
-        }
-    });
-
-    // Pickups: every object whose t is above 0, decor objects first, as many as pass 1 counted.
-    free_pickups();
-    pickup_rects = static_cast<SDL_Rect*>(
-        std::calloc(static_cast<size_t>(pickups_counted) + 1, sizeof(SDL_Rect)));
-    pickup_kinds = static_cast<int16_t*>(
-        std::calloc(static_cast<size_t>(pickups_counted) + 1, sizeof(int16_t)));
-    if (pickup_rects == nullptr || pickup_kinds == nullptr) {
-        free_pickups();
-    } else {
-        pickup_count = pickups_counted;
-        int32_t made = 0;
-        add_pickups_of(decor_objects, decor_count, made);
-        add_pickups_of(nine_objects, nine_count, made);
-    }
-
+    const LevelCounts counts = count_level_lines(text.data(), skipped);
+    make_object_arrays(counts, skipped);
+    LevelFiller filler;
+    each_level_line(text.data(), [&](const KeyLineValues& line) { filler.line(line); });
+    skipped += filler.skipped;
+    make_pickups(counts.pickups);
     if (skipped > 0)
         std::fprintf(stderr, "%s: %d malformed lines skipped\n", path, skipped);
-    return 0;
+    return TextReadResult::ok;
 }
 
 void platform_set(int32_t index, int32_t x, int32_t y, int32_t w) {
@@ -331,14 +362,15 @@ void platform_set(int32_t index, int32_t x, int32_t y, int32_t w) {
 }
 
 int ground_at(int32_t x, int32_t y) {
-    if (y >= map_height - level_floor_margin)
-        return -1;
+    if (y >= map_height - kFloorMargin)
+        return kGroundFloor;
     for (int32_t k = 0; k < platform_count && platforms != nullptr; ++k) {
         const Platform& p = platforms[k];
+        // FIX(gribbleton-platform-end-overflow): guards against x + w overflowing 32 bits.
         if (p.y == y && p.x <= x && static_cast<int64_t>(x) <= static_cast<int64_t>(p.x) + p.w)
-            return 1;
+            return kGroundPlatform;
     }
-    return 0;
+    return kGroundNone;
 }
 
 int32_t ground_column(int32_t x) {

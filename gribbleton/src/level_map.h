@@ -1,10 +1,11 @@
 // The level map: its size, platforms, decor and foreground ("nine") objects and pickups, read
-// from one level file; the platform test that frog movement uses; the pickups.
+// from one level file; the platform test that frog movement uses.
 #pragma once
 
 #include <SDL.h>
 #include <cstdint>
 
+#include "framework/key_line.h"
 #include "sprite_types.h"
 
 // A walkable line at map row y from column x to column x + w, both ends included.
@@ -17,17 +18,21 @@ struct Platform {
 // Level objects share the sprite-type layout.
 using LevelObject = SpriteType;
 
-constexpr int level_path_size = 32;
-constexpr int level_token_size = 256;
-constexpr int16_t default_map_width = 2560;
-constexpr int16_t default_map_height = 1920;
-constexpr int16_t level_floor_margin = 22;  // the floor line is map_height - 22
+// Pickup kinds, the t of the object they are made from; any other kind above 0 does nothing.
+constexpr int16_t kPickupEnergy = 1;
+constexpr int16_t kPickupAmmo = 2;
+
+constexpr int kLevelPathSize = 32;
+constexpr int kLevelTokenSize = 256;
+constexpr int16_t kDefaultMapWidth = 2560;
+constexpr int16_t kDefaultMapHeight = 1920;
+constexpr int16_t kFloorMargin = 22;  // the floor line is map_height - 22
 
 extern SDL_Surface* tile_picture;
 extern SDL_Surface* decor_picture;
-extern char tile_picture_path[level_path_size];
-extern char decor_picture_path[level_path_size];
-extern char level_file_path[level_path_size];
+extern char tile_picture_path[kLevelPathSize];
+extern char decor_picture_path[kLevelPathSize];
+extern char level_file_path[kLevelPathSize];
 extern int16_t level_load_pending;
 extern int16_t map_width;
 extern int16_t map_height;
@@ -38,21 +43,26 @@ extern int32_t decor_count;
 extern LevelObject* nine_objects;  // nine_count + 1 records, drawn in front of the frogs
 extern int32_t nine_count;
 extern SDL_Rect* pickup_rects;  // pickup_count + 1 entries
-extern int16_t* pickup_kinds;   // pickup_count + 1 entries: 1 energy, 2 ammunition
+extern int16_t* pickup_kinds;   // pickup_count + 1 entries: kPickupEnergy, kPickupAmmo or another
 extern int32_t pickup_count;
 extern uint16_t sky_colour;
 
 void level_reset();
 void level_set_name(const char* name);
 void level_request_reload();
-// Reads a level file: 0 after reading it, 1 when it cannot be opened, 2 on a short read.
-int level_load(const char* path);
+// Reads a level file; anything but TextReadResult::ok leaves the level as it was. Malformed lines
+// are passed over and counted in one line on standard error.
+TextReadResult level_load(const char* path);
 // The level form of the key-line scanner: key set "eq#sf", and a "," appended to the token.
-// `token` holds level_token_size characters. A token that does not fit is cut; when
+// `token` holds kLevelTokenSize characters. A token that does not fit is cut; when
 // `too_long` is given it reports that.
 int level_key_line_scan(const char** position, char* token, bool* too_long = nullptr);
 void platform_set(int32_t index, int32_t x, int32_t y, int32_t w);
-// -1 at or below the floor line, 1 on a platform line, 0 elsewhere.
+// What lies at a map point for a frog's feet: kGroundFloor at or below the floor line,
+// kGroundPlatform on a platform line, kGroundNone elsewhere.
+constexpr int kGroundFloor = -1;
+constexpr int kGroundNone = 0;
+constexpr int kGroundPlatform = 1;
 int ground_at(int32_t x, int32_t y);
 // The column that the platform test takes for a frog at x: x less map_width when x exceeds
 // map_width (only one map width is taken off; the wrap of the next physics step does the rest).
@@ -60,8 +70,6 @@ int32_t ground_column(int32_t x);
 // The map's horizontal wrap, the same for frogs and shots: x above map_width - 1 becomes 0; then
 // x below 0 becomes map_width - 1.
 void wrap_map_x(int16_t& x);
-// Applies the pickups to the frogs in play; always 0.
-int pickups_update();
 void level_load_background(const char* name, int number);
 void level_free();
 void level_debug_print();

@@ -39,14 +39,14 @@ void draw_frame() {
     objects_draw(screen);
     dead_overlay_draw(screen);
     hud_draw(screen);
-    clip_rect = SDL_Rect{0, kPanelTop, 320, kPanelHeight};
+    clip_rect = SDL_Rect{0, kPanelTop, kScreenWidth, kPanelHeight};
     SDL_SetClipRect(screen, &clip_rect);
     if (panel_visible)
         panel_draw(screen);
 }
 
 void advance_level() {
-    frame_delay = 55;
+    frame_delay = kLevelFrameDelay;
     sound_play(kLevelAdvanceSlot, 0);
     message_log_clear();
     ++level_number;
@@ -70,7 +70,7 @@ const LevelEntry* level_entry(int level) {
 int level_step() {
     clip_rect.x = 0;
     clip_rect.y = 0;
-    clip_rect.w = 320;
+    clip_rect.w = kScreenWidth;
     if (survivor != player_frog) {
         draw_frame();
         return 1;
@@ -80,7 +80,7 @@ int level_step() {
         return 1;
     }
     level_number = kLastLevel + 1;
-    clip_rect = SDL_Rect{0, 0, 320, 240};
+    clip_rect = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
     SDL_SetClipRect(screen, &clip_rect);
     set_score_entry(frame_ticks, static_cast<uint16_t>(frog_table[0].frogs_used));
     return 0;

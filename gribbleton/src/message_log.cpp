@@ -24,7 +24,8 @@ void message_log_add(const char* text) {
     --message_log_head;
     MessageLine& line = message_log[message_log_head];
     std::memset(line.text, 0, sizeof line.text);
-    std::memcpy(line.text, text, strnlen(text, kMessageLineSize - 1));  // a longer text is cut
+    // FIX(gribbleton-log-line-bounds): guards against a text longer than the line: it is cut.
+    std::memcpy(line.text, text, strnlen(text, kMessageLineSize - 1));
     line.timeout = kMessageTimeout;
     if (message_log_head == 0)
         message_log_head = kMessageLogLines;
@@ -70,7 +71,7 @@ void message_log_read_file(const char* path) {
             }
             line[length++] = text[i];
             if (length >= kMessageLineSize)
-                break;  // a line of 26 characters ends the reading
+                break;  // KEPT(gribbleton-log-file-long-line): a line of 26 characters ends it
         }
     }
     std::free(text);

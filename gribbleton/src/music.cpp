@@ -33,8 +33,9 @@ bool list_music_folder(const char* folder, std::vector<std::string>& entries) {
     while (const dirent* entry = readdir(directory))
         entries.emplace_back(entry->d_name);
     closedir(directory);
-    // The file system lists entries in no fixed order; the handheld lists "." and ".." first and
-    // then the files by name, which music_index (starting at 3) counts on.
+    // FIX(gribbleton-music-folder-order): guards against the file system's order, which is none:
+    // the handheld lists "." and ".." first and then the files by name, which music_index
+    // (starting at 3) counts on.
     std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
         const int rank_a = listing_rank(a), rank_b = listing_rank(b);
         if (rank_a != rank_b)
@@ -64,8 +65,8 @@ void music_next_track() {
         const int path_length =
             std::snprintf(buffer, sizeof buffer, "%s/%s", kMusicFolder, name.c_str());
         if (path_length < 0 || static_cast<size_t>(path_length) >= sizeof buffer) {
-            // A cut path would name another file: leave the slot empty, as for a file that does not
-            // load.
+            // FIX(gribbleton-music-path-cut): guards against loading another file under a cut path;
+            // the slot stays empty, as for a file that does not load.
             std::fprintf(stderr, "music file name too long: %s\n", name.c_str());
         } else {
             sound_slots[0] = Mix_LoadWAV(buffer);

@@ -1,10 +1,12 @@
 #include "panel.h"
 
 #include "framework/pictures.h"
+#include "frog_actions.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "picture_files.h"
 #include "shots.h"
+#include "sprite_types.h"
 
 namespace {
 
@@ -13,15 +15,26 @@ constexpr const char* kHandsPath = "bmp/hands.bmp";
 
 const SDL_Rect kFireHand[2] = {{0, 0, 42, 48}, {0, 0, 42, 46}};
 const SDL_Rect kFireHandPlace[2] = {{67, 192, 0, 0}, {93, 194, 0, 0}};
-const SDL_Rect kMoveHand2 = {147, 0, 41, 55};
-const SDL_Rect kMoveHand3 = {43, 0, 41, 55};
+const SDL_Rect kMoveHandJump = {147, 0, 41, 55};
+const SDL_Rect kMoveHandWalk = {43, 0, 41, 55};
 
+constexpr uint32_t kAmmoBarColour = 139;
+constexpr uint32_t kEnergyBarColour = 228;
+
+// The radar: 51 columns from screen x kRadarLeft; rows kRadarTop to kRadarBottom pass its test,
+// though the panel's clip rectangle shows them only down to row 239.
+constexpr int kRadarLeft = 134;
+constexpr int kRadarLastColumn = 50;
+constexpr int kRadarTop = 210;
+constexpr int kRadarBottom = 262;
+
+// The radar dot of a frog by its state: one for each hit state, a plain dot for the others.
 SDL_Rect frog_dot(int16_t state) {
     switch (state) {
-    case 9: return SDL_Rect{104, 18, 2, 2};
-    case 11: return SDL_Rect{104, 20, 2, 2};
-    case 20:
-    case 21: return SDL_Rect{104, 23, 2, 2};
+    case kStateKnocked: return SDL_Rect{104, 18, 2, 2};
+    case kStateHitBySpit: return SDL_Rect{104, 20, 2, 2};
+    case kStateHitByLightning:
+    case kStateSpare: return SDL_Rect{104, 23, 2, 2};
     default: return SDL_Rect{104, 15, 2, 2};
     }
 }
@@ -39,6 +52,58 @@ void fill_bar(SDL_Surface* target, int x, int y, int width, uint32_t colour) {
     SDL_FillRect(target, &bar, colour);
 }
 
+// The weapon, fire and move hands. The panel is the only place that brings the weapon back into
+// 0..2 and resets a fire flag or move mode it has no hand for.
+void draw_hands(SDL_Surface* target) {
+    if (weapon > kWeaponLightning)
+        weapon = kWeaponSpit;
+    if (weapon < kWeaponSpit)
+        weapon = kWeaponLightning;
+    panel_blit(SDL_Rect{85, static_cast<Sint16>(15 * weapon), 18, 14}, hands_picture, target, 28,
+               204);
+
+    if (fire_flag == 0 || fire_flag == 1) {
+        panel_blit(kFireHand[fire_flag], hands_picture, target, kFireHandPlace[fire_flag].x,
+                   kFireHandPlace[fire_flag].y);
+    } else {
+        fire_flag = 0;
+    }
+
+    if (move_mode == kMoveModeJump) {
+        panel_blit(kMoveHandJump, hands_picture, target, 185, 192);
+    } else if (move_mode == kMoveModeWalk) {
+        panel_blit(kMoveHandWalk, hands_picture, target, 211, 185);
+    } else {
+        move_mode = kMoveModeWalk;
+    }
+}
+
+// A dot for every frog in play (dead enemies excepted) and every live weapon shot near the player.
+void draw_radar(const Frog& player, SDL_Surface* target) {
+    for (int i = 0; i < frog_count && i < kFrogTableSize; ++i) {
+        const Frog& frog = frog_table[i];
+        const int column = radar_column(frog.x, player.x);
+        const int row = radar_row(frog.y, player.y);
+        if (row < kRadarTop || row > kRadarBottom || column < 0 || column > kRadarLastColumn)
+            continue;
+        if (frog.state == kStateDead && frog.team != player.team)
+            continue;  // dead enemies get no dot
+        panel_blit(frog_dot(frog.state), hands_picture, target, kRadarLeft + column, row);
+    }
+    for (int k = 0; shots != nullptr && k < kShotPoolSlots; ++k) {
+        const Shot& shot = shots[k];
+        if (shot.type != kBubbleLive && shot.type != kSpitLive && shot.type != kLightning)
+            continue;
+        const int row = radar_row(shot.y, player.y);
+        // KEPT(gribbleton-radar-shots-any-column): a shot's column is not tested, so a shot far
+        // to the side is drawn past the radar's edge.
+        if (row < kRadarTop || row > kRadarBottom)
+            continue;
+        const SDL_Rect dot =
+            shot.type == kLightning ? SDL_Rect{99, 40, 1, 1} : SDL_Rect{101, 8, 1, 1};
+        panel_blit(dot, hands_picture, target, kRadarLeft + radar_column(shot.x, player.x), row);
+    }
+}
 }  // namespace
 
 SDL_Surface* panel_picture = nullptr;
@@ -48,11 +113,11 @@ int16_t panel_on = 0;
 void panel_load() {
     weapon = 0;
     fire_flag = 0;
-    move_mode = 3;
+    move_mode = kMoveModeWalk;
     panel_on = 1;
     panel_free();
-    panel_picture = require_keyed_picture(kPanelPath);
-    hands_picture = require_keyed_picture(kHandsPath);
+    panel_picture = load_keyed_picture_or_exit(kPanelPath);
+    hands_picture = load_keyed_picture_or_exit(kHandsPath);
 }
 
 void panel_reload() {
@@ -97,55 +162,11 @@ void panel_draw(SDL_Surface* target) {
     SDL_Rect panel_place{0, kPanelTop, 0, 0};
     if (SDL_BlitSurface(panel_picture, nullptr, target, &panel_place) == -2)
         panel_reload();
-
-    // The only place that keeps the weapon in 0..2.
-    if (weapon > 2)
-        weapon = 0;
-    if (weapon < 0)
-        weapon = 2;
-    panel_blit(SDL_Rect{85, static_cast<Sint16>(15 * weapon), 18, 14}, hands_picture, target, 28,
-               204);
-
-    if (fire_flag == 0 || fire_flag == 1) {
-        panel_blit(kFireHand[fire_flag], hands_picture, target, kFireHandPlace[fire_flag].x,
-                   kFireHandPlace[fire_flag].y);
-    } else {
-        fire_flag = 0;
-    }
-
-    if (move_mode == 2) {
-        panel_blit(kMoveHand2, hands_picture, target, 185, 192);
-    } else if (move_mode == 3) {
-        panel_blit(kMoveHand3, hands_picture, target, 211, 185);
-    } else {
-        move_mode = 3;
-    }
-
+    draw_hands(target);
     const Frog& player = frog_table[player_frog];
     if (player.ammo > 0)
-        fill_bar(target, 271, 204, ammo_bar_width(player.ammo), 139);
+        fill_bar(target, 271, 204, ammo_bar_width(player.ammo), kAmmoBarColour);
     if (player.energy > 0)
-        fill_bar(target, 275, 224, energy_bar_width(player.energy), 228);
-
-    for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
-        const Frog& frog = frog_table[i];
-        const int column = radar_column(frog.x, player.x);
-        const int row = radar_row(frog.y, player.y);
-        if (row < 210 || row > 262 || column < 0 || column > 50)
-            continue;
-        if (frog.state == 22 && frog.team != player.team)
-            continue;  // dead enemies get no dot
-        panel_blit(frog.state == 22 ? frog_dot(5) : frog_dot(frog.state), hands_picture, target,
-                   134 + column, row);
-    }
-    for (int k = 0; shots != nullptr && k < shot_pool_slots; ++k) {
-        const Shot& shot = shots[k];
-        if (shot.type != 4 && shot.type != 8 && shot.type != 23)
-            continue;
-        const int row = radar_row(shot.y, player.y);
-        if (row < 210 || row > 262)
-            continue;  // the column is not tested
-        const SDL_Rect dot = shot.type == 23 ? SDL_Rect{99, 40, 1, 1} : SDL_Rect{101, 8, 1, 1};
-        panel_blit(dot, hands_picture, target, 134 + radar_column(shot.x, player.x), row);
-    }
+        fill_bar(target, 275, 224, energy_bar_width(player.energy), kEnergyBarColour);
+    draw_radar(player, target);
 }

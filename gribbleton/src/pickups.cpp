@@ -1,22 +1,20 @@
-// Pickups: a frog whose box holds a pickup's centre gets its effect, in every frame it does.
-#include "level_map.h"
+#include "pickups.h"
 
 #include "framework/rects.h"
-#include "framework/sound_table.h"
 #include "frogs.h"
 #include "game_globals.h"
+#include "level_map.h"
+#include "sprite_types.h"
 
 namespace {
 
-constexpr int16_t pickup_energy = 1;
-constexpr int16_t pickup_ammo = 2;
-constexpr int16_t energy_sound = 18;
-constexpr int16_t ammo_sound = 19;
+constexpr int16_t kEnergySound = 18;
+constexpr int16_t kAmmoSound = 19;
 
 }  // namespace
 
-int pickups_update() {
-    for (int i = 0; i < frog_count && i < frog_table_size; ++i) {
+int pickups_update(FrameCues& cues) {
+    for (int i = 0; i < frog_count && i < kFrogTableSize; ++i) {
         for (int32_t j = 0; j < pickup_count; ++j) {
             Frog& frog = frog_table[i];
             const int16_t hw = sprite_half_width(i);
@@ -33,16 +31,16 @@ int pickups_update() {
             if (point_in_rect(centre_x, centre_y, box) == 0)
                 continue;
 
-            if (pickup_kinds[j] == pickup_energy) {
-                frog_set_state(i, STATE_STANDING);
-                frog.energy = i == 0 ? player_full_energy : enemy_full_energy;
+            if (pickup_kinds[j] == kPickupEnergy) {
+                frog_set_state(i, kStateStanding);
+                frog.energy = i == 0 ? kPlayerFullEnergy : kEnemyFullEnergy;
                 frog.speed = 0;
                 if (i == 0)
                     panel_visible = 1;
-                sound_play(energy_sound, 0);
-            } else if (pickup_kinds[j] == pickup_ammo) {
-                frog.ammo = full_ammo;
-                sound_play(ammo_sound, 0);
+                cues.sound(kEnergySound);
+            } else if (pickup_kinds[j] == kPickupAmmo) {
+                frog.ammo = kFullAmmo;
+                cues.sound(kAmmoSound);
             }
         }
     }

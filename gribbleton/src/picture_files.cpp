@@ -20,6 +20,8 @@ SDL_Surface* load_keyed_picture(const char* path) {
     return picture;
 }
 
+// FIX(gribbleton-missing-picture): guards against drawing from a picture that did not load; every
+// picture that frames draw from ends the game here in an orderly way instead.
 void end_for_missing_picture(const char* path) {
     std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
     sound_close();
@@ -27,7 +29,7 @@ void end_for_missing_picture(const char* path) {
     std::exit(1);
 }
 
-SDL_Surface* require_keyed_picture(const char* path) {
+SDL_Surface* load_keyed_picture_or_exit(const char* path) {
     SDL_Surface* picture = load_keyed_picture(path);
     if (picture == nullptr)
         end_for_missing_picture(path);

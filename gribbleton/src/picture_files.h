@@ -13,4 +13,4 @@ SDL_Surface* load_keyed_picture(const char* path);
 [[noreturn]] void end_for_missing_picture(const char* path);
 
 // load_keyed_picture, ending the program when the picture is missing.
-SDL_Surface* require_keyed_picture(const char* path);
+SDL_Surface* load_keyed_picture_or_exit(const char* path);

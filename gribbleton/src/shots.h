@@ -1,25 +1,31 @@
 // The pool of 200 shots and effects: weapon shots, dust, fragments, bumps. A slot whose type
-// is 0 is free.
+// is kNoShot is free.
 #pragma once
 
 #include <cstdint>
+
+// The type of a free slot.
+constexpr int16_t kNoShot = 0;
+
+// Keypad 5, the centre key: no direction. A shot or effect spawned with it stays where it is.
+constexpr int16_t kKeypadCentre = 5;
 
 struct Shot {
     int16_t x;  // map position of the shot's centre
     int16_t y;
     int16_t z;      // copy of the sprite type's z; nothing reads it
     int16_t owner;  // frog that fired or caused it
-    int16_t type;   // sprite type; 0 marks a free slot
+    int16_t type;   // sprite type; kNoShot marks a free slot
     int16_t dir;    // keypad direction code; 5 stays in place
     int16_t frame;
     int16_t tick;
     int16_t lifetime;  // updates left before it expires
 };
 
-constexpr int shot_pool_slots = 200;  // slots that are ever used
-constexpr int shot_pool_room = 201;   // records allocated
+constexpr int kShotPoolSlots = 200;  // slots that are ever used
+constexpr int kShotPoolRoom = 201;   // records allocated
 
-extern Shot* shots;  // shot_pool_room records while the sprite set exists, else nullptr
+extern Shot* shots;  // kShotPoolRoom records while the sprite set exists, else nullptr
 
 // Allocates a fresh zeroed pool (freeing an old one); frees it.
 void shot_pool_alloc();

@@ -46,7 +46,8 @@ size_t format_signal_line(int signal_number, char* out, size_t size) {
 }
 
 void on_signal(int signal_number) {
-    // Only async-signal-safe calls here: no stdio, no exit handlers.
+    // FIX(gribbleton-signal-async-safe): guards against stdio and exit handlers in a signal
+    // handler; only async-signal-safe calls here.
     char line[40];
     const size_t length = format_signal_line(signal_number, line, sizeof line);
     static const char kHalt[] = "frog halt\n";

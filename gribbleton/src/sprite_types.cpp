@@ -11,8 +11,8 @@
 #include "shots.h"
 
 SDL_Surface* sprite_sheet = nullptr;
-char sprite_picture_path[sprite_path_size] = "";
-char sprite_file_path[sprite_path_size] = "";
+char sprite_picture_path[kSpritePathSize] = "";
+char sprite_file_path[kSpritePathSize] = "";
 int16_t sprites_reload_pending = 0;
 SpriteType* sprite_types = nullptr;
 int32_t sprite_type_count = 0;
@@ -20,7 +20,7 @@ int32_t sprite_type_count = 0;
 namespace {
 
 // Stands in for a type number that the set does not hold.
-const SpriteType no_sprite_type{};
+const SpriteType kNoSpriteType{};
 
 void free_type_array() {
     if (sprite_types == nullptr)
@@ -40,12 +40,22 @@ void free_type_array() {
     std::exit(1);
 }
 
-// One line of the sprite-type file. Lines that do not fit the file's "#" count, come before the
-// line they belong to or lack values are passed over and counted in `skipped`.
+// One line of the sprite-type file. FIX(gribbleton-sprite-file-lines): guards against lines that
+// do not fit the file's "#" count, come before the line they belong to or lack values: they are
+// passed over and counted in `skipped`.
 struct SpriteFileReader {
     int32_t next_type = 0;   // record that the next e line fills
     int32_t last_type = -1;  // record that q lines extend; -1 when there is none
     int skipped = 0;
+
+    void line(const KeyLineValues& line) {
+        switch (line.key) {
+        case '#': declare(line.v, line.n); break;
+        case 'e': type_line(line.v, line.n); break;
+        case 'q': frame_line(line.v, line.n); break;
+        default: break;
+        }
+    }
 
     void declare(const long* v, int n) {
         const int16_t count = static_cast<int16_t>(v[0]);
@@ -64,14 +74,14 @@ struct SpriteFileReader {
     void type_line(const long* v, int n) {
         const int32_t index = next_type++;
         last_type = -1;
-        if (n < object_line_values + 1 || sprite_types == nullptr || index >= sprite_type_count) {
+        if (n < kObjectLineValues + 1 || sprite_types == nullptr || index >= sprite_type_count) {
             ++skipped;
             return;
         }
         SpriteType& type = sprite_types[index];
         object_fill(&type, v);
         type.palette =
-            static_cast<int16_t>(v[object_line_values]);  // the sprite file's twelfth value
+            static_cast<int16_t>(v[kObjectLineValues]);  // the sprite file's twelfth value
         last_type = index;
     }
 
@@ -96,28 +106,19 @@ struct SpriteFileReader {
 }  // namespace
 
 int sprite_key_line_scan(const char** position, char* token, bool* too_long) {
-    return key_line_scan_with_comma(position, "eq#", token, sprite_token_size, too_long);
+    return key_line_scan_with_comma(position, "eq#", token, kSpriteTokenSize, too_long);
 }
 
-int sprites_load(const char* path) {
+TextReadResult sprites_load(const char* path) {
     KeyLineText text;
     const TextReadResult read = text.read(path, 1);
     if (read == TextReadResult::open_failed)
-        return 1;
+        return read;
 
-    int result = 2;
     SpriteFileReader reader;
     if (read == TextReadResult::ok) {
-        for_each_key_line<sprite_token_size>(text.data(), sprite_key_line_scan,
-                                             [&](const KeyLineValues& line) {
-                                                 switch (line.key) {
-                                                 case '#': reader.declare(line.v, line.n); break;
-                                                 case 'e': reader.type_line(line.v, line.n); break;
-                                                 case 'q': reader.frame_line(line.v, line.n); break;
-                                                 default: break;
-                                                 }
-                                             });
-        result = 0;
+        for_each_key_line<kSpriteTokenSize>(text.data(), sprite_key_line_scan,
+                                            [&](const KeyLineValues& line) { reader.line(line); });
     }
     text.release();
 
@@ -128,7 +129,7 @@ int sprites_load(const char* path) {
     }
     if (reader.skipped > 0)
         std::fprintf(stderr, "%s: %d malformed lines skipped\n", path, reader.skipped);
-    return result;
+    return read;
 }
 
 void sprites_init() {
@@ -137,21 +138,23 @@ void sprites_init() {
     std::snprintf(sprite_file_path, sizeof sprite_file_path, "%s", "bmp/tank.elf");
     shot_pool_alloc();
 
-    sprite_sheet = require_keyed_picture(sprite_picture_path);
+    sprite_sheet = load_keyed_picture_or_exit(sprite_picture_path);
 
-    const int result = sprites_load(sprite_file_path);
+    const TextReadResult result = sprites_load(sprite_file_path);
     sprites_reload_pending = 0;
 
     // Every frame draws and moves things by sprite-type number: without the file's types the game
-    // cannot go on.
-    if (result == 1)
-        end_without_sprite_types("cannot open it");
-    if (result == 2)
-        end_without_sprite_types("short read");
-    if (sprite_type_count < sprite_types_needed) {
+    // cannot go on. FIX(gribbleton-sprite-types-missing): guards against playing without them.
+    switch (result) {
+    case TextReadResult::ok: break;
+    case TextReadResult::open_failed: end_without_sprite_types("cannot open it");
+    case TextReadResult::no_memory:  // nothing of the text was read, as in a short read
+    case TextReadResult::short_read: end_without_sprite_types("short read");
+    }
+    if (sprite_type_count < kSpriteTypesNeeded) {
         char reason[64];
         std::snprintf(reason, sizeof reason, "%d sprite types, the game needs %d",
-                      static_cast<int>(sprite_type_count), static_cast<int>(sprite_types_needed));
+                      static_cast<int>(sprite_type_count), static_cast<int>(kSpriteTypesNeeded));
         end_without_sprite_types(reason);
     }
 }
@@ -167,7 +170,7 @@ void sprites_free() {
 
 const SpriteType& sprite_type_of(int number) {
     if (sprite_types == nullptr || number < 0 || number > sprite_type_count)
-        return no_sprite_type;
+        return kNoSpriteType;
     return sprite_types[number];
 }
 
@@ -202,7 +205,8 @@ void object_fill(SpriteType* record, const long* values) {
 
 void object_alloc_frames(SpriteType* record) {
     std::free(record->frames);
-    // At least one zeroed frame, so that frame 0 of a type without frames can be read safely.
+    // FIX(gribbleton-frame-bounds): guards against reading frame 0 of a type without frames: at
+    // least one zeroed frame is made.
     const int count = record->frame_count > 0 ? record->frame_count : 1;
     record->frames = static_cast<FrameRect*>(std::calloc(count, sizeof(FrameRect)));
 }
@@ -216,7 +220,7 @@ void object_set_frame(SpriteType* record, int i, int16_t a, int16_t b, int16_t c
 void object_clear(SpriteType* record) {
     record->o = 1;
     record->palette = 0;
-    std::free(record->frames);  // cleared, not lost
+    std::free(record->frames);  // FIX(gribbleton-frames-leak): guards against a leak
     record->frames = nullptr;
     record->w = 0;
     record->h = 0;
@@ -249,6 +253,7 @@ void sprites_debug_print(const SpriteType* records, int count) {
     }
 }
 
+// FIX(gribbleton-path-bounds) as for the level's paths.
 void sprites_set_name(const char* name) {
     std::snprintf(sprite_picture_path, sizeof sprite_picture_path, "bmp/%s.bmp", name);
     std::snprintf(sprite_file_path, sizeof sprite_file_path, "bmp/%s.elf", name);
@@ -257,7 +262,7 @@ void sprites_set_name(const char* name) {
 
 void sprites_reload() {
     if (sprite_sheet != nullptr)
-        SDL_FreeSurface(sprite_sheet);  // replaced, not leaked
+        SDL_FreeSurface(sprite_sheet);  // FIX(gribbleton-sheet-leak): guards against a leak
     sprite_sheet = load_picture(sprite_picture_path);
     sprites_load(sprite_file_path);
 }

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <cstdint>
 
+#include "framework/key_line.h"
+
 // One frame's source rectangle in a picture. Sprite types store x, y, width, height; level
 // objects store the q line's x1, y1, x2, y2 as they are (drawing uses only x and y there).
 struct FrameRect {
@@ -15,19 +17,24 @@ struct FrameRect {
     int16_t h;
 };
 
+// The fields keep their order and their one-letter names from the file's "e" line; t, r and o
+// are values of that line that sprite types carry but do not use.
 struct SpriteType {
-    int16_t x;         // spawn offset of a shot or effect along x
-    int16_t y;         // spawn offset along y
-    int16_t z;         // copied into shots; nothing reads it
+    int16_t x;         // spawn offset of a shot or effect along x (taken off when leftward)
+    int16_t y;         // spawn offset along y (taken off when upward)
+    int16_t z;         // copied into shots; nothing reads it. A level object of z 9 is drawn
+                       // in front of the frogs
     int16_t sentinel;  // 0; -1 in the end record after the last type
-    int16_t t;
-    int16_t r;
-    int16_t frame;  // while reading: q lines met so far; 0 afterwards
-    int16_t tick;   // starting animation tick of a frog state or a new shot
-    int16_t time;   // frames a frog stays in this state; a shot's lifetime
-    int16_t w;      // size of the last q line
+    int16_t t;         // a level object's pickup kind (kPickupEnergy, kPickupAmmo); unused by
+                       // sprite types
+    int16_t r;         // read and kept; nothing uses it
+    int16_t frame;     // while reading: q lines met so far; 0 afterwards
+    int16_t tick;      // starting animation tick of a frog state or a new shot (0: the file
+                       // does not set it)
+    int16_t time;      // frames a frog stays in this state; a shot's lifetime in updates
+    int16_t w;         // width and height of the last q line
     int16_t h;
-    int16_t o;
+    int16_t o;            // read and kept; nothing uses it
     int16_t frame_count;  // number of animation frames
     int16_t speed;        // pixels a shot moves per update along each axis
     int16_t delay;        // animation delay; 0 holds the frame
@@ -36,40 +43,48 @@ struct SpriteType {
     FrameRect* frames;    // frame_count entries (at least one, zeroed)
 };
 
-// Sprite-type numbers with a role of their own. A frog's state is the type it shows;
-// a shot's type is its kind.
-constexpr int16_t STATE_MOVING = 0;
-constexpr int16_t STATE_TURNING = 1;
-constexpr int16_t STATE_JUMPING = 2;
-constexpr int16_t SHOT_KIND1_FLIGHT = 3;
-constexpr int16_t SHOT_KIND1_LIVE = 4;
-constexpr int16_t STATE_STANDING = 5;
-constexpr int16_t STATE_RESET = 6;
-constexpr int16_t EFFECT_DUST = 7;
-constexpr int16_t SHOT_KIND0_LIVE = 8;
-constexpr int16_t STATE_KNOCKED = 9;
-constexpr int16_t EFFECT_KNOCK_END = 10;
-constexpr int16_t STATE_HIT_KIND0 = 11;
-constexpr int16_t EFFECT_HIT_KIND0 = 12;
-constexpr int16_t EFFECT_KIND1_END = 16;
-constexpr int16_t EFFECT_KIND0_END = 17;
-constexpr int16_t STATE_HIT_KIND2 = 20;
-constexpr int16_t STATE_DEAD = 22;
-constexpr int16_t SHOT_KIND2 = 23;
-constexpr int16_t STATE_DROPPING = 24;
-constexpr int16_t STATE_HOP = 25;
-constexpr int16_t EFFECT_BUMP = 26;
-constexpr int16_t SHOT_KIND0_FLIGHT = 27;
+// Sprite-type numbers with a role of their own. A frog's state is the type it shows; a shot's
+// type is its kind. The three weapons make chains of types: spit flies harmless as kSpitFlight,
+// turns into kSpitLive and ends as kSpitEnd; the bubble goes kBubbleFlight, kBubbleLive,
+// kBubbleEnd; lightning is kLightning from start to end.
+constexpr int16_t kStateMoving = 0;   // walking at speed 4 or running at speed 8
+constexpr int16_t kStateTurning = 1;  // turning on the spot
+constexpr int16_t kStateJumping = 2;  // jumping up from the ground, without gravity
+constexpr int16_t kBubbleFlight = 3;  // weapon kind 1 leaving the mouth, harmless
+constexpr int16_t kBubbleLive = 4;    // knocks the frog it hits
+constexpr int16_t kStateStanding = 5;
+constexpr int16_t kStateReset = 6;       // just placed, before the frog's first action
+constexpr int16_t kEffectDust = 7;       // puff of dust behind the feet
+constexpr int16_t kSpitLive = 8;         // weapon kind 0, live
+constexpr int16_t kStateKnocked = 9;     // knocked by a live bubble
+constexpr int16_t kEffectKnockEnd = 10;  // at the end of kStateKnocked
+constexpr int16_t kStateHitBySpit = 11;
+constexpr int16_t kEffectSpitSplat = 12;  // at a frog hit by spit
+constexpr int16_t kFragmentEye = 13;      // the fragments of a frog that dies: 13, 14, 15, 18, 19
+constexpr int16_t kFragmentLeg = 14;
+constexpr int16_t kFragmentChunk = 15;
+constexpr int16_t kBubbleEnd = 16;
+constexpr int16_t kSpitEnd = 17;
+constexpr int16_t kFragmentBelly = 18;
+constexpr int16_t kFragmentDrop = 19;
+constexpr int16_t kStateHitByLightning = 20;
+constexpr int16_t kStateSpare = 21;  // no role of its own; the radar shows it as type 20
+constexpr int16_t kStateDead = 22;
+constexpr int16_t kLightning = 23;      // weapon kind 2: costs ammunition to fire
+constexpr int16_t kStateDropping = 24;  // dropping through a platform
+constexpr int16_t kStateHop = 25;       // hop or bounce in the air, without gravity
+constexpr int16_t kEffectBump = 26;     // two frogs bump
+constexpr int16_t kSpitFlight = 27;     // weapon kind 0 leaving the mouth, harmless
 
 // The game refers to types 0 to 27 by number, so the file must define at least this many.
-constexpr int32_t sprite_types_needed = 28;
+constexpr int32_t kSpriteTypesNeeded = 28;
 
-constexpr int sprite_path_size = 32;
-constexpr int sprite_token_size = 256;
+constexpr int kSpritePathSize = 32;
+constexpr int kSpriteTokenSize = 256;
 
 extern SDL_Surface* sprite_sheet;
-extern char sprite_picture_path[sprite_path_size];
-extern char sprite_file_path[sprite_path_size];
+extern char sprite_picture_path[kSpritePathSize];
+extern char sprite_file_path[kSpritePathSize];
 extern int16_t sprites_reload_pending;
 extern SpriteType* sprite_types;  // sprite_type_count + 1 records; the last is the end record
 extern int32_t sprite_type_count;
@@ -77,8 +92,9 @@ extern int32_t sprite_type_count;
 // Builds the sprite set at start-up. Without a usable sprite sheet or sprite-type file the game
 // cannot draw or play: it writes one line to standard error and ends with exit status 1.
 void sprites_init();
-// Reads a sprite-type file: 0 after reading it, 1 when it cannot be opened, 2 on a short read.
-int sprites_load(const char* path);
+// Reads a sprite-type file. When it cannot be opened nothing changes; when it cannot be read whole
+// nothing of it is parsed, but the type array that exists is still closed with its end record.
+TextReadResult sprites_load(const char* path);
 void sprites_free();
 
 int16_t sprite_width(int i);  // of the type that frog i shows
@@ -92,13 +108,14 @@ const SpriteType& sprite_type_of(int number);
 // The values that an "e" line of the sprite-type file and of the level file have in common, in
 // the order of the line: x, y, z, o, t, frame_count, r, speed, delay, time, sound (each kept in
 // 16 bits). Sets frame to 0 and makes the record's frame array.
-constexpr int object_line_values = 11;
+constexpr int kObjectLineValues = 11;
 void object_fill(SpriteType* record, const long* values);
 void object_alloc_frames(SpriteType* record);
 void object_set_frame(SpriteType* record, int i, int16_t a, int16_t b, int16_t c, int16_t d);
 void object_clear(SpriteType* record);
-// Frame `frame` of a record, or nullptr when the record has no such frame
-// (a state set directly can leave a frog's frame number from its previous state).
+// Frame `frame` of a record, or nullptr when the record has no such frame.
+// FIX(gribbleton-frame-bounds): guards against reading past the frames, since a state set directly
+// can leave a frog's frame number from its previous state.
 const FrameRect* sprite_frame_rect(const SpriteType* record, int frame);
 
 // The animation rule that frogs, shots and level objects share. With a delay other than 0 the
@@ -125,6 +142,6 @@ void sprites_set_name(const char* name);
 void sprites_reload();
 
 // The sprite form of the key-line scanner: key set "eq#", and a "," appended to the token.
-// `token` holds sprite_token_size characters. A token that does not fit is cut; when
+// `token` holds kSpriteTokenSize characters. A token that does not fit is cut; when
 // `too_long` is given it reports that.
 int sprite_key_line_scan(const char** position, char* token, bool* too_long = nullptr);

@@ -1,11 +1,14 @@
+#include "startup.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "dead_overlay.h"
+#include "end_sequence.h"
+#include "frame_loop.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
-#include "game.h"
 #include "game_globals.h"
 #include "help.h"
 #include "hud.h"
@@ -26,9 +29,11 @@ constexpr int16_t kSecondPictureSlot = 15;
 }  // namespace
 
 SDL_Surface* open_game_screen() {
-    // SDL_HWPALETTE keeps the logical palette apart from the displayed one, so select_palette
-    // tints the display while blits keep mapping through the untinted colours.
-    return display_set_video_mode(320, 240, 8, SDL_SWSURFACE | SDL_HWPALETTE | SDL_FULLSCREEN);
+    // FIX(gribbleton-tint-physical-palette): guards against a tint that changes the colours blits
+    // map through: SDL_HWPALETTE keeps the logical palette apart from the displayed one, so
+    // select_palette tints the display while blits keep mapping through the untinted colours.
+    return display_set_video_mode(kScreenWidth, kScreenHeight, 8,
+                                  SDL_SWSURFACE | SDL_HWPALETTE | SDL_FULLSCREEN);
 }
 
 void load_play_state() {
@@ -82,6 +87,6 @@ int game_main() {
     sound_play(kMusicSlot, -1);
     show_help();
 
-    run_frame_loop(sleep_milliseconds);
+    run_frame_loop();
     return run_end_sequence();
 }

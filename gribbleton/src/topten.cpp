@@ -10,7 +10,9 @@
 #include "font.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
+#include "input.h"
 #include "music.h"
+#include "platform/pad_buttons.h"
 
 namespace {
 
@@ -153,8 +155,8 @@ void format_score_time(uint32_t time, char* out, size_t size) {
 }
 
 void format_score_line(const ScoreEntry& entry, char* out, size_t size) {
-    // A name without its terminator (a damaged file) is read no further than its 12 bytes; a line
-    // longer than the buffer is cut.
+    // FIX(gribbleton-score-name-bounds): guards against a name without its terminator (a damaged
+    // file), read no further than its 12 bytes; a line longer than the buffer is cut.
     const int name_length = static_cast<int>(strnlen(entry.name, kScoreNameSize));
     std::snprintf(out, size, "%-10.*s  %02lu:%02lu:%02lu  %d", name_length, entry.name,
                   static_cast<unsigned long>((entry.time / 3888000) % 60),
@@ -207,14 +209,14 @@ int enter_name(SDL_Surface* target) {
         return 0;
     if (event.type == SDL_JOYBUTTONDOWN) {
         switch (event.jbutton.button) {
-        case 0: name_entry_edit(NameEdit::letter_up); break;
-        case 4: name_entry_edit(NameEdit::letter_down); break;
-        case 2: name_entry_edit(NameEdit::cursor_left); break;
-        case 6: name_entry_edit(NameEdit::cursor_right); break;
-        case 13: save_scores(); return 1;
-        case 10: music_next_track(); break;
-        case 16: sound_volume_step(8); break;
-        case 17: sound_volume_step(-8); break;
+        case kPadUp: name_entry_edit(NameEdit::letter_up); break;
+        case kPadDown: name_entry_edit(NameEdit::letter_down); break;
+        case kPadLeft: name_entry_edit(NameEdit::cursor_left); break;
+        case kPadRight: name_entry_edit(NameEdit::cursor_right); break;
+        case kPadB: save_scores(); return 1;
+        case kPadL: music_next_track(); break;
+        case kPadVolumeUp: sound_volume_step(kVolumeStep); break;
+        case kPadVolumeDown: sound_volume_step(-kVolumeStep); break;
         default: break;
         }
     } else if (event.type == SDL_KEYDOWN) {
@@ -225,8 +227,8 @@ int enter_name(SDL_Surface* target) {
         case SDLK_RIGHT: name_entry_edit(NameEdit::cursor_right); break;
         case SDLK_b: save_scores(); return 1;
         case SDLK_r: music_next_track(); break;
-        case SDLK_F7: sound_volume_step(8); break;
-        case SDLK_F6: sound_volume_step(-8); break;
+        case SDLK_F7: sound_volume_step(kVolumeStep); break;
+        case SDLK_F6: sound_volume_step(-kVolumeStep); break;
         default: break;
         }
     }

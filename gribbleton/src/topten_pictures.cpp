@@ -41,9 +41,9 @@ void topten_pictures_init() {
 void topten_pictures_load() {
     char path[64];
     std::snprintf(path, sizeof path, "bmp/%s.bmp", topten_pictures.name);
-    topten_pictures.main_picture = require_keyed_picture(path);
+    topten_pictures.main_picture = load_keyed_picture_or_exit(path);
     std::snprintf(path, sizeof path, "bmp/%sd.bmp", topten_pictures.name);
-    topten_pictures.frame_picture = require_keyed_picture(path);
+    topten_pictures.frame_picture = load_keyed_picture_or_exit(path);
 }
 
 void topten_pictures_free() {

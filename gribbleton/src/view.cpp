@@ -12,8 +12,9 @@
 namespace {
 
 constexpr int kTile = 128;
-constexpr int kViewWidth = 320;
-constexpr int kViewHeight = 205;
+// Below the map's bottom the sky band reaches down to the panel's top, or to the play area's
+// bottom when fewer rows than that are left.
+constexpr int kSkyBandEnd = kPanelTop;
 
 SDL_Rect map_rect(int x, int y, int w, int h) {
     return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y),
@@ -99,11 +100,11 @@ void load_pending_level() {
 
 ViewPlan plan_level_view(int16_t px, int16_t py) {
     ViewPlan plan{};
-    int y = py - 102;
+    int y = py - kPlayerViewY;
     int h = kViewHeight;
     int32_t target_y = 0;
     if (y < 0) {
-        int s = 92 - std::abs(static_cast<int>(py));
+        int s = kMapTopRow - std::abs(static_cast<int>(py));
         if (s < 0)
             s = 0;
         plan.has_sky_band = s > 0;
@@ -115,27 +116,27 @@ ViewPlan plan_level_view(int16_t px, int16_t py) {
         if (remaining < 0)
             remaining = 0;
         h = remaining;
-        const int band_end = remaining > 185 ? 205 : 185;
+        const int band_end = remaining > kSkyBandEnd ? kViewHeight : kSkyBandEnd;
         plan.has_sky_band = remaining < band_end;
         plan.sky_band = map_rect(0, remaining, kViewWidth, band_end - remaining);
     }
-    split_horizontally(plan, px - 160, y, h, target_y, true, false);
+    split_horizontally(plan, px - kPlayerViewX, y, h, target_y, true, false);
     return plan;
 }
 
 ViewPlan plan_objects_view(int16_t px, int16_t py) {
     ViewPlan plan{};
-    int y = py - 102;
+    int y = py - kPlayerViewY;
     int h = kViewHeight;
     int32_t target_y = 0;
     if (y < 0) {
-        target_y = 92 - py;  // no absolute value and no lower bound here
+        target_y = kMapTopRow - py;  // no absolute value and no lower bound here
         y = 0;
     } else if (y + kViewHeight > map_height) {
         // The view ends at the map's bottom, as for the level, but no band is filled.
         h = map_height - y < 0 ? 0 : map_height - y;
     }
-    split_horizontally(plan, px - 160, y, h, target_y, false, true);
+    split_horizontally(plan, px - kPlayerViewX, y, h, target_y, false, true);
     return plan;
 }
 

@@ -6,6 +6,19 @@
 #include <SDL.h>
 #include <cstdint>
 
+#include "game_globals.h"
+
+// The view is the play area: kViewWidth x kViewHeight map pixels with the player's frog at
+// (kPlayerViewX, kPlayerViewY).
+// KEPT(gribbleton-view-top-shift): near the map's top the map's row 0 comes down to screen row
+// kMapTopRow - |py|, so the frog stands at kMapTopRow, ten rows above its usual place; the nine
+// objects take kMapTopRow - py, without the absolute value or a lower bound.
+constexpr int kViewWidth = kScreenWidth;
+constexpr int kViewHeight = kPlayAreaHeight;
+constexpr int kPlayerViewX = 160;
+constexpr int kPlayerViewY = 102;
+constexpr int kMapTopRow = 92;
+
 // One piece of the view: the map rectangle `view` drawn with its top-left corner at the target
 // offset.
 struct ViewPiece {

@@ -1,12 +1,8 @@
 #include "game_fixture.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "dead_overlay.h"
 #include "draw_sprites.h"
@@ -14,13 +10,13 @@
 #include "framework/frame_pacer.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
-#include "game.h"
 #include "game_globals.h"
 #include "hud.h"
 #include "level_map.h"
 #include "panel.h"
 #include "shots.h"
 #include "sprite_types.h"
+#include "startup.h"
 #include "topten.h"
 #include "topten_pictures.h"
 
@@ -36,7 +32,7 @@ SDL_Color palette_colour(int i) {
 void write_bmp(const std::string& path, int w, int h, uint8_t fill,
                const std::vector<std::pair<SDL_Rect, uint8_t>>& rects) {
     SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 8, 0, 0, 0, 0);
-    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(nullptr, picture);
     SDL_Color colours[256];
     for (int i = 0; i < 256; ++i)
         colours[i] = palette_colour(i);
@@ -46,35 +42,18 @@ void write_bmp(const std::string& path, int w, int h, uint8_t fill,
         SDL_FillRect(picture, &rect, colour);
     if (fs::path(path).has_parent_path())
         fs::create_directories(fs::path(path).parent_path());
-    ASSERT_EQ(SDL_SaveBMP(picture, path.c_str()), 0) << path;
+    ASSERT_EQ(0, SDL_SaveBMP(picture, path.c_str())) << path;
     SDL_FreeSurface(picture);
-}
-
-void write_text(const std::string& path, const std::string& text) {
-    if (fs::path(path).has_parent_path())
-        fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 uint8_t pixel_at(SDL_Surface* surface, int x, int y) {
     return static_cast<uint8_t*>(surface->pixels)[y * surface->pitch + x];
 }
 
-TempWorkDir::TempWorkDir() {
-    char name[] = "/tmp/gribbleton-test-XXXXXX";
-    path_ = mkdtemp(name);
-    previous_ = fs::current_path();
-    fs::current_path(path_);
-}
+namespace {
 
-TempWorkDir::~TempWorkDir() {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-void write_game_data() {
-    // Font: glyph i solid in colour 1 + i, the blank glyph transparent; the cursor mark at x 466.
+// Font: glyph i solid in colour 1 + i, the blank glyph transparent; the cursor mark at x 466.
+void write_font() {
     std::vector<std::pair<SDL_Rect, uint8_t>> glyphs;
     for (int i = 0; i < 39; ++i) {
         glyphs.push_back({SDL_Rect{static_cast<Sint16>(10 * i), 0, 10, 17},
@@ -82,8 +61,10 @@ void write_game_data() {
     }
     glyphs.push_back({SDL_Rect{466, 0, 14, 2}, kCursorColour});
     write_bmp("bmp/alphabet.bmp", 480, 18, 185, glyphs);
+}
 
-    // Sprites: type t is one 16 x 16 frame at (16 t, 0), left half and right half in two colours.
+// Sprites: type t is one 16 x 16 frame at (16 t, 0), left half and right half in two colours.
+void write_sprites() {
     std::vector<std::pair<SDL_Rect, uint8_t>> sprites;
     std::string tank = "#:28\n";
     for (int t = 0; t < 28; ++t) {
@@ -96,10 +77,11 @@ void write_game_data() {
         tank += "q:" + std::to_string(16 * t) + ",0," + std::to_string(16 * t + 16) + ",16\n";
     }
     write_bmp("bmp/tank.bmp", 16 * 28, 16, 185, sprites);
-    write_text("bmp/tank.elf", tank);
+    write_file("bmp/tank.elf", tank);
+}
 
-    // Level: the tile shows 16 colours in 32 x 32 blocks; the decor picture has three 16 x 16
-    // frames.
+// Level: the tile shows 16 colours in 32 x 32 blocks; the decor picture has three 16 x 16 frames.
+void write_level() {
     std::vector<std::pair<SDL_Rect, uint8_t>> tile;
     for (int by = 0; by < 4; ++by) {
         for (int bx = 0; bx < 4; ++bx) {
@@ -113,12 +95,16 @@ void write_game_data() {
               {{SDL_Rect{0, 0, 16, 16}, kDecorColour},
                {SDL_Rect{16, 0, 16, 16}, kDecorColour + 1},
                {SDL_Rect{32, 0, 16, 16}, kDecorColour + 2}});
-    write_text("bmp/mine.elf",
+    write_file("bmp/mine.elf",
                "#:1,2560,1920,1\n"
                "e:3000,3000,0,0,0,1,0,0,0,0,0\n"
                "q:0,0,16,16\n"
                "f:0,1000,2559\n");
+}
 
+// The panel with its hands (weapons 220-222, radar dots 211-216), the overlay, the name entry's
+// pictures and the full-screen pictures.
+void write_other_pictures() {
     write_bmp("bmp/control.bmp", 320, 55, kPanelColour);
     write_bmp("bmp/hands.bmp", 188, 55, kHandsColour,
               {{SDL_Rect{85, 0, 18, 14}, 220},
@@ -138,10 +124,19 @@ void write_game_data() {
     }
 }
 
+}  // namespace
+
+void write_game_data() {
+    write_font();
+    write_sprites();
+    write_level();
+    write_other_pictures();
+}
+
 }  // namespace fixture
 
 void GameTest::SetUp() {
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK)) << SDL_GetError();
     game_globals_reset();
     current_entry_reset();
     current_palette = 0;

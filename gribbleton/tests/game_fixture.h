@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+
 namespace fixture {
 
 // Colours of the generated pictures (palette indices).
@@ -28,26 +31,14 @@ constexpr uint8_t kToptenFramesColour = 241;
 constexpr uint8_t kFullScreenColour = 242;
 constexpr uint8_t kBackground = 0;
 
-// Writes an 8-bit BMP of the fixture palette; `paint` fills it.
+// Writes an 8-bit BMP of the fixture palette, filled with `fill` and then with each rectangle's
+// colour.
 void write_bmp(const std::string& path, int w, int h, uint8_t fill,
                const std::vector<std::pair<SDL_Rect, uint8_t>>& rects = {});
-void write_text(const std::string& path, const std::string& text);
 // The palette every fixture picture carries: entry i = (i, 255 - i, (i * 7) & 255).
 SDL_Color palette_colour(int i);
 
 uint8_t pixel_at(SDL_Surface* surface, int x, int y);
-
-// A fresh temporary directory as the working directory; removed with its content afterwards.
-class TempWorkDir {
-public:
-    TempWorkDir();
-    ~TempWorkDir();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-    std::string previous_;
-};
 
 // Writes the whole data set the game needs at start-up into the working directory: pictures,
 // "bmp/tank.elf" with 28 sprite types of 16 x 16, "bmp/mine.elf" with one platform and one object.
@@ -66,7 +57,7 @@ protected:
     // An 8-bit surface of the screen's size to draw on, filled with colour 0.
     SDL_Surface* surface();
 
-    fixture::TempWorkDir dir_;
+    TempDir dir_{TempDir::Mode::enter};
     SDL_Surface* surface_ = nullptr;
 };
 

@@ -11,7 +11,7 @@ inline void push_pad_button(int button, bool pressed = true) {
     event.jbutton.which = 0;
     event.jbutton.button = static_cast<Uint8>(button);
     event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    ASSERT_EQ(0, SDL_PushEvent(&event));
 }
 
 inline void push_event_of_type(Uint8 type) {
@@ -21,7 +21,7 @@ inline void push_event_of_type(Uint8 type) {
         event.button.button = SDL_BUTTON_LEFT;
         event.button.state = SDL_PRESSED;
     }
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    ASSERT_EQ(0, SDL_PushEvent(&event));
 }
 
 inline void push_key_press(SDLKey key) {
@@ -29,7 +29,7 @@ inline void push_key_press(SDLKey key) {
     event.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
     event.key.keysym.sym = key;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    ASSERT_EQ(0, SDL_PushEvent(&event));
 }
 
 inline int pending_events() {

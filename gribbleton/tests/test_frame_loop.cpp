@@ -2,14 +2,17 @@
 
 #include <vector>
 
+#include "end_sequence.h"
+#include "frame_loop.h"
 #include "framework/frame_pacer.h"
 #include "frogs.h"
-#include "game.h"
 #include "game_fixture.h"
 #include "game_globals.h"
 #include "message_log.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
+#include "sprite_types.h"
+#include "startup.h"
 #include "topten.h"
 
 namespace {
@@ -20,14 +23,19 @@ uint32_t fake_clock() {
     return fake_now;
 }
 std::vector<uint32_t> waits;
+std::vector<uint8_t> panel_pixels;  // a pixel of the panel strip as each frame's flip left it
 int quit_after = 0;
 int kill_enemy_at = -1;
+int weaken_player_at = -1;
 
 void fake_wait(uint32_t milliseconds) {
     waits.push_back(milliseconds);
+    panel_pixels.push_back(fixture::pixel_at(screen, 10, 230));
     fake_now += milliseconds + 20;
     if (static_cast<int>(waits.size()) == kill_enemy_at)
-        frog_table[1].state = 22;
+        frog_table[1].state = kStateDead;
+    if (static_cast<int>(waits.size()) == weaken_player_at)
+        frog_table[0].energy = 10;  // the player frog dies in the next frame's physics
     if (static_cast<int>(waits.size()) == quit_after)
         push_event_of_type(SDL_QUIT);
 }
@@ -38,10 +46,12 @@ protected:
         GameTest::SetUp();
         load_game();
         screen = open_game_screen();
-        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(nullptr, screen);
         frame_clock = Clock{fake_clock, fake_wait};
         fake_now = 20;
         waits.clear();
+        panel_pixels.clear();
+        weaken_player_at = -1;
         frog_scatter_all();
     }
 };
@@ -49,14 +59,14 @@ protected:
 TEST_F(FrameLoopTest, FramesPaceAt83MsUntilTheFirstAdvanceThen55) {
     quit_after = 12;
     kill_enemy_at = 5;  // the player is the sole survivor from the sixth frame on
-    run_frame_loop(fake_wait);
-    ASSERT_EQ(waits.size(), 12u);
+    run_frame_loop();
+    ASSERT_EQ(12u, waits.size());
     // Every second frame waits: 83 - 20 on level 1, 55 - 20 from level 2 on.
     const uint32_t expected[12] = {0, 63, 0, 63, 0, 63, 0, 35, 0, 35, 0, 35};
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(waits[i], expected[i]) << i;
-    EXPECT_EQ(level_number, 2);
-    EXPECT_EQ(frame_delay, 55);
+        EXPECT_EQ(expected[i], waits[i]) << i;
+    EXPECT_EQ(2, level_number);
+    EXPECT_EQ(55, frame_delay);
 }
 
 TEST_F(FrameLoopTest, PausedFramesAreDrawnButTheWorldStands) {
@@ -67,14 +77,33 @@ TEST_F(FrameLoopTest, PausedFramesAreDrawnButTheWorldStands) {
     frog_table[0].y = 300;
     survivor = 1;  // not counted again while paused, although two frogs live
     message_log_add("paused");
-    run_frame_loop(fake_wait);
-    EXPECT_EQ(frog_table[0].x, 700);
-    EXPECT_EQ(frog_table[0].y, 300);
-    EXPECT_EQ(survivor, 1);
+    run_frame_loop();
+    EXPECT_EQ(700, frog_table[0].x);
+    EXPECT_EQ(300, frog_table[0].y);
+    EXPECT_EQ(1, survivor);
     // Every paused frame is still drawn: the log line's time runs down in all five frames (the
     // quit comes in the fifth frame's input, after its drawing).
-    EXPECT_EQ(message_log[kMessageLogLines - 1].timeout, kMessageTimeout - 5);
-    EXPECT_EQ(waits.size(), 4u);
+    EXPECT_EQ(kMessageTimeout - 5, message_log[kMessageLogLines - 1].timeout);
+    EXPECT_EQ(4u, waits.size());
+}
+
+// The player frog's death shows in the frame it happens in: the world update asks for a black
+// screen and the frame loop paints it before that frame's flip (within the panel's clip rectangle,
+// where the frame's drawing left it).
+TEST_F(FrameLoopTest, PlayersDeathPaintsTheScreenInTheFrameItHappens) {
+    quit_after = 2;
+    kill_enemy_at = -1;
+    weaken_player_at = 1;
+    SDL_Color colours[256];  // the fixture's palette, so that blits keep their colour indices
+    for (int i = 0; i < 256; ++i)
+        colours[i] = fixture::palette_colour(i);
+    SDL_SetPalette(screen, SDL_LOGPAL | SDL_PHYSPAL, colours, 0, 256);
+    run_frame_loop();
+    ASSERT_EQ(2u, panel_pixels.size());
+    EXPECT_EQ(fixture::kPanelColour, panel_pixels[0]);  // frame 1: the panel as drawn
+    EXPECT_EQ(0, panel_pixels[1]);                      // frame 2: drawn, then painted black
+    EXPECT_EQ(kStateDead, frog_table[0].state);
+    EXPECT_EQ(0, panel_visible);
 }
 
 TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
@@ -83,10 +112,10 @@ TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
     kill_enemy_at = 1;
     quit_after = 100;
     load_scores();
-    run_frame_loop(fake_wait);
-    EXPECT_EQ(level_number, 9);
-    EXPECT_EQ(current_entry.time, frame_ticks);
-    ASSERT_EQ(score_qualifies(), 1);
+    run_frame_loop();
+    EXPECT_EQ(9, level_number);
+    EXPECT_EQ(frame_ticks, current_entry.time);
+    ASSERT_EQ(1, score_qualifies());
 
     // The name entry: "AB" and B to save, one event per frame.
     push_pad_button(kPadUp);
@@ -95,12 +124,12 @@ TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
     push_pad_button(kPadUp);
     push_pad_button(kPadB);
     waits.clear();
-    run_name_entry(fake_wait);
-    EXPECT_EQ(waits.size(), 5u);
+    run_name_entry();
+    EXPECT_EQ(5u, waits.size());
     load_scores();
-    EXPECT_STREQ(score_table[0].name, "AB");
-    EXPECT_EQ(score_table[0].time, current_entry.time);
-    EXPECT_STREQ(score_table[1].name, "KORVALDEN");
+    EXPECT_STREQ("AB", score_table[0].name);
+    EXPECT_EQ(current_entry.time, score_table[0].time);
+    EXPECT_STREQ("KORVALDEN", score_table[1].name);
 }
 
 }  // namespace

@@ -27,23 +27,23 @@ TEST(PlayClock, CountsInItsOwnSteps) {
     for (const Case& c : cases) {
         char text[16];
         format_play_clock(c.ticks, text, sizeof text);
-        EXPECT_STREQ(text, c.text) << c.ticks;
+        EXPECT_STREQ(c.text, text) << c.ticks;
     }
 }
 
 TEST(TextGlyphs, DrawTextAndLogUseDifferentSets) {
-    EXPECT_EQ(text_glyph('0'), 0);
-    EXPECT_EQ(text_glyph('Z'), 35);
-    EXPECT_EQ(text_glyph(':'), 36);
-    EXPECT_EQ(text_glyph(' '), 39);
-    EXPECT_EQ(text_glyph('a'), -1);
-    EXPECT_EQ(text_glyph('/'), -1);
-    EXPECT_EQ(text_glyph('.'), -1);
-    EXPECT_EQ(log_glyph('a'), 10);
-    EXPECT_EQ(log_glyph('/'), 37);
-    EXPECT_EQ(log_glyph('.'), 38);
-    EXPECT_EQ(log_glyph(' '), -1);
-    EXPECT_EQ(log_glyph('-'), -1);
+    EXPECT_EQ(0, text_glyph('0'));
+    EXPECT_EQ(35, text_glyph('Z'));
+    EXPECT_EQ(36, text_glyph(':'));
+    EXPECT_EQ(39, text_glyph(' '));
+    EXPECT_EQ(-1, text_glyph('a'));
+    EXPECT_EQ(-1, text_glyph('/'));
+    EXPECT_EQ(-1, text_glyph('.'));
+    EXPECT_EQ(10, log_glyph('a'));
+    EXPECT_EQ(37, log_glyph('/'));
+    EXPECT_EQ(38, log_glyph('.'));
+    EXPECT_EQ(-1, log_glyph(' '));
+    EXPECT_EQ(-1, log_glyph('-'));
 }
 
 class HudTest : public GameTest {};
@@ -54,10 +54,10 @@ TEST_F(HudTest, LogRowsStartAtY19NewestFirst) {
     message_log_add("2");
     message_log_add("3");
     hud_draw(surface());
-    EXPECT_EQ(pixel_at(surface(), 12, 19 + 8), glyph_colour(3));
-    EXPECT_EQ(pixel_at(surface(), 12, 38 + 8), glyph_colour(2));
-    EXPECT_EQ(pixel_at(surface(), 12, 57 + 8), glyph_colour(1));
-    EXPECT_EQ(pixel_at(surface(), 12, 76 + 8), 0);
+    EXPECT_EQ(glyph_colour(3), pixel_at(surface(), 12, 19 + 8));
+    EXPECT_EQ(glyph_colour(2), pixel_at(surface(), 12, 38 + 8));
+    EXPECT_EQ(glyph_colour(1), pixel_at(surface(), 12, 57 + 8));
+    EXPECT_EQ(0, pixel_at(surface(), 12, 76 + 8));
 }
 
 TEST_F(HudTest, LogShowsLowerCaseWithCapitalsAndSkipsBlanks) {
@@ -65,27 +65,45 @@ TEST_F(HudTest, LogShowsLowerCaseWithCapitalsAndSkipsBlanks) {
     message_log_add("now playing: a.b");
     hud_draw(surface());
     const int y = 19 + 8;
-    EXPECT_EQ(pixel_at(surface(), 10 + 2, y), glyph_colour(text_glyph('N')));
-    EXPECT_EQ(pixel_at(surface(), 10 + 30 + 2, y), 0);  // the blank is not drawn
-    EXPECT_EQ(pixel_at(surface(), 10 + 110 + 2, y), glyph_colour(36));
-    EXPECT_EQ(pixel_at(surface(), 10 + 140 + 2, y), glyph_colour(38));
+    EXPECT_EQ(glyph_colour(text_glyph('N')), pixel_at(surface(), 10 + 2, y));
+    EXPECT_EQ(0, pixel_at(surface(), 10 + 30 + 2, y));  // the blank is not drawn
+    EXPECT_EQ(glyph_colour(36), pixel_at(surface(), 10 + 110 + 2, y));
+    EXPECT_EQ(glyph_colour(38), pixel_at(surface(), 10 + 140 + 2, y));
 }
 
 TEST_F(HudTest, DrawTextShowsOnlyColonAndBlanksOfALowerCaseLine) {
     load_game();
     SDL_FillRect(surface(), nullptr, 77);
     draw_text(surface(), 0, 50, "now playing: x", -1);
-    EXPECT_EQ(pixel_at(surface(), 2, 58), 77);  // 'n' keeps its place empty
-    EXPECT_EQ(pixel_at(surface(), 112, 58), glyph_colour(36));
-    EXPECT_EQ(pixel_at(surface(), 32, 58), 77);  // blank glyph 39 is transparent
+    EXPECT_EQ(77, pixel_at(surface(), 2, 58));  // 'n' keeps its place empty
+    EXPECT_EQ(glyph_colour(36), pixel_at(surface(), 112, 58));
+    EXPECT_EQ(77, pixel_at(surface(), 32, 58));  // blank glyph 39 is transparent
 }
 
 TEST_F(HudTest, DrawTextPutsTheCursorMarkOverItsCharacter) {
     load_game();
     draw_text(surface(), 31, 210, "AB", 1);
-    EXPECT_EQ(pixel_at(surface(), 31 + 10 - 2, 208), fixture::kCursorColour);
-    EXPECT_EQ(pixel_at(surface(), 31 - 2, 208), 0);
-    EXPECT_EQ(pixel_at(surface(), 31 + 12, 215), glyph_colour(text_glyph('B')));
+    EXPECT_EQ(fixture::kCursorColour, pixel_at(surface(), 31 + 10 - 2, 208));
+    EXPECT_EQ(0, pixel_at(surface(), 31 - 2, 208));
+    EXPECT_EQ(glyph_colour(text_glyph('B')), pixel_at(surface(), 31 + 12, 215));
+}
+
+// A glyph blit that fails (here: onto a locked surface) loads the font again, without its colour
+// key, so from then on a glyph's background shows.
+TEST_F(HudTest, FailedGlyphBlitReloadsTheFontWithoutItsKey) {
+    load_game();
+    ASSERT_TRUE(font_picture->flags & SDL_SRCCOLORKEY);
+    SDL_FillRect(surface(), nullptr, 77);
+    draw_text(surface(), 0, 50, " ", -1);
+    EXPECT_EQ(77, pixel_at(surface(), 2, 58));  // the blank glyph is transparent
+
+    SDL_LockSurface(surface());
+    draw_text(surface(), 0, 50, "A", -1);
+    SDL_UnlockSurface(surface());
+    ASSERT_NE(nullptr, font_picture);
+    EXPECT_FALSE(font_picture->flags & SDL_SRCCOLORKEY);
+    draw_text(surface(), 0, 50, " ", -1);
+    EXPECT_EQ(kTransparentColour, pixel_at(surface(), 2, 58));
 }
 
 TEST_F(HudTest, LineFadesAfter180DrawnFrames) {
@@ -94,12 +112,12 @@ TEST_F(HudTest, LineFadesAfter180DrawnFrames) {
     for (int frame = 0; frame < 180; ++frame) {
         SDL_FillRect(surface(), nullptr, 0);
         hud_draw(surface());
-        ASSERT_EQ(pixel_at(surface(), 12, 27), glyph_colour(text_glyph('X'))) << frame;
+        ASSERT_EQ(glyph_colour(text_glyph('X')), pixel_at(surface(), 12, 27)) << frame;
     }
     SDL_FillRect(surface(), nullptr, 0);
     hud_draw(surface());
-    EXPECT_EQ(pixel_at(surface(), 12, 27), 0);
-    EXPECT_EQ(message_log[19].timeout, 0);
+    EXPECT_EQ(0, pixel_at(surface(), 12, 27));
+    EXPECT_EQ(0, message_log[19].timeout);
 }
 
 TEST_F(HudTest, TimeoutAbove180IsDropped) {
@@ -107,7 +125,7 @@ TEST_F(HudTest, TimeoutAbove180IsDropped) {
     message_log_add("X");
     message_log[19].timeout = 300;
     hud_draw(surface());
-    EXPECT_EQ(message_log[19].timeout, 0);
+    EXPECT_EQ(0, message_log[19].timeout);
 }
 
 TEST_F(HudTest, LevelClockAndFrogTextsArePlaced) {
@@ -117,27 +135,27 @@ TEST_F(HudTest, LevelClockAndFrogTextsArePlaced) {
     frog_table[0].frogs_used = 3;
     hud_draw(surface());
     const int y = 2 + 8;
-    EXPECT_EQ(pixel_at(surface(), 10 + 2, y), glyph_colour(text_glyph('L')));
-    EXPECT_EQ(pixel_at(surface(), 10 + 60 + 2, y), glyph_colour(4));
+    EXPECT_EQ(glyph_colour(text_glyph('L')), pixel_at(surface(), 10 + 2, y));
+    EXPECT_EQ(glyph_colour(4), pixel_at(surface(), 10 + 60 + 2, y));
     // The clock is centred on x 160: 11 characters from x 105.
-    EXPECT_EQ(pixel_at(surface(), 105 + 2, y), glyph_colour(0));
-    EXPECT_EQ(pixel_at(surface(), 105 + 30 + 2, y), glyph_colour(0));
-    EXPECT_EQ(pixel_at(surface(), 105 + 40 + 2, y), glyph_colour(1));
-    EXPECT_EQ(pixel_at(surface(), 105 + 20 + 2, y), glyph_colour(36));
-    EXPECT_EQ(pixel_at(surface(), 105 + 100 + 2, y), glyph_colour(5));
+    EXPECT_EQ(glyph_colour(0), pixel_at(surface(), 105 + 2, y));
+    EXPECT_EQ(glyph_colour(0), pixel_at(surface(), 105 + 30 + 2, y));
+    EXPECT_EQ(glyph_colour(1), pixel_at(surface(), 105 + 40 + 2, y));
+    EXPECT_EQ(glyph_colour(36), pixel_at(surface(), 105 + 20 + 2, y));
+    EXPECT_EQ(glyph_colour(5), pixel_at(surface(), 105 + 100 + 2, y));
     // "FROG 3": six characters from x 250, ending at x 310.
-    EXPECT_EQ(pixel_at(surface(), 250, y), glyph_colour(text_glyph('F')));
-    EXPECT_EQ(pixel_at(surface(), 309, y), glyph_colour(3));
-    EXPECT_EQ(pixel_at(surface(), 310, y), 0);
-    EXPECT_EQ(pixel_at(surface(), 249, y), 0);
+    EXPECT_EQ(glyph_colour(text_glyph('F')), pixel_at(surface(), 250, y));
+    EXPECT_EQ(glyph_colour(3), pixel_at(surface(), 309, y));
+    EXPECT_EQ(0, pixel_at(surface(), 310, y));
+    EXPECT_EQ(0, pixel_at(surface(), 249, y));
 }
 
 TEST_F(HudTest, StatusStripFillCoversItsRows) {
     load_game();
     status_strip_fill(surface(), 99);
-    EXPECT_EQ(pixel_at(surface(), 0, 194), 0);
-    EXPECT_EQ(pixel_at(surface(), 0, 195), 99);
-    EXPECT_EQ(pixel_at(surface(), 319, 239), 99);
+    EXPECT_EQ(0, pixel_at(surface(), 0, 194));
+    EXPECT_EQ(99, pixel_at(surface(), 0, 195));
+    EXPECT_EQ(99, pixel_at(surface(), 319, 239));
 }
 
 }  // namespace

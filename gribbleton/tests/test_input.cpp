@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "framework/keypad_direction.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
 #include "game_fixture.h"
@@ -12,6 +13,7 @@
 #include "message_log.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
+#include "sprite_types.h"
 
 namespace {
 
@@ -21,8 +23,8 @@ protected:
         GameTest::SetUp();
         load_game();
         screen = surface();
-        frog_table[0].state = 5;
-        frog_table[0].dir = 6;
+        frog_table[0].state = kStateStanding;
+        frog_table[0].dir = kKeypadRight;
     }
 
     // Presses pushed one by one from another thread, each after the previous one was taken,
@@ -49,16 +51,16 @@ protected:
 TEST_F(InputTest, LThenRInOneFrameQuits) {
     push_pad_button(kPadL);
     push_pad_button(kPadR);
-    EXPECT_EQ(game_input(), 1);
+    EXPECT_EQ(1, game_input());
 }
 
 TEST_F(InputTest, LAloneClearsTheLogAndTheFireFlag) {
     message_log_add("old line");
     fire_flag = 1;
     push_pad_button(kPadL);
-    EXPECT_EQ(game_input(), 0);
-    EXPECT_EQ(message_log_find("old line"), 1);
-    EXPECT_EQ(fire_flag, 0);
+    EXPECT_EQ(0, game_input());
+    EXPECT_EQ(1, message_log_find("old line"));
+    EXPECT_EQ(0, fire_flag);
 }
 
 TEST_F(InputTest, LReleasedBeforeRShowsTheHelpInsteadOfQuitting) {
@@ -67,22 +69,22 @@ TEST_F(InputTest, LReleasedBeforeRShowsTheHelpInsteadOfQuitting) {
     push_pad_button(kPadR);
     press_later(3);  // the three waits of the help sequence
     paused = 1;
-    EXPECT_EQ(game_input(), 0);
-    EXPECT_EQ(paused, 0);
-    EXPECT_EQ(fixture::pixel_at(surface(), 10, 10), 252);  // the help ends on the sky colour
+    EXPECT_EQ(0, game_input());
+    EXPECT_EQ(0, paused);
+    EXPECT_EQ(252, fixture::pixel_at(surface(), 10, 10));  // the help ends on the sky colour
 }
 
 TEST_F(InputTest, LAndRAcrossTwoFramesDoNotQuit) {
     push_pad_button(kPadL);
-    EXPECT_EQ(game_input(), 0);
+    EXPECT_EQ(0, game_input());
     push_pad_button(kPadR);
     press_later(3);
-    EXPECT_EQ(game_input(), 0);
+    EXPECT_EQ(0, game_input());
 }
 
 TEST_F(InputTest, WindowClosedQuits) {
     push_event_of_type(SDL_QUIT);
-    EXPECT_EQ(game_input(), 1);
+    EXPECT_EQ(1, game_input());
 }
 
 TEST_F(InputTest, XStepsTheWeaponDownOncePerPressAndNotWhileFiring) {
@@ -90,25 +92,25 @@ TEST_F(InputTest, XStepsTheWeaponDownOncePerPressAndNotWhileFiring) {
     push_pad_button(kPadX, false);
     push_pad_button(kPadX);
     game_input();
-    EXPECT_EQ(weapon, -2);
+    EXPECT_EQ(-2, weapon);
     push_pad_button(kPadX, false);
     push_pad_button(kPadA);
     push_pad_button(kPadX);
     game_input();
-    EXPECT_EQ(weapon, -2);
-    EXPECT_EQ(fire_flag, 0);
-    EXPECT_EQ(fire_latch, 1);
+    EXPECT_EQ(-2, weapon);
+    EXPECT_EQ(0, fire_flag);
+    EXPECT_EQ(1, fire_latch);
 }
 
 TEST_F(InputTest, FireCountsTheLatchAndSetsTheFlag) {
     push_pad_button(kPadA);
     push_pad_button(kPadStickPressed);
     game_input();
-    EXPECT_EQ(fire_latch, 2);
-    EXPECT_EQ(fire_flag, 1);
+    EXPECT_EQ(2, fire_latch);
+    EXPECT_EQ(1, fire_flag);
     push_pad_button(kPadY, false);
     game_input();
-    EXPECT_EQ(fire_latch, 0);
+    EXPECT_EQ(0, fire_latch);
 }
 
 TEST_F(InputTest, SelectTogglesThePauseAndReleasesOfFireButtonsEndIt) {
@@ -117,19 +119,19 @@ TEST_F(InputTest, SelectTogglesThePauseAndReleasesOfFireButtonsEndIt) {
         paused = t.before;
         push_pad_button(kPadSelect);
         game_input();
-        EXPECT_EQ(paused, t.after) << t.before;
+        EXPECT_EQ(t.after, paused) << t.before;
     }
     for (int button : {kPadA, kPadB, kPadX, kPadY}) {
         paused = 1;
         push_pad_button(button, false);
         game_input();
-        EXPECT_EQ(paused, 0) << button;
+        EXPECT_EQ(0, paused) << button;
     }
     paused = 1;
     push_pad_button(kPadStart, false);
     push_pad_button(kPadLeft, false);
     game_input();
-    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(1, paused);
 }
 
 TEST_F(InputTest, DirectionsSetTheMoveMode) {
@@ -142,17 +144,17 @@ TEST_F(InputTest, DirectionsSetTheMoveMode) {
         move_mode = 0;
         push_pad_button(c.button);
         game_input();
-        EXPECT_EQ(move_mode, c.mode) << c.button;
+        EXPECT_EQ(c.mode, move_mode) << c.button;
     }
 }
 
 TEST_F(InputTest, DownMakesThePlayerStand) {
-    frog_table[0].state = 0;
+    frog_table[0].state = kStateMoving;
     frog_table[0].speed = 4;
     push_pad_button(kPadDown);
     game_input();
-    EXPECT_EQ(frog_table[0].state, 5);
-    EXPECT_EQ(frog_table[0].speed, 0);
+    EXPECT_EQ(kStateStanding, frog_table[0].state);
+    EXPECT_EQ(0, frog_table[0].speed);
 }
 
 TEST_F(InputTest, VolumeButtonsStepByEight) {
@@ -161,29 +163,29 @@ TEST_F(InputTest, VolumeButtonsStepByEight) {
     push_pad_button(kPadVolumeUp);
     push_pad_button(kPadVolumeDown);
     game_input();
-    EXPECT_EQ(sound_volume, 24);
+    EXPECT_EQ(24, sound_volume);
 }
 
 TEST_F(InputTest, StartBelowLevelEightResetsTheFrogsInPlay) {
     frog_count = 3;
     level_number = 3;
     panel_visible = 0;
-    frog_table[1].state = 22;
+    frog_table[1].state = kStateDead;
     frog_table[1].energy = 5;
     push_pad_button(kPadStart);
     game_input();
-    EXPECT_EQ(panel_visible, 1);
-    EXPECT_EQ(level_number, 3);
-    EXPECT_EQ(survivor, -1);
-    EXPECT_EQ(frog_table[1].state, 6);
-    EXPECT_EQ(frog_table[1].energy, 5998);
+    EXPECT_EQ(1, panel_visible);
+    EXPECT_EQ(3, level_number);
+    EXPECT_EQ(-1, survivor);
+    EXPECT_EQ(kStateReset, frog_table[1].state);
+    EXPECT_EQ(5998, frog_table[1].energy);
 }
 
 TEST_F(InputTest, KeysAndMouseArePassedOverDuringPlay) {
     push_key_press(SDLK_RETURN);
     push_event_of_type(SDL_MOUSEBUTTONDOWN);
-    EXPECT_EQ(game_input(), 0);
-    EXPECT_EQ(pending_events(), 0);
+    EXPECT_EQ(0, game_input());
+    EXPECT_EQ(0, pending_events());
 }
 
 class WaitButtonTest : public InputTest {};
@@ -196,9 +198,9 @@ TEST_F(WaitButtonTest, MouseClickEndsTheWaitAfterTheQueueEmpties) {
     push_pad_button(kPadVolumeUp);  // taken after the accepted press: the queue empties first
     sound_volume = 16;
     wait_button();
-    EXPECT_EQ(paused, 0);
-    EXPECT_EQ(pending_events(), 0);
-    EXPECT_EQ(sound_volume, 24);
+    EXPECT_EQ(0, paused);
+    EXPECT_EQ(0, pending_events());
+    EXPECT_EQ(24, sound_volume);
 }
 
 TEST_F(WaitButtonTest, DirectionsReleasesAndQuitDoNotEndTheWait) {
@@ -219,7 +221,7 @@ TEST_F(WaitButtonTest, AcceptedButtons) {
     for (int button : {8, 9, 10, 11, 12, 13, 14, 15, 18}) {
         push_pad_button(button);
         wait_button();  // returns: the press is accepted
-        EXPECT_EQ(pending_events(), 0);
+        EXPECT_EQ(0, pending_events());
     }
     push_key_press(SDLK_z);
     wait_button();

@@ -1,20 +1,12 @@
 // The level file reader, its scanner form, the platform test and the pickups.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "world_test_support.h"
 
 namespace {
-
-std::string read_fixture(const char* name) {
-    std::ifstream in(fixture(name));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void expect_basic_level() {
     EXPECT_EQ(1024, map_width);
@@ -76,51 +68,51 @@ void expect_basic_level() {
 using LevelFileTest = WorldTest;
 
 TEST_F(LevelFileTest, ReadsObjectsCopiesPickupsAndPlatforms) {
-    EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_basic.elf").c_str()));
     expect_basic_level();
 }
 
 TEST_F(LevelFileTest, CountLineMayStandAnywhere) {
-    std::string text = read_fixture("level_basic.elf");
+    std::string text = read_file(fixture("level_basic.elf"));
     const std::string count_line = "#:13,1024,768,3\n";
     text.erase(text.find(count_line), count_line.size());
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("level.elf", text + count_line);
-    EXPECT_EQ(0, level_load("level.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
     expect_basic_level();
 }
 
 // A second read makes arrays of the same size, rather than counting on from the first read.
 TEST_F(LevelFileTest, ReadingTwiceGivesTheSameLevel) {
-    EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
-    EXPECT_EQ(0, level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_basic.elf").c_str()));
     expect_basic_level();
 }
 
 TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     std::string text = "#:12,2560,1920,0\n";
     for (int k = 0; k < 10; ++k)
         text += "e:0,0,0,0,0,1,0,0,0,0,0\n";
     text += "e:0,0,9,0,0,1,0,0,0,0,0\ne:0,0,9,0,0,1,0,0,0,0,0\n";
     write_file("level.elf", text);
-    EXPECT_EQ(0, level_load("level.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
     EXPECT_EQ(10, decor_count);
     EXPECT_EQ(2, nine_count);
 }
 
 TEST_F(LevelFileTest, PickupKindComesFromTheObjectBeforeTheCopies) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("ammo.elf", "#:5,2560,1920,0\ne:0,0,0,0,2,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
-    EXPECT_EQ(0, level_load("ammo.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("ammo.elf"));
     EXPECT_EQ(5, pickup_count);
     write_file("none.elf", "#:5,2560,1920,0\ne:0,0,0,0,0,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
-    EXPECT_EQ(0, level_load("none.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("none.elf"));
     EXPECT_EQ(0, pickup_count);
 }
 
 TEST_F(LevelFileTest, MissingFileKeepsTheDefaults) {
-    EXPECT_EQ(1, level_load(fixture("no_such_level.elf").c_str()));
+    EXPECT_EQ(TextReadResult::open_failed, level_load(fixture("no_such_level.elf").c_str()));
     EXPECT_EQ(2560, map_width);
     EXPECT_EQ(1920, map_height);
     EXPECT_EQ(0, platform_count);
@@ -130,11 +122,23 @@ TEST_F(LevelFileTest, MissingFileKeepsTheDefaults) {
     EXPECT_EQ(-1, ground_at(500, 1898));
 }
 
+// A file that opens but cannot be read into memory is not parsed at all.
+TEST_F(LevelFileTest, FileThatCannotBeReadKeepsTheDefaults) {
+    const TextAllocator calloc_before = key_line_text_allocator;
+    key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
+    const TextReadResult result = level_load(fixture("level_basic.elf").c_str());
+    key_line_text_allocator = calloc_before;
+    EXPECT_EQ(TextReadResult::no_memory, result);
+    EXPECT_EQ(2560, map_width);
+    EXPECT_EQ(0, decor_count);
+    EXPECT_EQ(0, platform_count);
+}
+
 // Lines that do not fit the counts of the "#" line, or have nothing to belong to, are passed over
 // without writing past the arrays (ASan watches), and one line on standard error says so.
 TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, level_load(fixture("level_malformed.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_malformed.elf").c_str()));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("level_malformed.elf: 9 malformed lines skipped")) << err;
     ASSERT_EQ(2, decor_count);
@@ -147,10 +151,10 @@ TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely) {
 }
 
 TEST_F(LevelFileTest, MapWithoutAreaIsRejected) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("level.elf", "#:0,0,768,1\nf:0,100,50\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, level_load("level.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("2 malformed lines skipped")) << err;
     EXPECT_EQ(2560, map_width);
@@ -158,12 +162,12 @@ TEST_F(LevelFileTest, MapWithoutAreaIsRejected) {
 }
 
 TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("level.elf",
                "#:1,1024,768,0\ne:0,0,9,0,0,1,0,0,0,0,0\ne:5,0,9,0,0,1,0,0,0,0,0\n"
                "e:0,0,0,0,0,1,0,0,0,0,0\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, level_load("level.elf"));
+    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(0, decor_count);
     ASSERT_EQ(2, nine_count);
@@ -173,7 +177,7 @@ TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects) {
 TEST(LevelScanner, ReadsOnlyItsKeysAndAppendsAComma) {
     const char* text = "x:1,2\nf:1,2,3\r\n:e:4\ns:1,2,3\\ comment\n";
     const char* position = text;
-    char token[level_token_size];
+    char token[kLevelTokenSize];
     ASSERT_EQ(1, level_key_line_scan(&position, token));
     EXPECT_STREQ("f:1,2,3,", token);
     ASSERT_EQ(1, level_key_line_scan(&position, token));
@@ -215,7 +219,7 @@ TEST_F(WorldTest, LevelResetGivesDefaultsAndPaths) {
 }
 
 TEST_F(WorldTest, BackgroundOfALevelReplacesTheTilePicture) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     ASSERT_EQ(0, mkdir("bmp", 0755));
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 128, 128, 8, 0, 0, 0, 0);
     ASSERT_EQ(0, SDL_SaveBMP(s, "bmp/level2.bmp"));
@@ -252,11 +256,11 @@ TEST_F(PickupTest, EnergyRefillsStopsAndShowsThePanel) {
     place(0, 100, 200);
     frog_table[0].energy = 50;
     frog_table[0].speed = 8;
-    frog_table[0].state = STATE_DEAD;  // a dead frog is brought back too
+    frog_table[0].state = kStateDead;  // a dead frog is brought back too
     place(1, 105, 205);
     frog_table[1].energy = 50;
-    EXPECT_EQ(0, pickups_update());
-    EXPECT_EQ(STATE_STANDING, frog_table[0].state);
+    EXPECT_EQ(0, pickups_update(cues));
+    EXPECT_EQ(kStateStanding, frog_table[0].state);
     EXPECT_EQ(11996, frog_table[0].energy);
     EXPECT_EQ(0, frog_table[0].speed);
     EXPECT_EQ(1, panel_visible);
@@ -267,23 +271,23 @@ TEST_F(PickupTest, AmmunitionRefillsOnly) {
     pickup_kinds[0] = 2;
     place(1, 100, 200);
     frog_table[1].ammo = 3;
-    frog_table[1].state = STATE_MOVING;
-    pickups_update();
+    frog_table[1].state = kStateMoving;
+    pickups_update(cues);
     EXPECT_EQ(5998, frog_table[1].ammo);
-    EXPECT_EQ(STATE_MOVING, frog_table[1].state);
+    EXPECT_EQ(kStateMoving, frog_table[1].state);
 }
 
 TEST_F(PickupTest, CentreOnTheBoxEdgeOrOtherKindsDoNothing) {
     pickup_kinds[0] = 2;
     place(0, 110, 200);  // box x from 100 to 120: the centre lies on its edge
     frog_table[0].ammo = 3;
-    pickups_update();
+    pickups_update(cues);
     EXPECT_EQ(3, frog_table[0].ammo);
 
     pickup_kinds[0] = 3;
     place(0, 100, 200);
     frog_table[0].energy = 50;
-    pickups_update();
+    pickups_update(cues);
     EXPECT_EQ(3, frog_table[0].ammo);
     EXPECT_EQ(50, frog_table[0].energy);
 }
@@ -293,14 +297,13 @@ TEST_F(PickupTest, FrogsOutOfPlayAreLeftAlone) {
     frog_count = 2;
     place(2, 100, 200);
     frog_table[2].ammo = 3;
-    pickups_update();
+    pickups_update(cues);
     EXPECT_EQ(3, frog_table[2].ammo);
 }
 
-// Each frame on a pickup starts its sample again: 18 for energy, 19 for ammunition, none for
+// Each frame on a pickup asks for its sample again: 18 for energy, 19 for ammunition, none for
 // others.
 TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame) {
-    SilentSoundBank bank;
     struct Case {
         int16_t kind;
         std::vector<int> sounds;
@@ -309,20 +312,24 @@ TEST_F(PickupTest, RefillsStartTheirSampleInEveryFrame) {
         pickup_kinds[0] = c.kind;
         place(0, 100, 200);
         for (int frame = 0; frame < 2; ++frame) {
-            Mix_HaltChannel(-1);
-            pickups_update();
-            EXPECT_EQ(c.sounds, SilentSoundBank::playing())
-                << "kind " << c.kind << ", frame " << frame;
+            FrameCues frame_cues;
+            pickups_update(frame_cues);
+            std::vector<int> sounds;
+            for (const FrameCue& cue : frame_cues.list()) {
+                EXPECT_EQ(FrameCue::Kind::sound, cue.kind);
+                sounds.push_back(cue.value);
+            }
+            EXPECT_EQ(c.sounds, sounds) << "kind " << c.kind << ", frame " << frame;
         }
     }
 }
 
 TEST_F(LevelFileTest, DebugPrintListsDecorThenNineObjectsWithTheirFrames) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("level.elf",
                "#:2,1024,768,0\ne:200,40,0,0,0,1,0,0,0,0,0\nq:0,0,32,16\n"
                "e:10,20,9,0,2,1,0,0,0,0,0\nq:64,0,80,8\n");
-    ASSERT_EQ(0, level_load("level.elf"));
+    ASSERT_EQ(TextReadResult::ok, level_load("level.elf"));
     testing::internal::CaptureStdout();
     level_debug_print();
     std::fflush(stdout);

@@ -12,6 +12,7 @@
 #include "message_log.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
+#include "sprite_types.h"
 #include "topten.h"
 
 namespace {
@@ -46,14 +47,14 @@ TEST(LevelTable, FrogCountsAndLinesOfTheEightLevels) {
     };
     for (const auto& c : cases) {
         const LevelEntry* entry = level_entry(c.level);
-        ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(entry->frog_count, c.frogs) << c.level;
-        ASSERT_EQ(entry->line_count, static_cast<int>(c.lines.size()));
+        ASSERT_NE(nullptr, entry);
+        EXPECT_EQ(c.frogs, entry->frog_count) << c.level;
+        ASSERT_EQ(static_cast<int>(c.lines.size()), entry->line_count);
         for (int i = 0; i < entry->line_count; ++i)
-            EXPECT_EQ(entry->lines[i], c.lines[i]);
+            EXPECT_EQ(c.lines[i], entry->lines[i]);
     }
-    EXPECT_EQ(level_entry(0), nullptr);
-    EXPECT_EQ(level_entry(9), nullptr);
+    EXPECT_EQ(nullptr, level_entry(0));
+    EXPECT_EQ(nullptr, level_entry(9));
 }
 
 class LevelStepTest : public GameTest {
@@ -68,38 +69,38 @@ protected:
 TEST_F(LevelStepTest, NormalFrameDrawsAndLeavesThePanelClip) {
     survivor = -1;
     message_log_add("HELLO");
-    EXPECT_EQ(level_step(), 1);
-    EXPECT_EQ(clip_rect.y, 185);
-    EXPECT_EQ(clip_rect.h, 55);
-    EXPECT_EQ(fixture::pixel_at(surface(), 10, 230), fixture::kPanelColour);
-    EXPECT_EQ(level_number, 1);
+    EXPECT_EQ(1, level_step());
+    EXPECT_EQ(185, clip_rect.y);
+    EXPECT_EQ(55, clip_rect.h);
+    EXPECT_EQ(fixture::kPanelColour, fixture::pixel_at(surface(), 10, 230));
+    EXPECT_EQ(1, level_number);
     panel_visible = 0;
     SDL_FillRect(surface(), nullptr, 0);
     level_step();
-    EXPECT_EQ(fixture::pixel_at(surface(), 10, 230), 0);
+    EXPECT_EQ(0, fixture::pixel_at(surface(), 10, 230));
 }
 
 TEST_F(LevelStepTest, WonLevelAdvancesWithoutDrawing) {
     survivor = player_frog;
     message_log_add("old");
-    EXPECT_EQ(level_step(), 1);
-    EXPECT_EQ(level_number, 2);
-    EXPECT_EQ(frog_count, 3);
-    EXPECT_EQ(frame_delay, 55);
-    EXPECT_EQ(shown_lines_newest_first(),
-              (std::vector<std::string>{"advancing to next level", "threes company"}));
-    EXPECT_EQ(fixture::pixel_at(surface(), 10, 230), 0);  // nothing drawn in that frame
+    EXPECT_EQ(1, level_step());
+    EXPECT_EQ(2, level_number);
+    EXPECT_EQ(3, frog_count);
+    EXPECT_EQ(55, frame_delay);
+    EXPECT_EQ((std::vector<std::string>{"advancing to next level", "threes company"}),
+              shown_lines_newest_first());
+    EXPECT_EQ(0, fixture::pixel_at(surface(), 10, 230));  // nothing drawn in that frame
 }
 
 TEST_F(LevelStepTest, LevelEightEntryAddsBothLines) {
     level_number = 7;
     survivor = player_frog;
     level_step();
-    EXPECT_EQ(level_number, 8);
-    EXPECT_EQ(frog_count, 6);
-    EXPECT_EQ(shown_lines_newest_first(),
-              (std::vector<std::string>{"advancing to next level", "six six sixpack",
-                                        "no friendly fire"}));
+    EXPECT_EQ(8, level_number);
+    EXPECT_EQ(6, frog_count);
+    EXPECT_EQ((std::vector<std::string>{"advancing to next level", "six six sixpack",
+                                        "no friendly fire"}),
+              shown_lines_newest_first());
 }
 
 TEST_F(LevelStepTest, WhilePausedASurvivingPlayerAdvancesEveryFrame) {
@@ -108,7 +109,7 @@ TEST_F(LevelStepTest, WhilePausedASurvivingPlayerAdvancesEveryFrame) {
     level_step();
     level_step();
     level_step();
-    EXPECT_EQ(level_number, 4);
+    EXPECT_EQ(4, level_number);
 }
 
 TEST_F(LevelStepTest, WinningLevelEightEndsWithTheClockAsTheTime) {
@@ -116,11 +117,11 @@ TEST_F(LevelStepTest, WinningLevelEightEndsWithTheClockAsTheTime) {
     survivor = player_frog;
     frame_ticks = 123456;
     frog_table[0].frogs_used = 4;
-    EXPECT_EQ(level_step(), 0);
-    EXPECT_EQ(level_number, 9);
-    EXPECT_EQ(current_entry.time, 123456u);
-    EXPECT_EQ(current_entry.frogs_used, 4);
-    EXPECT_EQ(clip_rect.h, 240);
+    EXPECT_EQ(0, level_step());
+    EXPECT_EQ(9, level_number);
+    EXPECT_EQ(123456u, current_entry.time);
+    EXPECT_EQ(4, current_entry.frogs_used);
+    EXPECT_EQ(240, clip_rect.h);
 }
 
 TEST_F(LevelStepTest, StartAtLevelEightSendsTheGameToLevelThree) {
@@ -129,21 +130,21 @@ TEST_F(LevelStepTest, StartAtLevelEightSendsTheGameToLevelThree) {
     survivor = -1;
     push_pad_button(kPadStart);
     game_input();
-    EXPECT_EQ(survivor, player_frog);
-    EXPECT_EQ(level_number, 2);
+    EXPECT_EQ(player_frog, survivor);
+    EXPECT_EQ(2, level_number);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(frog_table[i].state, 6) << i;
-    EXPECT_EQ(level_step(), 1);
-    EXPECT_EQ(level_number, 3);
-    EXPECT_EQ(frog_count, 4);
-    EXPECT_EQ(shown_lines_newest_first(),
-              (std::vector<std::string>{"advancing to next level", "fours a crowd"}));
+        EXPECT_EQ(kStateReset, frog_table[i].state) << i;
+    EXPECT_EQ(1, level_step());
+    EXPECT_EQ(3, level_number);
+    EXPECT_EQ(4, frog_count);
+    EXPECT_EQ((std::vector<std::string>{"advancing to next level", "fours a crowd"}),
+              shown_lines_newest_first());
 }
 
 TEST_F(LevelStepTest, AnEnemyAsLastSurvivorKeepsThePlayGoing) {
     survivor = 1;
-    EXPECT_EQ(level_step(), 1);
-    EXPECT_EQ(level_number, 1);
+    EXPECT_EQ(1, level_step());
+    EXPECT_EQ(1, level_number);
 }
 
 }  // namespace

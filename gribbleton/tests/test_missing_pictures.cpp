@@ -45,11 +45,11 @@ TEST_F(MissingPictureDeathTest, EachPictureEndsTheGameWithOneLine) {
     fixture::write_game_data();
     for (const auto& c : cases) {
         const std::string moved = std::string(c.path) + ".away";
-        ASSERT_EQ(std::rename(c.path, moved.c_str()), 0);
+        ASSERT_EQ(0, std::rename(c.path, moved.c_str()));
         EXPECT_EXIT(c.load(), ::testing::ExitedWithCode(1),
                     std::string("^Error loading ") + c.path + ": [^\n]*\n$")
             << c.path;
-        ASSERT_EQ(std::rename(moved.c_str(), c.path), 0);
+        ASSERT_EQ(0, std::rename(moved.c_str(), c.path));
     }
 }
 
@@ -57,10 +57,10 @@ TEST_F(MissingPictureDeathTest, MissingLevelPictureAtALevelChangeOnlyLosesTheTil
     load_game();
     level_draw(surface());
     level_load_background("level", 2);  // the fixture has no bmp/level2.bmp
-    EXPECT_EQ(tile_picture, nullptr);
+    EXPECT_EQ(nullptr, tile_picture);
     SDL_FillRect(surface(), nullptr, 77);
     level_draw(surface());  // no tiles, no crash
-    EXPECT_EQ(fixture::pixel_at(surface(), 0, 100), 77);
+    EXPECT_EQ(77, fixture::pixel_at(surface(), 0, 100));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void write_wav(const std::string& path) {
     bytes += "data";
     u32(samples);
     bytes += std::string(samples, static_cast<char>(128));
-    fixture::write_text(path, bytes);
+    write_file(path, bytes);
 }
 
 std::string newest_line() {
@@ -47,13 +47,13 @@ std::string newest_line() {
 }
 
 TEST(MusicFolder, DotsFirstThenNamesInOrder) {
-    fixture::TempWorkDir dir;
+    TempDir dir(TempDir::Mode::enter);
     for (const char* name : {"c.wav", "A.wav", "b.wav", ".hidden", "a.wav"})
         write_wav(std::string("wav/music/") + name);
     std::vector<std::string> entries;
     ASSERT_TRUE(list_music_folder("wav/music", entries));
-    EXPECT_EQ(entries,
-              (std::vector<std::string>{".", "..", ".hidden", "A.wav", "a.wav", "b.wav", "c.wav"}));
+    EXPECT_EQ((std::vector<std::string>{".", "..", ".hidden", "A.wav", "a.wav", "b.wav", "c.wav"}),
+              entries);
     EXPECT_FALSE(list_music_folder("wav/none", entries));
     EXPECT_TRUE(entries.empty());
 }
@@ -61,8 +61,8 @@ TEST(MusicFolder, DotsFirstThenNamesInOrder) {
 class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
-        ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_U8, 2, 128), 0) << Mix_GetError();
+        ASSERT_EQ(0, SDL_Init(SDL_INIT_AUDIO));
+        ASSERT_EQ(0, Mix_OpenAudio(22050, AUDIO_U8, 2, 128)) << Mix_GetError();
         Mix_AllocateChannels(2);
         sound_slots = static_cast<Mix_Chunk**>(std::calloc(2, sizeof(Mix_Chunk*)));
         sound_count = 1;
@@ -81,7 +81,7 @@ protected:
         Mix_CloseAudio();
         SDL_Quit();
     }
-    fixture::TempWorkDir dir_;
+    TempDir dir_{TempDir::Mode::enter};
 };
 
 TEST_F(MusicTest, PressesGoThroughTheFolderInNameOrderThenOffThenAgain) {
@@ -93,10 +93,10 @@ TEST_F(MusicTest, PressesGoThroughTheFolderInNameOrderThenOffThenAgain) {
     const int16_t index_after[] = {4, 5, 6, 3, 4};
     for (int press = 0; press < 5; ++press) {
         music_next_track();
-        EXPECT_EQ(newest_line(), expected[press]) << press;
-        EXPECT_EQ(music_index, index_after[press]) << press;
+        EXPECT_EQ(expected[press], newest_line()) << press;
+        EXPECT_EQ(index_after[press], music_index) << press;
         if (press != 3) {
-            EXPECT_NE(sound_slots[0], nullptr);
+            EXPECT_NE(nullptr, sound_slots[0]);
             EXPECT_TRUE(Mix_Playing(0));
         }
     }
@@ -105,17 +105,17 @@ TEST_F(MusicTest, PressesGoThroughTheFolderInNameOrderThenOffThenAgain) {
 TEST_F(MusicTest, ShortNameShowsAsEmpty) {
     write_wav("wav/music/abcd");
     music_next_track();
-    EXPECT_EQ(newest_line(), "now playing: ");
+    EXPECT_EQ("now playing: ", newest_line());
 }
 
 TEST_F(MusicTest, FileThatDoesNotLoadLeavesTheSlotEmptyButIsStillAnnounced) {
-    fixture::write_text("wav/music/broken.wav", "not a wave");
+    write_file("wav/music/broken.wav", "not a wave");
     testing::internal::CaptureStderr();
     music_next_track();
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(sound_slots[0], nullptr);
-    EXPECT_EQ(newest_line(), "now playing: broken");
-    EXPECT_NE(errors.find("Mix_PlayChannel"), std::string::npos);
+    EXPECT_EQ(nullptr, sound_slots[0]);
+    EXPECT_EQ("now playing: broken", newest_line());
+    EXPECT_NE(std::string::npos, errors.find("Mix_PlayChannel"));
 }
 
 TEST_F(MusicTest, NameTooLongForThePathIsNotLoadedUnderACutName) {
@@ -128,16 +128,16 @@ TEST_F(MusicTest, NameTooLongForThePathIsNotLoadedUnderACutName) {
     testing::internal::CaptureStderr();
     music_next_track();
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(sound_slots[0], nullptr);
-    EXPECT_NE(errors.find("music file name too long"), std::string::npos);
-    EXPECT_EQ(newest_line(), "now playing: nnnnnnnnnnnn");
-    EXPECT_EQ(music_index, 5);
+    EXPECT_EQ(nullptr, sound_slots[0]);
+    EXPECT_NE(std::string::npos, errors.find("music file name too long"));
+    EXPECT_EQ("now playing: nnnnnnnnnnnn", newest_line());
+    EXPECT_EQ(5, music_index);
 }
 
 TEST_F(MusicTest, MissingFolderLeavesTheMusicOffAndTheLogAlone) {
     music_next_track();
-    EXPECT_EQ(newest_line(), "");
-    EXPECT_EQ(music_index, 3);
+    EXPECT_EQ("", newest_line());
+    EXPECT_EQ(3, music_index);
 }
 
 TEST_F(MusicTest, NothingWithoutASampleBank) {
@@ -145,8 +145,8 @@ TEST_F(MusicTest, NothingWithoutASampleBank) {
     std::free(sound_slots);
     sound_slots = nullptr;
     music_next_track();
-    EXPECT_EQ(newest_line(), "");
-    EXPECT_EQ(music_index, 3);
+    EXPECT_EQ("", newest_line());
+    EXPECT_EQ(3, music_index);
 }
 
 }  // namespace

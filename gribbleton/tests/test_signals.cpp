@@ -19,15 +19,15 @@ TEST(SignalLine, FormatsTheNumberByHand) {
                  {INT_MIN, "caught signal -2147483648\n"}};
     for (const auto& c : cases) {
         char line[40];
-        EXPECT_EQ(format_signal_line(c.number, line, sizeof line), std::strlen(c.line));
-        EXPECT_STREQ(line, c.line);
+        EXPECT_EQ(std::strlen(c.line), format_signal_line(c.number, line, sizeof line));
+        EXPECT_STREQ(c.line, line);
     }
 }
 
 TEST(SignalLine, IsCutToTheBuffer) {
     char line[8];
-    EXPECT_EQ(format_signal_line(15, line, sizeof line), 7u);
-    EXPECT_STREQ(line, "caught ");
+    EXPECT_EQ(7u, format_signal_line(15, line, sizeof line));
+    EXPECT_STREQ("caught ", line);
 }
 
 TEST(SignalDeathTest, TermAndIntEndWithStatusOneAndTwoLines) {

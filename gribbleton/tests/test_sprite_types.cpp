@@ -1,5 +1,6 @@
 // The sprite-type file reader, its scanner form, the size functions and the start-up checks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -65,19 +66,19 @@ void expect_fixture_types() {
 }  // namespace
 
 TEST_F(SpriteFileTest, ReadsTypesFramesAndSizes) {
-    EXPECT_EQ(0, sprites_load(fixture("sprites_lf.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, sprites_load(fixture("sprites_lf.elf").c_str()));
     expect_fixture_types();
 }
 
 TEST_F(SpriteFileTest, CrLfLineEndsGiveTheSameTypes) {
-    EXPECT_EQ(0, sprites_load(fixture("sprites_crlf.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, sprites_load(fixture("sprites_crlf.elf").c_str()));
     expect_fixture_types();
 }
 
 TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     write_file("types.elf", "#:30,5\n");
-    EXPECT_EQ(0, sprites_load("types.elf"));
+    EXPECT_EQ(TextReadResult::ok, sprites_load("types.elf"));
     EXPECT_EQ(30, sprite_type_count);
     EXPECT_EQ(-1, sprite_types[30].sentinel);
 }
@@ -85,16 +86,16 @@ TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly) {
 TEST_F(SpriteFileTest, MissingFileChangesNothing) {
     make_sprite_types();
     SpriteType* before = sprite_types;
-    EXPECT_EQ(1, sprites_load(fixture("no_such_file.elf").c_str()));
+    EXPECT_EQ(TextReadResult::open_failed, sprites_load(fixture("no_such_file.elf").c_str()));
     EXPECT_EQ(before, sprite_types);
-    EXPECT_EQ(sprite_types_needed, sprite_type_count);
+    EXPECT_EQ(kSpriteTypesNeeded, sprite_type_count);
 }
 
 // Lines that do not fit the declared count, or come before what they belong to, are passed over
 // without writing past the array (ASan watches), and one line on standard error says so.
 TEST_F(SpriteFileTest, MalformedLinesAreSkippedSafely) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, sprites_load(fixture("sprites_malformed.elf").c_str()));
+    EXPECT_EQ(TextReadResult::ok, sprites_load(fixture("sprites_malformed.elf").c_str()));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("sprites_malformed.elf: 6 malformed lines skipped"))
         << err;
@@ -109,14 +110,14 @@ TEST_F(SpriteFileTest, MalformedLinesAreSkippedSafely) {
 }
 
 TEST_F(SpriteFileTest, OverLongLineIsSkipped) {
-    ScratchDir dir;
+    TempDir dir(TempDir::Mode::enter);
     std::string long_line = "e:0,0,0,0,0,1,0,0,0,0,0,0";
     while (long_line.size() < 300)
         long_line += ",7";
     write_file("types.elf",
                "#:2\ne:0,0,0,0,0,1,0,0,0,0,0,0\nq:0,0,3,4\n" + long_line + "\nq:0,0,9,9\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(0, sprites_load("types.elf"));
+    EXPECT_EQ(TextReadResult::ok, sprites_load("types.elf"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("2 malformed lines skipped")) << err;
     EXPECT_EQ(3, sprite_types[0].w);
@@ -126,7 +127,7 @@ TEST_F(SpriteFileTest, OverLongLineIsSkipped) {
 }
 
 TEST(SpriteScanner, AppendsACommaAndCutsLongTokens) {
-    char token[sprite_token_size];
+    char token[kSpriteTokenSize];
     bool too_long = true;
     const char* text = "x:1\nq:1,2,3,4 tail\n";
     const char* position = text;
@@ -175,9 +176,9 @@ TEST(SpriteRecords, SetFrameStoresOnlyInsideTheFrameArray) {
 }
 
 TEST_F(WorldTest, HalfSizesRoundTowardZero) {
-    sprite_types[STATE_STANDING].w = 15;
-    sprite_types[STATE_STANDING].h = -15;
-    frog_table[3].state = STATE_STANDING;
+    sprite_types[kStateStanding].w = 15;
+    sprite_types[kStateStanding].h = -15;
+    frog_table[3].state = kStateStanding;
     EXPECT_EQ(15, sprite_width(3));
     EXPECT_EQ(7, sprite_half_width(3));
     EXPECT_EQ(-7, sprite_half_height(3));
@@ -185,8 +186,8 @@ TEST_F(WorldTest, HalfSizesRoundTowardZero) {
 
 TEST_F(WorldTest, TypeNumbersOutsideTheSetReadAsEmpty) {
     EXPECT_EQ(&sprite_types[5], &sprite_type_of(5));
-    EXPECT_EQ(-1, sprite_type_of(sprite_types_needed).sentinel);
-    EXPECT_EQ(0, sprite_type_of(sprite_types_needed + 1).w);
+    EXPECT_EQ(-1, sprite_type_of(kSpriteTypesNeeded).sentinel);
+    EXPECT_EQ(0, sprite_type_of(kSpriteTypesNeeded + 1).w);
     EXPECT_EQ(nullptr, sprite_type_of(-1).frames);
 }
 
@@ -207,7 +208,7 @@ protected:
         return text;
     }
     void TearDown() override { sprites_free(); }
-    ScratchDir dir;
+    TempDir dir{TempDir::Mode::enter};
 };
 
 TEST_F(SpritesInitTest, LoadsSheetTypesAndAnEmptyPool) {
@@ -249,5 +250,5 @@ TEST_F(SpritesInitTest, SetNameFillsBothPaths) {
     EXPECT_STREQ("bmp/other.elf", sprite_file_path);
     EXPECT_EQ(1, sprites_reload_pending);
     sprites_set_name("a_name_far_too_long_for_the_path_buffer");
-    EXPECT_EQ(sprite_path_size - 1, static_cast<int>(std::strlen(sprite_picture_path)));
+    EXPECT_EQ(kSpritePathSize - 1, static_cast<int>(std::strlen(sprite_picture_path)));
 }

@@ -2,21 +2,16 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "game_fixture.h"
+#include "pad_events.h"
+#include "platform/pad_buttons.h"
 #include "topten.h"
 #include "topten_pictures.h"
 
 namespace {
-
-std::vector<unsigned char> file_bytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
 
 ScoreEntry entry(const char* name, uint32_t time, uint16_t frogs) {
     ScoreEntry e{};
@@ -26,71 +21,54 @@ ScoreEntry entry(const char* name, uint32_t time, uint16_t frogs) {
     return e;
 }
 
-void push_pad(int button) {
-    SDL_Event event{};
-    event.type = SDL_JOYBUTTONDOWN;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = SDL_PRESSED;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
-}
-
-void push_key(SDLKey key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
-}
-
 class TopTenTest : public GameTest {};
 
 TEST_F(TopTenTest, NewFileGivesTheDefaultTableInMemoryOnly) {
     load_scores();
-    EXPECT_STREQ(score_table[0].name, "KORVALDEN");
-    EXPECT_EQ(score_table[0].time, 1922000u);
-    EXPECT_EQ(score_table[0].frogs_used, 13);
+    EXPECT_STREQ("KORVALDEN", score_table[0].name);
+    EXPECT_EQ(1922000u, score_table[0].time);
+    EXPECT_EQ(13, score_table[0].frogs_used);
     for (int i = 1; i < kScoreEntries; ++i) {
-        EXPECT_EQ(score_table[i].name[0], '\0');
-        EXPECT_EQ(score_table[i].time, 4294967295u);
-        EXPECT_EQ(score_table[i].frogs_used, 0);
+        EXPECT_EQ('\0', score_table[i].name[0]);
+        EXPECT_EQ(4294967295u, score_table[i].time);
+        EXPECT_EQ(0, score_table[i].frogs_used);
     }
     // Created with 0660 and left empty: the defaults are not written.
     struct stat info {};
-    ASSERT_EQ(stat("topten", &info), 0);
-    EXPECT_EQ(info.st_size, 0);
+    ASSERT_EQ(0, stat("topten", &info));
+    EXPECT_EQ(0, info.st_size);
     const mode_t mask = umask(0);
     umask(mask);
-    EXPECT_EQ(info.st_mode & 0777, 0660u & ~mask);
+    EXPECT_EQ(0660u & ~mask, info.st_mode & 0777);
 }
 
 TEST_F(TopTenTest, EveryWonGameQualifiesAgainstTheDefaults) {
     load_scores();
     set_score_entry(4294967294u, 1);
-    EXPECT_EQ(score_qualifies(), 1);
+    EXPECT_EQ(1, score_qualifies());
     set_score_entry(4294967295u, 1);  // equal to entry 9's time
-    EXPECT_EQ(score_qualifies(), 0);
+    EXPECT_EQ(0, score_qualifies());
 }
 
 TEST_F(TopTenTest, ZeroTableWhenTheFileCannotBeOpenedQualifiesNothing) {
     mkdir("topten", 0755);  // a directory cannot be opened for writing
     load_scores();
     for (const ScoreEntry& e : score_table)
-        EXPECT_EQ(e.frogs_used, 0);
+        EXPECT_EQ(0, e.frogs_used);
     set_score_entry(1, 1);
-    EXPECT_EQ(score_qualifies(), 0);
+    EXPECT_EQ(0, score_qualifies());
 }
 
 TEST_F(TopTenTest, PartialFileKeepsTheBytesTheDefaultsDoNotCover) {
     std::string partial(50, '\0');
     std::memcpy(&partial[0], "ABCDEFGHIJKL", 12);
     partial[20 + 5] = 'Q';  // name byte 5 of entry 1
-    fixture::write_text("topten", partial);
+    write_file("topten", partial);
     load_scores();
-    EXPECT_STREQ(score_table[0].name, "KORVALDEN");
-    EXPECT_EQ(score_table[0].name[10], 'K');  // after the default's terminator, as read
-    EXPECT_EQ(score_table[1].name[0], '\0');
-    EXPECT_EQ(score_table[1].name[5], 'Q');
+    EXPECT_STREQ("KORVALDEN", score_table[0].name);
+    EXPECT_EQ('K', score_table[0].name[10]);  // after the default's terminator, as read
+    EXPECT_EQ('\0', score_table[1].name[0]);
+    EXPECT_EQ('Q', score_table[1].name[5]);
 }
 
 TEST_F(TopTenTest, SaveWrites200SortedBytesAndDropsTheFormerLast) {
@@ -102,18 +80,18 @@ TEST_F(TopTenTest, SaveWrites200SortedBytesAndDropsTheFormerLast) {
     set_score_entry(2500000, 7);
     save_scores();
 
-    const auto bytes = file_bytes("topten");
-    ASSERT_EQ(bytes.size(), 200u);
+    const auto bytes = read_bytes("topten");
+    ASSERT_EQ(200u, bytes.size());
     ScoreEntry read[kScoreEntries];
     scores_from_bytes(bytes.data(), read);
-    EXPECT_STREQ(read[0].name, "KORVALDEN");
-    EXPECT_STREQ(read[1].name, "B");
-    EXPECT_STREQ(read[2].name, "NEW");
-    EXPECT_EQ(read[2].time, 2500000u);
-    EXPECT_EQ(read[2].frogs_used, 7);
-    EXPECT_STREQ(read[3].name, "C");
+    EXPECT_STREQ("KORVALDEN", read[0].name);
+    EXPECT_STREQ("B", read[1].name);
+    EXPECT_STREQ("NEW", read[2].name);
+    EXPECT_EQ(2500000u, read[2].time);
+    EXPECT_EQ(7, read[2].frogs_used);
+    EXPECT_STREQ("C", read[3].name);
     for (const ScoreEntry& e : read)
-        EXPECT_STRNE(e.name, "LAST");
+        EXPECT_STRNE("LAST", e.name);
     for (int i = 1; i < kScoreEntries; ++i)
         EXPECT_LE(read[i - 1].time, read[i].time);
 }
@@ -126,7 +104,7 @@ TEST_F(TopTenTest, FileIsLittleEndianTwentyByteRecords) {
     scores_to_bytes(table, bytes);
     const unsigned char expected[20] = {'A', 'B', 0, 0, 0, 0, 0, 0, 0, 0,
                                         0,   0,   4, 3, 2, 1, 6, 5, 8, 7};
-    EXPECT_EQ(std::memcmp(bytes, expected, 20), 0);
+    EXPECT_EQ(0, std::memcmp(bytes, expected, 20));
 }
 
 TEST_F(TopTenTest, EqualTimesKeepTheOlderEntryFirst) {
@@ -135,8 +113,8 @@ TEST_F(TopTenTest, EqualTimesKeepTheOlderEntryFirst) {
     std::strcpy(current_entry.name, "NEW");
     set_score_entry(5000, 4);
     save_scores();
-    EXPECT_STREQ(score_table[0].name, "OLD");
-    EXPECT_STREQ(score_table[1].name, "NEW");
+    EXPECT_STREQ("OLD", score_table[0].name);
+    EXPECT_STREQ("NEW", score_table[1].name);
 }
 
 TEST_F(TopTenTest, SaveKeepsTheTailOfALongerFileAndTheSpareBytes) {
@@ -146,25 +124,25 @@ TEST_F(TopTenTest, SaveKeepsTheTailOfALongerFileAndTheSpareBytes) {
         long_file[20 * i + 17] = 0;
         std::memset(&long_file[20 * i + 12], 0x10 + i, 4);  // times in order
     }
-    fixture::write_text("topten", long_file);
+    write_file("topten", long_file);
     load_scores();
     std::strcpy(current_entry.name, "A");
     set_score_entry(1, 1);
     save_scores();
-    const auto bytes = file_bytes("topten");
-    ASSERT_EQ(bytes.size(), 260u);
-    EXPECT_EQ(bytes[259], 'z');
-    EXPECT_EQ(bytes[0], 'A');
-    EXPECT_EQ(bytes[1], '\0');
-    EXPECT_EQ(bytes[2], 'z');   // bytes after the terminator stay as they were in memory
-    EXPECT_EQ(bytes[18], 'z');  // the spare bytes travel with their record
-    EXPECT_EQ(bytes[20 + 18], 'z');
+    const auto bytes = read_bytes("topten");
+    ASSERT_EQ(260u, bytes.size());
+    EXPECT_EQ('z', bytes[259]);
+    EXPECT_EQ('A', bytes[0]);
+    EXPECT_EQ('\0', bytes[1]);
+    EXPECT_EQ('z', bytes[2]);   // bytes after the terminator stay as they were in memory
+    EXPECT_EQ('z', bytes[18]);  // the spare bytes travel with their record
+    EXPECT_EQ('z', bytes[20 + 18]);
 }
 
 TEST(ScoreLine, FormatsNameTimeAndFrogs) {
     char line[27];
     format_score_line(entry("KORVALDEN", 1922000, 13), line, sizeof line);
-    EXPECT_STREQ(line, "KORVALDEN   00:29:39  13");
+    EXPECT_STREQ("KORVALDEN   00:29:39  13", line);
 }
 
 TEST(ScoreLine, NameWithoutTerminatorIsReadNoFurtherThanItsField) {
@@ -174,16 +152,16 @@ TEST(ScoreLine, NameWithoutTerminatorIsReadNoFurtherThanItsField) {
     damaged.frogs_used = 1;
     char line[27];
     format_score_line(damaged, line, sizeof line);
-    EXPECT_EQ(std::string(line).substr(0, 12), "WWWWWWWWWWWW");
-    EXPECT_EQ(std::string(line).find('A'), std::string::npos);
+    EXPECT_EQ("WWWWWWWWWWWW", std::string(line).substr(0, 12));
+    EXPECT_EQ(std::string::npos, std::string(line).find('A'));
     EXPECT_LE(std::strlen(line), 26u);
 }
 
 TEST(ScoreLine, LongFrogCountIsCutToTheBuffer) {
     char line[26];
     format_score_line(entry("ABCDEFGHIJ", 0, 65535), line, sizeof line);
-    EXPECT_EQ(std::strlen(line), 25u);
-    EXPECT_STREQ(line, "ABCDEFGHIJ  00:00:00  655");
+    EXPECT_EQ(25u, std::strlen(line));
+    EXPECT_STREQ("ABCDEFGHIJ  00:00:00  655", line);
 }
 
 TEST(NameEntry, LetterWheel) {
@@ -202,56 +180,56 @@ TEST(NameEntry, LetterWheel) {
         current_entry_reset();
         current_entry.name[0] = c.before;
         name_entry_edit(c.edit);
-        EXPECT_EQ(current_entry.name[0], c.after) << c.before;
+        EXPECT_EQ(c.after, current_entry.name[0]) << c.before;
     }
 }
 
 TEST(NameEntry, CursorStaysInTheTenCharactersAndBlanksWhereItLands) {
     current_entry_reset();
     name_entry_edit(NameEdit::cursor_left);
-    EXPECT_EQ(name_cursor, 0);
+    EXPECT_EQ(0, name_cursor);
     std::memcpy(current_entry.name, "ABCDEFGHIJ", 10);
     for (int i = 0; i < 12; ++i)
         name_entry_edit(NameEdit::cursor_right);
-    EXPECT_EQ(name_cursor, 9);
-    EXPECT_STREQ(current_entry.name, "A         ");
-    EXPECT_EQ(current_entry.name[10], '\0');
+    EXPECT_EQ(9, name_cursor);
+    EXPECT_STREQ("A         ", current_entry.name);
+    EXPECT_EQ('\0', current_entry.name[10]);
     current_entry.name[9] = 'Q';
     current_entry.name[8] = 'P';
     name_entry_edit(NameEdit::cursor_left);
-    EXPECT_EQ(name_cursor, 8);
-    EXPECT_STREQ(current_entry.name, "A        Q");
+    EXPECT_EQ(8, name_cursor);
+    EXPECT_STREQ("A        Q", current_entry.name);
 }
 
 TEST_F(TopTenTest, EnterNameTakesOneEventPerFrameAndSavesOnB) {
     load_game();
     load_scores();
     set_score_entry(1000, 2);
-    EXPECT_EQ(enter_name(surface()), 0);  // no event: only draws
-    push_pad(0);                          // up: ' ' -> 'A'
-    push_pad(0);                          // up: 'A' -> 'B'
-    EXPECT_EQ(enter_name(surface()), 0);
-    EXPECT_EQ(current_entry.name[0], 'A');
-    EXPECT_EQ(enter_name(surface()), 0);
-    EXPECT_EQ(current_entry.name[0], 'B');
-    push_key(SDLK_RIGHT);
-    push_key(SDLK_DOWN);
+    EXPECT_EQ(0, enter_name(surface()));  // no event: only draws
+    push_pad_button(kPadUp);              // up: ' ' -> 'A'
+    push_pad_button(kPadUp);              // up: 'A' -> 'B'
+    EXPECT_EQ(0, enter_name(surface()));
+    EXPECT_EQ('A', current_entry.name[0]);
+    EXPECT_EQ(0, enter_name(surface()));
+    EXPECT_EQ('B', current_entry.name[0]);
+    push_key_press(SDLK_RIGHT);
+    push_key_press(SDLK_DOWN);
     enter_name(surface());
     enter_name(surface());
-    EXPECT_STREQ(current_entry.name, "BZ");
-    push_pad(13);
-    EXPECT_EQ(enter_name(surface()), 1);
-    EXPECT_STREQ(score_table[0].name, "BZ");
-    EXPECT_EQ(file_bytes("topten").size(), 200u);
+    EXPECT_STREQ("BZ", current_entry.name);
+    push_pad_button(kPadB);
+    EXPECT_EQ(1, enter_name(surface()));
+    EXPECT_STREQ("BZ", score_table[0].name);
+    EXPECT_EQ(200u, read_bytes("topten").size());
 }
 
 TEST_F(TopTenTest, EnterNameSavesOnTheBKey) {
     load_game();
     load_scores();
     set_score_entry(1000, 2);
-    push_key(SDLK_b);
-    EXPECT_EQ(enter_name(surface()), 1);
-    EXPECT_EQ(file_bytes("topten").size(), 200u);
+    push_key_press(SDLK_b);
+    EXPECT_EQ(1, enter_name(surface()));
+    EXPECT_EQ(200u, read_bytes("topten").size());
 }
 
 TEST_F(TopTenTest, ShowScoresLeavesEmptyEntriesRowsEmpty) {
@@ -260,9 +238,9 @@ TEST_F(TopTenTest, ShowScoresLeavesEmptyEntriesRowsEmpty) {
     score_table[2] = entry("C", 5000, 3);  // rows 0 and 2 shown, row 1 empty
     show_scores(surface());
     // Glyph 'K' of row 0 at x 37, y 32; row 1 (y 50) empty; 'C' of row 2 at y 68.
-    EXPECT_EQ(fixture::pixel_at(surface(), 39, 40), fixture::kGlyphColourBase + 20);
-    EXPECT_EQ(fixture::pixel_at(surface(), 39, 58), fixture::kFullScreenColour);
-    EXPECT_EQ(fixture::pixel_at(surface(), 39, 76), fixture::kGlyphColourBase + 12);
+    EXPECT_EQ(fixture::kGlyphColourBase + 20, fixture::pixel_at(surface(), 39, 40));
+    EXPECT_EQ(fixture::kFullScreenColour, fixture::pixel_at(surface(), 39, 58));
+    EXPECT_EQ(fixture::kGlyphColourBase + 12, fixture::pixel_at(surface(), 39, 76));
 }
 
 TEST_F(TopTenTest, AnimationTicksEvery400FramesAndFollowsItsSequences) {
@@ -270,18 +248,18 @@ TEST_F(TopTenTest, AnimationTicksEvery400FramesAndFollowsItsSequences) {
     for (int frame = 0; frame < 20; ++frame) {
         topten_pictures_draw(surface());
         const bool b_drawn = kTopTenSequenceB[frame] < 5;
-        EXPECT_EQ(fixture::pixel_at(surface(), 175, 16) == fixture::kToptenFramesColour, b_drawn)
+        EXPECT_EQ(b_drawn, fixture::pixel_at(surface(), 175, 16) == fixture::kToptenFramesColour)
             << frame;
         SDL_FillRect(surface(), nullptr, 0);
     }
-    EXPECT_EQ(topten_frame, 20);
-    EXPECT_EQ(topten_cycles, 0);
+    EXPECT_EQ(20, topten_frame);
+    EXPECT_EQ(0, topten_cycles);
     for (int frame = 20; frame < 400; ++frame)
         topten_pictures_draw(surface());
-    EXPECT_EQ(topten_cycles, 19);
+    EXPECT_EQ(19, topten_cycles);
     topten_pictures_draw(surface());
-    EXPECT_EQ(topten_cycles, 0);  // the 20th cycle sounds the tick and starts again
-    EXPECT_EQ(topten_frame, 1);
+    EXPECT_EQ(0, topten_cycles);  // the 20th cycle sounds the tick and starts again
+    EXPECT_EQ(1, topten_frame);
 }
 
 }  // namespace

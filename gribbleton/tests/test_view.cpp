@@ -29,12 +29,12 @@ uint8_t tile_colour(int x, int y) {
 }
 
 void expect_piece(const ViewPiece& piece, int target_x, int target_y, int x, int y, int w, int h) {
-    EXPECT_EQ(piece.target_x, target_x);
-    EXPECT_EQ(piece.target_y, target_y);
-    EXPECT_EQ(piece.view.x, x);
-    EXPECT_EQ(piece.view.y, y);
-    EXPECT_EQ(piece.view.w, w);
-    EXPECT_EQ(piece.view.h, h);
+    EXPECT_EQ(target_x, piece.target_x);
+    EXPECT_EQ(target_y, piece.target_y);
+    EXPECT_EQ(x, piece.view.x);
+    EXPECT_EQ(y, piece.view.y);
+    EXPECT_EQ(w, piece.view.w);
+    EXPECT_EQ(h, piece.view.h);
 }
 
 // The plans only read the map's size.
@@ -43,9 +43,9 @@ using ViewPlanTest = DefaultMapSizeTest;
 TEST_F(ViewPlanTest, SkyBandAboveTheMapTop) {
     const ViewPlan plan = plan_level_view(1000, 50);
     ASSERT_TRUE(plan.has_sky_band);
-    EXPECT_EQ(plan.sky_band.y, 0);
-    EXPECT_EQ(plan.sky_band.h, 42);
-    ASSERT_EQ(plan.piece_count, 1);
+    EXPECT_EQ(0, plan.sky_band.y);
+    EXPECT_EQ(42, plan.sky_band.h);
+    ASSERT_EQ(1, plan.piece_count);
     expect_piece(plan.pieces[0], 0, 42, 840, 0, 320, 205);
 }
 
@@ -68,35 +68,35 @@ TEST_F(ViewPlanTest, BandBelowTheMapBottom) {
     for (const Case& c : cases) {
         const ViewPlan plan = plan_level_view(1000, c.py);
         ASSERT_TRUE(plan.has_sky_band) << c.py;
-        EXPECT_EQ(plan.sky_band.y, c.band_y);
-        EXPECT_EQ(plan.sky_band.h, c.band_h);
-        EXPECT_EQ(plan.pieces[0].view.h, c.rows_left);
+        EXPECT_EQ(c.band_y, plan.sky_band.y);
+        EXPECT_EQ(c.band_h, plan.sky_band.h);
+        EXPECT_EQ(c.rows_left, plan.pieces[0].view.h);
         // The nine objects' view ends at the map's bottom too, without a band.
-        EXPECT_EQ(plan_objects_view(1000, c.py).pieces[0].view.h, c.rows_left);
+        EXPECT_EQ(c.rows_left, plan_objects_view(1000, c.py).pieces[0].view.h);
     }
     EXPECT_FALSE(plan_level_view(1000, 1800).has_sky_band);
 }
 
 TEST_F(ViewPlanTest, SplitNearTheLeftEnd) {
     const ViewPlan plan = plan_level_view(100, 500);
-    ASSERT_EQ(plan.piece_count, 2);
+    ASSERT_EQ(2, plan.piece_count);
     expect_piece(plan.pieces[0], 60, 0, 0, 398, 260, 205);
     expect_piece(plan.pieces[1], 0, 0, 2500, 398, 60, 205);
 }
 
 TEST_F(ViewPlanTest, SplitNearTheRightEnd) {
     const ViewPlan plan = plan_level_view(2500, 500);
-    ASSERT_EQ(plan.piece_count, 2);
+    ASSERT_EQ(2, plan.piece_count);
     expect_piece(plan.pieces[0], 220, 0, 0, 398, 220, 205);
     expect_piece(plan.pieces[1], 0, 0, 2340, 398, 220, 205);
     const ViewPlan objects = plan_objects_view(2500, 500);
-    ASSERT_EQ(objects.piece_count, 2);
+    ASSERT_EQ(2, objects.piece_count);
     expect_piece(objects.pieces[1], 0, 0, 2340, 398, 2560, 205);  // the whole map's width
 }
 
 TEST_F(ViewPlanTest, ViewEndingExactlyAtTheMapEndSplitsOnlyForTheLevel) {
-    EXPECT_EQ(plan_level_view(2400, 500).piece_count, 2);
-    EXPECT_EQ(plan_objects_view(2400, 500).piece_count, 1);
+    EXPECT_EQ(2, plan_level_view(2400, 500).piece_count);
+    EXPECT_EQ(1, plan_objects_view(2400, 500).piece_count);
 }
 
 class ViewDrawTest : public GameTest {
@@ -133,40 +133,40 @@ TEST_F(ViewDrawTest, MapColumnsAcrossTheWrapNearTheLeftEnd) {
     frog_table[0].x = 100;
     frog_table[0].y = 500;
     level_draw(surface());
-    EXPECT_EQ(pixel_at(surface(), 60, 0), tile_colour(0, 398));
-    EXPECT_EQ(pixel_at(surface(), 319, 0), tile_colour(259, 398));
-    EXPECT_EQ(pixel_at(surface(), 59, 0), tile_colour(2559, 398));
-    EXPECT_EQ(pixel_at(surface(), 0, 204), tile_colour(2500, 398 + 204));
+    EXPECT_EQ(tile_colour(0, 398), pixel_at(surface(), 60, 0));
+    EXPECT_EQ(tile_colour(259, 398), pixel_at(surface(), 319, 0));
+    EXPECT_EQ(tile_colour(2559, 398), pixel_at(surface(), 59, 0));
+    EXPECT_EQ(tile_colour(2500, 398 + 204), pixel_at(surface(), 0, 204));
 }
 
 TEST_F(ViewDrawTest, MapColumnsAcrossTheWrapNearTheRightEnd) {
     frog_table[0].x = 2500;
     frog_table[0].y = 500;
     level_draw(surface());
-    EXPECT_EQ(pixel_at(surface(), 0, 10), tile_colour(2340, 408));
-    EXPECT_EQ(pixel_at(surface(), 219, 10), tile_colour(2559, 408));
-    EXPECT_EQ(pixel_at(surface(), 220, 10), tile_colour(0, 408));
-    EXPECT_EQ(pixel_at(surface(), 319, 10), tile_colour(99, 408));
+    EXPECT_EQ(tile_colour(2340, 408), pixel_at(surface(), 0, 10));
+    EXPECT_EQ(tile_colour(2559, 408), pixel_at(surface(), 219, 10));
+    EXPECT_EQ(tile_colour(0, 408), pixel_at(surface(), 220, 10));
+    EXPECT_EQ(tile_colour(99, 408), pixel_at(surface(), 319, 10));
 }
 
 TEST_F(ViewDrawTest, SkyAboveTheMapAndFrogRowAt92) {
     frog_table[0].x = 1000;
     frog_table[0].y = 50;
     level_draw(surface());
-    EXPECT_EQ(pixel_at(surface(), 5, 0), 252);
-    EXPECT_EQ(pixel_at(surface(), 5, 41), 252);
-    EXPECT_EQ(pixel_at(surface(), 0, 42), tile_colour(840, 0));
-    EXPECT_EQ(pixel_at(surface(), 0, 92), tile_colour(840, 50));
-    EXPECT_EQ(pixel_at(surface(), 0, 204), tile_colour(840, 162));
+    EXPECT_EQ(252, pixel_at(surface(), 5, 0));
+    EXPECT_EQ(252, pixel_at(surface(), 5, 41));
+    EXPECT_EQ(tile_colour(840, 0), pixel_at(surface(), 0, 42));
+    EXPECT_EQ(tile_colour(840, 50), pixel_at(surface(), 0, 92));
+    EXPECT_EQ(tile_colour(840, 162), pixel_at(surface(), 0, 204));
 }
 
 TEST_F(ViewDrawTest, SkyBelowTheMapBottom) {
     frog_table[0].x = 1000;
     frog_table[0].y = 1850;
     level_draw(surface());
-    EXPECT_EQ(pixel_at(surface(), 0, 171), tile_colour(840, 1919));
-    EXPECT_EQ(pixel_at(surface(), 0, 172), 252);
-    EXPECT_EQ(pixel_at(surface(), 0, 184), 252);
+    EXPECT_EQ(tile_colour(840, 1919), pixel_at(surface(), 0, 171));
+    EXPECT_EQ(252, pixel_at(surface(), 0, 172));
+    EXPECT_EQ(252, pixel_at(surface(), 0, 184));
 }
 
 TEST_F(ViewDrawTest, ObjectAnimatesEveryDelayPlusTwoFrames) {
@@ -180,7 +180,7 @@ TEST_F(ViewDrawTest, ObjectAnimatesEveryDelayPlusTwoFrames) {
     }
     const int expected[13] = {170, 170, 170, 170, 171, 171, 171, 171, 172, 172, 172, 172, 170};
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(colours[i], expected[i]) << i;
+        EXPECT_EQ(expected[i], colours[i]) << i;
 }
 
 TEST_F(ViewDrawTest, ObjectOutsideTheViewKeepsItsAnimation) {
@@ -191,8 +191,8 @@ TEST_F(ViewDrawTest, ObjectOutsideTheViewKeepsItsAnimation) {
     object.tick = 1;
     for (int frame = 0; frame < 10; ++frame)
         level_draw(surface());
-    EXPECT_EQ(object.frame, 1);
-    EXPECT_EQ(object.tick, 1);
+    EXPECT_EQ(1, object.frame);
+    EXPECT_EQ(1, object.tick);
 }
 
 TEST_F(ViewDrawTest, ObjectCutAwayAtTheTopIsNeitherDrawnNorAdvanced) {
@@ -213,10 +213,10 @@ TEST_F(ViewDrawTest, ObjectCutAwayAtTheTopIsNeitherDrawnNorAdvanced) {
     object.delay = 1;
     object_alloc_frames(&object);
     objects_draw(surface());
-    EXPECT_EQ(object.tick, 0);
+    EXPECT_EQ(0, object.tick);
     object.h = 4;  // one row remains
     objects_draw(surface());
-    EXPECT_EQ(object.tick, 1);
+    EXPECT_EQ(1, object.tick);
 }
 
 }  // namespace

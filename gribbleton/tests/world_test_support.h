@@ -3,26 +3,30 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "collisions.h"
 #include "enemies.h"
-#include "framework/sound_table.h"
+#include "framework/keypad_direction.h"
+#include "frog_actions.h"
+#include "frog_physics.h"
 #include "frogs.h"
 #include "game_globals.h"
 #include "level_map.h"
+#include "pickups.h"
 #include "shots.h"
 #include "sprite_types.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "world.h"
 
 // 28 sprite types, each with one w x h frame, no delay, no lifetime, no offsets.
 inline void make_sprite_types(int16_t w = 20, int16_t h = 20) {
     sprites_free();
-    sprite_type_count = sprite_types_needed;
+    sprite_type_count = kSpriteTypesNeeded;
     sprite_types = static_cast<SpriteType*>(std::calloc(sprite_type_count + 1, sizeof(SpriteType)));
     for (int32_t k = 0; k < sprite_type_count; ++k) {
         SpriteType& t = sprite_types[k];
@@ -44,9 +48,41 @@ inline void set_platforms(std::initializer_list<Platform> list) {
         platform_set(k++, p.x, p.y, p.w);
 }
 
+// Names of frog states and keypad directions, for test names and messages.
+inline std::string state_name(int16_t state) {
+    switch (state) {
+    case kStateMoving: return "Moving";
+    case kStateTurning: return "Turning";
+    case kStateJumping: return "Jumping";
+    case kStateStanding: return "Standing";
+    case kStateReset: return "Reset";
+    case kStateKnocked: return "Knocked";
+    case kStateHitBySpit: return "HitBySpit";
+    case kStateHitByLightning: return "HitByLightning";
+    case kStateDead: return "Dead";
+    case kStateDropping: return "Dropping";
+    case kStateHop: return "Hop";
+    default: return "State" + std::to_string(state);
+    }
+}
+inline std::string direction_name(int16_t dir) {
+    switch (dir) {
+    case kKeypadDownLeft: return "DownLeft";
+    case kKeypadDown: return "Down";
+    case kKeypadDownRight: return "DownRight";
+    case kKeypadLeft: return "Left";
+    case kKeypadCentre: return "Centre";
+    case kKeypadRight: return "Right";
+    case kKeypadUpLeft: return "UpLeft";
+    case kKeypadUp: return "Up";
+    case kKeypadUpRight: return "UpRight";
+    default: return "Direction" + std::to_string(dir);
+    }
+}
+
 inline int live_shots() {
     int n = 0;
-    for (int k = 0; k < shot_pool_slots; ++k)
+    for (int k = 0; k < kShotPoolSlots; ++k)
         n += shots[k].type != 0;
     return n;
 }
@@ -65,74 +101,24 @@ protected:
         sprites_free();
         level_free();
     }
-};
-
-// A scratch directory that the test works in; removed with its contents afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        char pattern[] = "/tmp/gribbleton-world-XXXXXX";
-        path_ = mkdtemp(pattern);
-        getcwd(previous_, sizeof previous_);
-        EXPECT_EQ(0, chdir(path_.c_str()));
+    // Puts frog i at (x, y) in `state`, facing `dir` at `speed`, with its timer and animation at 0.
+    static Frog& put(int i, int16_t x, int16_t y, int16_t state, int16_t dir, uint8_t speed) {
+        Frog& f = frog_table[i];
+        f.x = x;
+        f.y = y;
+        f.state = state;
+        f.dir = dir;
+        f.speed = speed;
+        f.timer = 0;
+        f.frame = 0;
+        f.tick = 0;
+        return f;
     }
-    ~ScratchDir() {
-        EXPECT_EQ(0, chdir(previous_));
-        std::string command = "rm -rf '" + path_ + "'";
-        EXPECT_EQ(0, std::system(command.c_str()));
-    }
-    const std::string& path() const { return path_; }
 
-private:
-    std::string path_;
-    char previous_[4096] = {};
+    // What the steps under test ask the frame to play and paint.
+    FrameCues cues;
 };
-
-inline void write_file(const std::string& path, const std::string& content) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    std::fwrite(content.data(), 1, content.size(), f);
-    std::fclose(f);
-}
 
 inline std::string fixture(const char* name) {
     return std::string(FIXTURE_DIR) + "/" + name;
 }
-
-// A sample bank of silent samples in slots 0 to 19 on the dummy audio driver, so a test can see
-// which slots a step starts (Mix_Playing of the slot's channel).
-class SilentSoundBank {
-public:
-    static constexpr int slots = 20;
-    SilentSoundBank() {
-        EXPECT_EQ(0, SDL_InitSubSystem(SDL_INIT_AUDIO));
-        EXPECT_EQ(0, Mix_OpenAudio(22050, AUDIO_U8, 1, 512)) << Mix_GetError();
-        Mix_AllocateChannels(slots);
-        sound_slots = static_cast<Mix_Chunk**>(std::calloc(slots + 1, sizeof(Mix_Chunk*)));
-        for (int k = 0; k < slots; ++k)
-            sound_slots[k] = Mix_QuickLoad_RAW(silence_, sizeof silence_);
-        sound_count = slots;
-        sound_enabled = 1;
-    }
-    ~SilentSoundBank() {
-        Mix_HaltChannel(-1);
-        for (int k = 0; k < slots; ++k)
-            Mix_FreeChunk(sound_slots[k]);
-        std::free(sound_slots);
-        sound_slots = nullptr;
-        sound_count = 0;
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    // Slots whose channel is playing, in order.
-    static std::vector<int> playing() {
-        std::vector<int> list;
-        for (int k = 0; k < slots; ++k)
-            if (Mix_Playing(k))
-                list.push_back(k);
-        return list;
-    }
-
-private:
-    Uint8 silence_[44100] = {};  // two seconds of 8-bit silence: still playing when the test looks
-};

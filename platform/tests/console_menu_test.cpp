@@ -18,8 +18,8 @@ TEST(ConsoleMenu, ReturnsFailureAndStaysWhereItWasWithoutTheConsole) {
         GTEST_SKIP() << "this machine has a /usr/gp2x";
     const std::string before = working_directory();
     ASSERT_FALSE(before.empty());
-    EXPECT_EQ(run_console_menu(), -1);
-    EXPECT_EQ(working_directory(), before);
+    EXPECT_EQ(-1, run_console_menu());
+    EXPECT_EQ(before, working_directory());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void fake_delay(uint32_t ms) {
 
 class Display : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+    void SetUp() override { ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError(); }
     void TearDown() override {
         display_set_clock(sdl_clock());
         display_stop_close_watch();

@@ -19,7 +19,7 @@ uint32_t run_frames(RefreshPacer& pacer, uint32_t start, uint32_t work_ms, int c
 
 TEST(RefreshPacer, FirstFlipDoesNotWait) {
     RefreshPacer pacer;
-    EXPECT_EQ(pacer.wait_after_flip(5000), 0u);
+    EXPECT_EQ(0u, pacer.wait_after_flip(5000));
 }
 
 TEST(RefreshPacer, BackToBackFlipsComeSixtyASecond) {
@@ -30,36 +30,36 @@ TEST(RefreshPacer, BackToBackFlipsComeSixtyASecond) {
     // 60 more refreshes take one second, to the millisecond.
     RefreshPacer steady;
     steady.wait_after_flip(1000);
-    EXPECT_EQ(run_frames(steady, 1000, 0, 60), 2000u);
-    EXPECT_EQ(run_frames(steady, 2000, 0, 600), 12000u);
+    EXPECT_EQ(2000u, run_frames(steady, 1000, 0, 60));
+    EXPECT_EQ(12000u, run_frames(steady, 2000, 0, 600));
 }
 
 TEST(RefreshPacer, FrameWorkCountsTowardsThePeriod) {
     RefreshPacer pacer;
     pacer.wait_after_flip(0);
-    EXPECT_EQ(pacer.wait_after_flip(10), 6u);
-    EXPECT_EQ(run_frames(pacer, 16, 10, 59), 1000u);
+    EXPECT_EQ(6u, pacer.wait_after_flip(10));
+    EXPECT_EQ(1000u, run_frames(pacer, 16, 10, 59));
 }
 
 TEST(RefreshPacer, LateFlipDoesNotWaitAndRestartsTheCount) {
     RefreshPacer pacer;
     pacer.wait_after_flip(0);
-    EXPECT_EQ(pacer.wait_after_flip(40), 0u);
+    EXPECT_EQ(0u, pacer.wait_after_flip(40));
     // The next refresh is due a period after the late flip, not after the missed ones.
-    EXPECT_EQ(pacer.wait_after_flip(41), 15u);
+    EXPECT_EQ(15u, pacer.wait_after_flip(41));
 }
 
 TEST(RefreshPacer, FlipExactlyOnTimeDoesNotWait) {
     RefreshPacer pacer;
     pacer.wait_after_flip(0);
-    EXPECT_EQ(pacer.wait_after_flip(16), 0u);
+    EXPECT_EQ(0u, pacer.wait_after_flip(16));
 }
 
 TEST(RefreshPacer, ClockWrapsAround) {
     RefreshPacer pacer;
     pacer.wait_after_flip(UINT32_MAX - 5);
-    EXPECT_EQ(pacer.wait_after_flip(UINT32_MAX - 1), 12u);
-    EXPECT_EQ(pacer.wait_after_flip(20), 7u);
+    EXPECT_EQ(12u, pacer.wait_after_flip(UINT32_MAX - 1));
+    EXPECT_EQ(7u, pacer.wait_after_flip(20));
 }
 
 }  // namespace

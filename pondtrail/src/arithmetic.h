@@ -1,6 +1,10 @@
 // Rounding, random ranges, distances and angles.
 #pragma once
 
+// KEPT(pondtrail-pi-3-14159): the game's own value of pi, used for all its angles (the death
+// rings, polar_x and polar_y), so sin(90 degrees) falls just short of 1.
+constexpr double kPi = 3.14159;
+
 // Rounds halves up for values of 0 or more; negative values are truncated toward zero, so a
 // leftward or upward velocity moves an object by less than the same rightward or downward one.
 int round_to_int(float value);

@@ -22,10 +22,12 @@ BitmapFont* font1 = nullptr;
 BitmapFont* font2 = nullptr;
 Mix_Chunk* plop_sound[kPlopSoundCount] = {};
 Mix_Music* music = nullptr;
+PictureSizes picture_sizes;
 
 namespace {
 
 // A picture whose size or pixels the game reads: without it the game cannot go on.
+// FIX(pondtrail-required-pictures): guards against measuring or drawing from a missing picture.
 bool load_required(SDL_Surface*& picture, const char* path) {
     picture = load_image(path);
     if (picture != nullptr)
@@ -34,7 +36,18 @@ bool load_required(SDL_Surface*& picture, const char* path) {
     return false;
 }
 
+PictureSize size_of(const SDL_Surface* picture) {
+    return PictureSize{picture_width(picture), picture_height(picture)};
+}
+
 }  // namespace
+
+void measure_pictures() {
+    picture_sizes.player = size_of(player_pic);
+    picture_sizes.trail = size_of(trail_pic);
+    picture_sizes.enemy = size_of(enemy_pic);
+    picture_sizes.button_height = picture_height(button_up_pic);
+}
 
 bool load_assets() {
     splash_pic = load_image("data/splash.png");
@@ -67,6 +80,7 @@ bool load_assets() {
     plop_sound[0] = load_sound("data/plop1.wav");
     plop_sound[1] = load_sound("data/plop2.wav");
     music = load_music("data/music.ogg");
+    measure_pictures();
     load_scores();
     return true;
 }

@@ -11,8 +11,8 @@ constexpr int kFirstGlyph = 33;  // '!'
 
 int glyph_left(int x, int align, int index, int count, int h) {
     switch (align) {
-    case align_center: return x - (h / 2) * count + index * h;
-    case align_right: return x - (count - index) * h;
+    case kAlignCenter: return x - (h / 2) * count + index * h;
+    case kAlignRight: return x - (count - index) * h;
     default: return x + index * h;
     }
 }
@@ -30,6 +30,7 @@ void draw_text(BitmapFont* font, int x, int y, int align, const char* text) {
             continue;
         // A character before '!' (a space, say) or past the strip's end has no cell: it draws
         // nothing but keeps its place.
+        // FIX(pondtrail-glyph-without-cell): guards against blitting from outside the font strip.
         const int source_left = (static_cast<unsigned char>(text[i]) - kFirstGlyph) * h;
         if (source_left < 0 || source_left >= font->w)
             continue;

@@ -8,7 +8,7 @@
 // A font is a plain picture: with h its height, character c is the h x h cell at x (c - 33) h.
 using BitmapFont = SDL_Surface;
 
-enum TextAlign : int { align_left = 0, align_center = 1, align_right = 2 };
+enum TextAlign : int { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
 
 // Draws the text on the screen with y as its vertical centre; x is its left edge, centre or
 // right edge by `align`.

@@ -15,8 +15,11 @@ void poll_buttons() {
         } else if (event.type == SDL_JOYBUTTONUP) {
             if (event.jbutton.button < kButtonCount)
                 button_held[event.jbutton.button] = 0;
+            // KEPT(pondtrail-any-button-last-event): any release clears it, even while another
+            // button is still held; the menus' latches rely on it.
             any_button = 0;
         }
-        // Every other event, SDL's quit event included, is dropped.
+        // KEPT(pondtrail-quit-event-dropped): every other event, SDL's quit event included, is
+        // dropped; the game ends only through its menu's EXIT.
     }
 }

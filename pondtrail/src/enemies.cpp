@@ -6,23 +6,34 @@
 #include "game.h"
 #include "picture.h"
 #include "player.h"
-#include "sound.h"
 #include "system.h"
 #include "water.h"
 
 namespace {
 
-constexpr int kEnemyStrength = 750;
+constexpr int kEnemyStrength = 750;  // of its ripple, every frame it lives
 constexpr int32_t kComboFrames = 45;
 constexpr int32_t kBestComboFrom = 25;
+constexpr int32_t kKillPoints = 100;        // a kill outside a combo
+constexpr int32_t kComboPoints = 500;       // a kill within the combo's last 24 frames
+constexpr int32_t kBestComboPoints = 1000;  // a kill within its first 20 frames
 constexpr int kEnemyDeathFrames = 15;
+// Spawn speeds, whole pixels per frame: sideways either way, always downward.
+constexpr int kSpawnSpeedXMin = 1;
+constexpr int kSpawnSpeedXMax = 2;
+constexpr int kSpawnSpeedYMin = 1;
+constexpr int kSpawnSpeedYMax = 3;
+// A kill's points are drawn from 1 pixel right of and below the enemy's centre and rise 2 pixels
+// a frame.
+constexpr int kPointsOffset = 1;
+constexpr int kPointsRise = 2;
 
 struct Box {
     int x, y, half_w, half_h;
 };
 
-Box box_of(const SDL_Surface* picture, int x, int y) {
-    return Box{x, y, picture_width(picture) / 2, picture_height(picture) / 2};
+Box box_of(const PictureSize& size, int x, int y) {
+    return Box{x, y, size.w / 2, size.h / 2};
 }
 
 // Edges that touch count as overlap.
@@ -32,49 +43,51 @@ bool boxes_overlap(const Box& a, const Box& b) {
 }
 
 void spawn_enemy(EnemyList* list) {
-    const int w = picture_width(enemy_pic);
+    const PictureSize& size = picture_sizes.enemy;
     Enemy* enemy = new Enemy;
     enemy->dying = 0;
-    enemy->x = random_between(w, kScreenWidth - w);
-    enemy->y = -picture_height(enemy_pic);
+    enemy->x = random_between(size.w, kScreenWidth - size.w);
+    enemy->y = -size.h;
     enemy->death_frame = 0;
     enemy->points = 0;
     // The random draws in this order: x, vx, vy, the side.
-    enemy->vx = static_cast<float>(random_between(1, 2));
-    enemy->vy = static_cast<float>(random_between(1, 3));
+    enemy->vx = static_cast<float>(random_between(kSpawnSpeedXMin, kSpawnSpeedXMax));
+    enemy->vy = static_cast<float>(random_between(kSpawnSpeedYMin, kSpawnSpeedYMax));
     if (random_between(0, 1) == 0)
         enemy->vx = -enemy->vx;
     list->append(enemy);
 }
 
-void kill_enemy(EnemyList* list, Enemy* enemy) {
+void kill_enemy(EnemyList* list, Enemy* enemy, EnemyFrame* frame) {
     if (list->combo >= kBestComboFrom) {
-        enemy->points = 1000;
+        enemy->points = kBestComboPoints;
     } else if (list->combo > 0) {
-        enemy->points = 500;
+        enemy->points = kComboPoints;
     } else {
-        enemy->points = 100;
+        enemy->points = kKillPoints;
     }
     list->combo = kComboFrames;
     score += enemy->points;
-    play_sound(plop_sound[random_between(0, 1)], 0);
+    // The sound is picked here, so the random draws keep their order; the frame loop plays it.
+    frame->plops.push_back(random_between(0, kPlopSoundCount - 1));
     enemy->dying = 1;
 }
 
 bool trail_kills(const Box& enemy_box) {
     for (TrailNode* node = player->trail->first; node != nullptr; node = node->next) {
-        if (node->drawn && boxes_overlap(box_of(trail_pic, node->x, node->y), enemy_box))
+        if (node->drawn && boxes_overlap(box_of(picture_sizes.trail, node->x, node->y), enemy_box))
             return true;
     }
     return false;
 }
 
 // Returns false when the enemy has left the screen and its node was removed.
-bool move_living_enemy(EnemyList* list, EnemyNode* node) {
+bool move_living_enemy(EnemyList* list, EnemyNode* node, EnemyFrame* frame) {
     Enemy* enemy = node->enemy;
+    const PictureSize& size = picture_sizes.enemy;
     enemy->x += round_to_int(enemy->vx);
     enemy->y += round_to_int(enemy->vy);
-    const int half_w = picture_width(enemy_pic) / 2;
+    const int half_w = size.w / 2;
     if (enemy->x < half_w) {
         enemy->x = half_w;
         enemy->vx = -enemy->vx;
@@ -83,34 +96,44 @@ bool move_living_enemy(EnemyList* list, EnemyNode* node) {
         enemy->x = kScreenWidth - half_w;
         enemy->vx = -enemy->vx;
     }
-    if (enemy->y > kScreenHeight + picture_height(enemy_pic)) {
+    if (enemy->y > kScreenHeight + size.h) {
         list->remove(node);
         return false;
     }
-    const Box enemy_box = box_of(enemy_pic, enemy->x, enemy->y);
-    // The player is tested first: an enemy touching both the player and the trail kills the
-    // player and survives.
-    if (!player->dead && boxes_overlap(enemy_box, box_of(player_pic, player->x, player->y))) {
+    const Box enemy_box = box_of(size, enemy->x, enemy->y);
+    // KEPT(pondtrail-player-touch-first): the player is tested first, so an enemy touching both
+    // the player and the trail kills the player and survives.
+    if (!player->dead &&
+        boxes_overlap(enemy_box, box_of(picture_sizes.player, player->x, player->y))) {
         player->dead = 1;
     }
     if (!player->dead && trail_kills(enemy_box))
-        kill_enemy(list, enemy);
+        kill_enemy(list, enemy, frame);
     return true;
 }
 
-void death_animation_step(EnemyList* list, EnemyNode* node) {
+void death_animation_step(EnemyList* list, EnemyNode* node, EnemyFrame* frame) {
     Enemy* enemy = node->enemy;
-    draw_death_ring(enemy_death_pic[enemy->death_frame / 3], enemy->x, enemy->y,
-                    enemy->death_frame);
-    draw_number(font1, enemy->x + 1, enemy->y - 2 * enemy->death_frame + 1, align_center,
-                enemy->points);
+    frame->looks.push_back(EnemyLook{enemy->x, enemy->y, true, enemy->death_frame, enemy->points});
     enemy->death_frame += 1;
     if (enemy->death_frame >= kEnemyDeathFrames)
         list->remove(node);
 }
 
+void draw_enemy(const EnemyLook& look) {
+    if (!look.dying) {
+        draw_centered(enemy_pic, look.x, look.y);
+        return;
+    }
+    draw_death_ring(enemy_death_pic[look.death_frame / kFramesPerDeathPicture], look.x, look.y,
+                    look.death_frame);
+    draw_number(font1, look.x + kPointsOffset,
+                look.y - kPointsRise * look.death_frame + kPointsOffset, kAlignCenter, look.points);
+}
+
 }  // namespace
 
+// FIX(pondtrail-release-game-objects): guards against reset_game leaking the old game's enemies.
 EnemyList::~EnemyList() {
     while (first != nullptr)
         remove(first);
@@ -142,7 +165,9 @@ void EnemyList::remove(EnemyNode* node) {
     delete node;
 }
 
-void update_enemies(EnemyList* list) {
+void update_enemies(EnemyList* list, EnemyFrame* frame) {
+    frame->looks.clear();
+    frame->plops.clear();
     if (list->level < list->level_cap) {
         list->level_counter += 1;
         if (list->level_counter == list->level_period) {
@@ -150,7 +175,9 @@ void update_enemies(EnemyList* list) {
             list->level += 1;
         }
     }
-    // frame_count runs on from start-up across every screen and game; spawns follow it.
+    // KEPT(pondtrail-spawn-by-global-frame-count): frame_count runs on from start-up across every
+    // screen and game, and spawns follow it, so a game's first enemy comes whenever the count
+    // next divides by 41.
     const uint32_t period = static_cast<uint32_t>(list->level_cap - list->level + 2);
     if (frame_count % period == 0)
         spawn_enemy(list);
@@ -163,15 +190,20 @@ void update_enemies(EnemyList* list) {
         EnemyNode* next = node->next;  // taken before the node may be removed
         Enemy* enemy = node->enemy;
         if (enemy->dying) {
-            death_animation_step(list, node);
-        } else if (move_living_enemy(list, node)) {
+            death_animation_step(list, node, frame);
+        } else if (move_living_enemy(list, node, frame)) {
             if (enemy->dying) {
-                death_animation_step(list, node);
+                death_animation_step(list, node, frame);
             } else {
-                draw_centered(enemy_pic, enemy->x, enemy->y);
+                frame->looks.push_back(EnemyLook{enemy->x, enemy->y, false, 0, 0});
                 water_disturb(water, enemy->x, enemy->y, kEnemyStrength);
             }
         }
         list->cursor = next;
     }
+}
+
+void draw_enemies(const EnemyFrame& frame) {
+    for (const EnemyLook& look : frame.looks)
+        draw_enemy(look);
 }

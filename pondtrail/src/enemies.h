@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct Enemy {
     float vx = 0.0f;  // whole pixels per frame; vx changes sign at the side edges
@@ -40,6 +41,29 @@ struct EnemyList {
     void remove(EnemyNode* node);
 };
 
-// One play frame of all enemies: level, spawn, combo count-down, movement, collisions, kills,
-// death animations and drawing.
-void update_enemies(EnemyList* list);
+// How one enemy shows in a frame: alive at (x, y), or in frame `death_frame` of its death
+// animation with the points its kill scored.
+struct EnemyLook {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool dying = false;
+    int32_t death_frame = 0;
+    int32_t points = 0;
+};
+
+// What one frame of the enemies leaves for the frame loop to show and play: how each enemy
+// shows, oldest first (an enemy whose death animation ends in this frame still shows, though its
+// node is gone), and the kill sounds to start, in the order of the kills (plop_sound indices).
+struct EnemyFrame {
+    std::vector<EnemyLook> looks;
+    std::vector<int> plops;
+};
+
+// One play frame of all enemies: level, spawn, combo count-down, movement, collisions, kills and
+// death animations. It changes state only and records into `frame` (emptied first) what the
+// frame shows and plays.
+void update_enemies(EnemyList* list, EnemyFrame* frame);
+
+// Draws the enemies as `frame` recorded them: living ones with their picture, dying ones as a
+// death-animation frame with their points rising over it.
+void draw_enemies(const EnemyFrame& frame);

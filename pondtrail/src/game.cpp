@@ -6,6 +6,7 @@
 #include "high_scores.h"
 #include "name_entry.h"
 #include "picture.h"
+#include "sound.h"
 #include "system.h"
 
 int32_t score = 0;
@@ -15,9 +16,28 @@ Water* water = nullptr;
 Menu main_menu;
 Menu pause_menu;
 
+namespace {
+
+constexpr int kPressStartY = 225;  // "PRESS START" under the splash picture
+// The HUD in the top left corner: the label, then the score.
+constexpr int kHudY = 10;
+constexpr int kHudLabelX = 10;
+constexpr int kHudScoreX = 65;
+
+void draw_hud() {
+    draw_text(font1, kHudLabelX, kHudY, kAlignLeft, "SCORE:");
+    draw_number(font1, kHudScoreX, kHudY, kAlignLeft, score);
+}
+
+}  // namespace
+
+void setup_main_menu() {
+    main_menu.setup(kScreenCentreX, kScreenCentreY, "PLAY", "SCORES", "OPTIONS", "EXIT");
+}
+
 void reset_game() {
     score = 0;
-    pause_menu.setup(160, 120, "CONTINUE", "EXIT");
+    pause_menu.setup(kScreenCentreX, kScreenCentreY, "CONTINUE", "EXIT");
     delete enemy_list;
     enemy_list = new EnemyList;
     delete player;
@@ -27,8 +47,8 @@ void reset_game() {
 void run_splash() {
     while (!(button_held[kPadStart] || button_held[kPadB] || button_held[kPadY])) {
         // The screen is not cleared: the splash picture covers it.
-        draw_centered(splash_pic, 160, 120);
-        draw_text(font1, 160, 225, align_center, "PRESS START");
+        draw_centered(splash_pic, kScreenCentreX, kScreenCentreY);
+        draw_text(font1, kScreenCentreX, kPressStartY, kAlignCenter, "PRESS START");
         end_frame();
     }
 }
@@ -47,7 +67,7 @@ bool FrameLoop::take_b() {
 
 void FrameLoop::run_pass() {
     fill_screen(0, 0, 0);
-    draw_centered(back_pic, 160, 120);
+    draw_centered(back_pic, kScreenCentreX, kScreenCentreY);
     water_step(water);
     if (in_game) {
         if (paused) {
@@ -67,46 +87,59 @@ void FrameLoop::run_pass() {
 
 void FrameLoop::menu_screen() {
     switch (menu_state) {
-    case menu_main: main_menu_screen(); break;
-    case menu_scores:
+    case kMenuMain: main_menu_screen(); break;
+    case kMenuScores:
         show_scores();
         if (take_b())
-            menu_state = menu_main;
+            menu_state = kMenuMain;
         break;
-    case menu_options:
-        draw_text(font1, 160, 120, align_center, "NO OPTIONS YET");
+    case kMenuOptions:
+        draw_text(font1, kScreenCentreX, kScreenCentreY, kAlignCenter, "NO OPTIONS YET");
         if (take_b())
-            menu_state = menu_main;
+            menu_state = kMenuMain;
         break;
     default: break;
     }
 }
 
 void FrameLoop::main_menu_screen() {
-    draw_centered(title_pic, 160, picture_height(title_pic));
+    draw_centered(title_pic, kScreenCentreX, picture_height(title_pic));
     main_menu.update();
     const bool taken = take_b();
     const int choice = main_menu.draw();
     if (!taken)
         return;
     switch (choice) {
-    case 0: in_game = true; break;
-    case 1: menu_state = menu_scores; break;
-    case 2: menu_state = menu_options; break;
-    case 3: quit = true; break;
+    case kMainPlay: in_game = true; break;
+    case kMainScores: menu_state = kMenuScores; break;
+    case kMainOptions: menu_state = kMenuOptions; break;
+    case kMainExit: quit = true; break;
     default: break;
     }
 }
 
 void FrameLoop::play_frame() {
-    update_enemies(enemy_list);
+    // The updates first, in the game's order; then the frame shows what they left, in the same
+    // order: enemies, the trail and the player (or its death), the HUD.
+    update_enemies(enemy_list, &enemy_frame_);
+    for (int plop : enemy_frame_.plops)
+        play_sound(plop_sound[plop], 0);
+    int32_t death_frame = kPlayerDeathFrames;
     if (player->dead) {
-        player_death_update();
+        death_frame = player_death_update();
     } else {
         player_update();
     }
-    draw_text(font1, 10, 10, align_left, "SCORE:");
-    draw_number(font1, 65, 10, align_left, score);
+    draw_enemies(enemy_frame_);
+    if (player->dead) {
+        draw_player_death(death_frame);
+    } else {
+        draw_player();
+    }
+    draw_hud();
+
+    // KEPT(pondtrail-no-game-over-screen): after the death the play screen goes on (enemies, HUD,
+    // no player) until B leads to the name entry.
     if (!take_b())
         return;
     if (!player->dead) {
@@ -114,7 +147,7 @@ void FrameLoop::play_frame() {
         return;
     }
     if (enter_name() == 1)
-        menu_state = menu_scores;
+        menu_state = kMenuScores;
     in_game = false;
     paused = false;
     new_game_pending = true;
@@ -126,9 +159,9 @@ void FrameLoop::pause_frame() {
     const int choice = pause_menu.draw();
     if (!taken)
         return;
-    if (choice == 0) {
+    if (choice == kPauseContinue) {
         paused = false;
-    } else if (choice == 1) {
+    } else if (choice == kPauseExit) {
         in_game = false;
         new_game_pending = true;
     }

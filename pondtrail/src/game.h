@@ -15,7 +15,13 @@ extern Water* water;           // built once before the frame loop
 extern Menu main_menu;         // PLAY, SCORES, OPTIONS, EXIT; keeps its selection for the run
 extern Menu pause_menu;        // CONTINUE, EXIT; set up again by every reset_game
 
-enum MenuState : int { menu_main = 0, menu_scores = 1, menu_options = 2 };
+enum MenuState : int { kMenuMain = 0, kMenuScores = 1, kMenuOptions = 2 };
+// The items of the two menus, top to bottom.
+enum MainMenuItem : int { kMainPlay = 0, kMainScores = 1, kMainOptions = 2, kMainExit = 3 };
+enum PauseMenuItem : int { kPauseContinue = 0, kPauseExit = 1 };
+
+// Sets up the main menu with its four items.
+void setup_main_menu();
 
 // Builds the objects of a fresh game: score 0, the pause menu, a new enemy list and player.
 void reset_game();
@@ -28,7 +34,7 @@ struct FrameLoop {
     bool in_game = false;  // play or pause
     bool paused = false;
     bool new_game_pending = true;  // the next frame outside a game runs reset_game first
-    int menu_state = menu_main;
+    int menu_state = kMenuMain;
     bool b_latch = true;  // a B press has been taken and is not taken again yet
     bool quit = false;    // EXIT chosen; the loop ends after this frame
 
@@ -41,4 +47,6 @@ private:
     void main_menu_screen();
     void play_frame();
     void pause_frame();
+
+    EnemyFrame enemy_frame_;  // what this play frame's enemies show and play
 };

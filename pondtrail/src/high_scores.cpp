@@ -8,9 +8,23 @@
 
 #include "assets.h"
 #include "bitmap_font.h"
+#include "system.h"
 
 ScoreEntry high_scores[kScoreCount] = {};
 
+namespace {
+// The high-score screen: the title, then one line per entry, 15 pixels apart from y 50, with the
+// rank ending at x 30, the name from x 50 and the score ending at x 300.
+constexpr int kTitleY = 20;
+constexpr int kFirstLineY = 50;
+constexpr int kLineHeight = 15;
+constexpr int kRankRight = 30;
+constexpr int kNameLeft = 50;
+constexpr int kScoreRight = 300;
+}  // namespace
+
+// FIX(pondtrail-score-bytes-little-endian): guards against a score file whose byte order
+// depends on the machine that wrote it.
 void scores_to_bytes(const ScoreEntry (&table)[kScoreCount], uint8_t (&bytes)[kScoreFileSize]) {
     for (int k = 0; k < kScoreCount; ++k) {
         uint8_t* record = bytes + k * kScoreEntryFileSize;
@@ -32,6 +46,7 @@ void scores_from_bytes(const uint8_t (&bytes)[kScoreFileSize], ScoreEntry (&tabl
     }
 }
 
+// FIX(pondtrail-name-without-nul): guards against reading past a foreign name's 16 bytes.
 void name_to_text(const char (&name)[kNameSize], char (&text)[kNameSize + 1]) {
     std::size_t length = 0;
     while (length < kNameSize && name[length] != '\0')
@@ -62,15 +77,15 @@ void save_scores() {
 }
 
 void show_scores() {
-    draw_text(font1, 160, 20, align_center, "HIGHSCORES");
+    draw_text(font1, kScreenCentreX, kTitleY, kAlignCenter, "HIGHSCORES");
     for (int k = 0; k < kScoreCount; ++k) {
-        const int y = 50 + 15 * k;
+        const int y = kFirstLineY + kLineHeight * k;
         char rank[16];
         std::snprintf(rank, sizeof rank, "%d.", k + 1);
-        draw_text(font1, 30, y, align_right, rank);
+        draw_text(font1, kRankRight, y, kAlignRight, rank);
         char name[kNameSize + 1];
         name_to_text(high_scores[k].name, name);
-        draw_text(font1, 50, y, align_left, name);
-        draw_number(font1, 300, y, align_right, high_scores[k].score);
+        draw_text(font1, kNameLeft, y, kAlignLeft, name);
+        draw_number(font1, kScoreRight, y, kAlignRight, high_scores[k].score);
     }
 }

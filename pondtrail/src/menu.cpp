@@ -18,7 +18,7 @@ int Button::draw(int selected) const {
     const bool is_selected = index == selected;
     draw_centered(is_selected ? button_down_pic : button_up_pic, x, y);
     if (label != nullptr)
-        draw_text(is_selected ? font2 : font1, x, y, align_center, label);
+        draw_text(is_selected ? font2 : font1, x, y, kAlignCenter, label);
     return is_selected ? index : -1;
 }
 
@@ -33,10 +33,12 @@ void Menu::setup(int x, int y, const char* l0, const char* l1, const char* l2, c
     while (new_count < kMaxButtons && labels[new_count] != nullptr)
         ++new_count;
     count = new_count;
+    // KEPT(pondtrail-menu-setup-keeps-latch): the selection returns to the top, the latch keeps
+    // its value (set at construction, cleared only by update).
     selected = 0;
     delete[] buttons;
     buttons = new Button[count];
-    const int spacing = picture_height(button_up_pic) + kButtonGap;
+    const int spacing = picture_sizes.button_height + kButtonGap;
     for (int i = 0; i < count; ++i)
         buttons[i] = Button(i, x, y + i * spacing, labels[i]);
 }
@@ -44,6 +46,8 @@ void Menu::setup(int x, int y, const char* l0, const char* l1, const char* l2, c
 void Menu::update() {
     if (!any_button)
         latch = 0;
+    // KEPT(pondtrail-menu-up-at-top): UP at the top sets no latch, so DOWN in the same frame still
+    // acts.
     if (button_held[kPadUp] && !latch && selected > 0) {
         selected -= 1;
         latch = 1;

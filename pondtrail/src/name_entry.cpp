@@ -9,25 +9,38 @@
 #include "picture.h"
 #include "system.h"
 
+namespace {
+// The screen's lines (vertical centres) and the character grid: 15 columns 20 pixels apart from
+// x 35, rows 10 pixels apart from y 160.
+constexpr int kPromptY = 120;
+constexpr int kNameY = 140;
+constexpr int kContinueY = 220;
+constexpr int kGridLeft = 35;
+constexpr int kGridTop = 160;
+constexpr int kGridColumnWidth = 20;
+constexpr int kGridRowHeight = 10;
+}  // namespace
+
 bool NameEntry::finished() const {
     return button_held[kPadStart] && length > 0;
 }
 
 void NameEntry::draw() const {
-    draw_centered(back_pic, 160, 120);
-    draw_text(font1, 160, 120, align_center, "PLEASE ENTER YOUR NAME:");
-    draw_text(font1, 160, 140, align_center, name);
+    draw_centered(back_pic, kScreenCentreX, kScreenCentreY);
+    draw_text(font1, kScreenCentreX, kPromptY, kAlignCenter, "PLEASE ENTER YOUR NAME:");
+    draw_text(font1, kScreenCentreX, kNameY, kAlignCenter, name);
     if (length > 0)
-        draw_text(font1, 160, 220, align_center, "PRESS START TO CONTINUE.");
+        draw_text(font1, kScreenCentreX, kContinueY, kAlignCenter, "PRESS START TO CONTINUE.");
     for (int k = 0; k < kCharCount; ++k) {
         const char glyph[2] = {static_cast<char>(kFirstChar + k), '\0'};
-        draw_text(k == cursor ? font2 : font1, (k % kColumns) * 20 + 35, (k / kColumns) * 10 + 160,
-                  align_center, glyph);
+        draw_text(k == cursor ? font2 : font1, (k % kColumns) * kGridColumnWidth + kGridLeft,
+                  (k / kColumns) * kGridRowHeight + kGridTop, kAlignCenter, glyph);
     }
 }
 
 void NameEntry::update() {
-    // B appends the character highlighted when the grid was drawn, before this frame's move.
+    // KEPT(pondtrail-name-appends-before-move): B appends the character highlighted when the grid
+    // was drawn, before this frame's move.
     const char highlighted = static_cast<char>(kFirstChar + cursor);
     if (repeat_timer > 0)
         repeat_timer -= 1;
@@ -63,6 +76,8 @@ void NameEntry::update() {
 }
 
 int score_place(int32_t new_score) {
+    // KEPT(pondtrail-zero-score-never-enters): strictly below, so an equal score goes under the
+    // old one and a score of 0 never enters, not even an empty table.
     for (int k = 0; k < kScoreCount; ++k) {
         if (high_scores[k].score < new_score)
             return k;

@@ -47,10 +47,24 @@ struct Player {
     Player& operator=(const Player&) = delete;
 };
 
-// One frame of the living player: input, inertia, movement, the trail, drawing and ripples.
+// The death animations, the player's and the enemies': each death picture shows for 3 frames.
+constexpr int kFramesPerDeathPicture = 3;
+// The player's death animation lasts 14 frames (0 to 13).
+constexpr int32_t kPlayerDeathFrames = 14;
+
+// One frame of the living player: input, inertia, movement, the trail and its ripples. It changes
+// state only; draw_player shows the result.
 void player_update();
-// One frame of the player's death animation (14 frames, then nothing is drawn).
-void player_death_update();
+// One frame of the player's death animation. Returns the animation frame this frame shows, or
+// kPlayerDeathFrames once the animation is over and nothing of the player shows.
+int32_t player_death_update();
+
+// The living player as player_update left it: the trail's drawn points, tail first, then the
+// player.
+void draw_player();
+// Frame `frame` of the player's death animation at the player's place; nothing from
+// kPlayerDeathFrames on.
+void draw_player_death(int32_t frame);
 // One death-animation frame: the picture at (x, y) and nine copies on a ring that grows by 2
 // pixels and turns by 6 degrees per frame.
 void draw_death_ring(SDL_Surface* picture, int x, int y, int frame);

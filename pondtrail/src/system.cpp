@@ -13,19 +13,29 @@
 #include "platform/display.h"
 #include "platform/pad_standin.h"
 
+namespace {
+// The mixer's format: 22050 Hz, signed 16-bit little-endian stereo, chunks of 128 samples.
+constexpr int kMixerRate = 22050;
+constexpr int kMixerChannels = 2;
+constexpr int kMixerChunkSize = 128;
+constexpr int kScreenDepth = 16;  // bits per pixel
+}  // namespace
+
 SDL_Surface* screen = nullptr;
 SDL_Joystick* joystick = nullptr;
 SDL_Surface* overlay = nullptr;
 Timer frame_timer;
 uint32_t frame_count = 0;
-int32_t music_volume = 25;
+int32_t music_volume = kMusicVolumeStart;
 
+// FIX(pondtrail-start-failures): guards against running on without SDL, a screen or the mixer.
 bool init_system() {
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
         std::fprintf(stderr, "pondtrail: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
-    screen = display_set_video_mode(kScreenWidth, kScreenHeight, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    screen = display_set_video_mode(kScreenWidth, kScreenHeight, kScreenDepth,
+                                    SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (screen == nullptr) {
         std::fprintf(stderr, "pondtrail: cannot set the video mode 320x240x16: %s\n",
                      SDL_GetError());
@@ -37,7 +47,7 @@ bool init_system() {
     pad_standin_start();
     // The game draws no TrueType text, so a failure here does not stop it.
     TTF_Init();
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0) {
+    if (Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunkSize) != 0) {
         std::fprintf(stderr, "pondtrail: cannot open the audio device: %s\n", Mix_GetError());
         TTF_Quit();
         SDL_Quit();
@@ -53,12 +63,13 @@ bool init_system() {
 void end_frame() {
     system_hooks.flip(screen);
     while (frame_timer.get_ticks() < kFrameMilliseconds)
-        system_hooks.delay(1);
+        system_hooks.clock.delay(1);
     frame_timer.start();
     frame_count += 1;
     poll_buttons();
-    // Acts in every frame the button is held; both buttons together cancel out.
-    if (button_held[kPadVolumeUp] && music_volume <= 99) {
+    // KEPT(pondtrail-volume-every-frame): a held volume button moves the music by a step in
+    // every frame, without a repeat delay; both buttons together cancel out.
+    if (button_held[kPadVolumeUp] && music_volume < kMusicVolumeMax) {
         music_volume += kMusicVolumeStep;
         Mix_VolumeMusic(music_volume);
     }

@@ -16,8 +16,13 @@ extern int32_t music_volume;    // 0-100 in steps of 5
 
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
+// The screen's centre: where the full-screen pictures, the menus and most titles are centred.
+constexpr int kScreenCentreX = kScreenWidth / 2;
+constexpr int kScreenCentreY = kScreenHeight / 2;
 constexpr uint32_t kFrameMilliseconds = 33;  // shortest frame
-constexpr int kMusicVolumeStep = 5;
+constexpr int32_t kMusicVolumeStart = 25;    // of the mixer's 128
+constexpr int32_t kMusicVolumeMax = 100;
+constexpr int32_t kMusicVolumeStep = 5;
 
 // Starts SDL, the video mode, the pad, SDL_ttf and the mixer, seeds the random generator and
 // starts the frame timer. Returns false, after one line on standard error, when SDL, the video

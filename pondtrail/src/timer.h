@@ -5,14 +5,20 @@
 
 #include <cstdint>
 
-// Where the game's time and frame flips come from. SDL's clock and the display's paced flip by
-// default; tests put a clock of their own here so frame timing can be checked without waiting.
+#include "platform/clock.h"
+
+// Where the game's time and frame flips come from: the millisecond clock (the same seam as the
+// frame pacer's and the display's) and the flip of the finished frame. SDL's clock and the
+// display's paced flip by default; tests put their own here so frame timing can be checked
+// without waiting.
 struct SystemHooks {
-    uint32_t (*ticks)();         // milliseconds since start-up
-    void (*delay)(uint32_t ms);  // sleep
+    Clock clock;
     int (*flip)(SDL_Surface* screen);
 };
 extern SystemHooks system_hooks;
+
+// SDL's clock and the display's paced flip: what system_hooks holds from start-up.
+SystemHooks sdl_system_hooks();
 
 // Measures the milliseconds since it was last started.
 class Timer {

@@ -23,9 +23,9 @@ void draw_ttf_text(TTF_Font* font, int x, int y, int align, const char* text, ui
     if (rendered == nullptr)
         return;
     int left = x;
-    if (align == align_center)
+    if (align == kAlignCenter)
         left = x - rendered->w / 2;
-    if (align == align_right)
+    if (align == kAlignRight)
         left = x - rendered->w;
     blit_part(rendered, 0, 0, screen, left, y - rendered->h / 2, rendered->w, rendered->h);
     SDL_FreeSurface(rendered);

@@ -29,9 +29,12 @@ void water_step(Water* water) {
                         before[i][j];
             n = n - (n >> 3);  // damping: 7n/8 rounded up
             before[i][j] = n;
-            // The new heights are written in place, so the right and lower neighbours read here
-            // already hold this step's values while the left and upper ones still hold the last
-            // step's. That skew is part of how the pond looks and is kept on purpose.
+            // KEPT(pondtrail-water-skew): the new heights are written in place, so the right and
+            // lower neighbours read here already hold this step's values, the left and upper ones
+            // the last step's. The skew is part of how the pond looks.
+            // KEPT(pondtrail-water-neighbour-sums): the tile is shifted by the sum of each pair
+            // of neighbours, not their difference: right for a positive horizontal pair, up for a
+            // positive vertical one.
             const int source_x = size * i + ((before[i - 1][j] + before[i + 1][j]) >> 6);
             const int source_y = size * j - ((before[i][j - 1] + before[i][j + 1]) >> 6);
             blit_part(water->background, source_x, source_y, screen, size * i, size * j, size,
@@ -52,7 +55,8 @@ void water_disturb(Water* water, int x, int y, int strength) {
         return;
     if (uy < size || uy >= (water->rows - 1) * size)
         return;
-    // Always buffer 0, whichever role it has this frame: the disturbance lands alternately in the
-    // present and in the previous heights, as the pond has always behaved.
+    // KEPT(pondtrail-disturb-buffer-zero): always buffer 0, whichever role it has this frame, so a
+    // disturbance lands alternately in the present heights (where it spreads) and in the previous
+    // ones (where it is subtracted at its cell); it is set, not added.
     water->buffers[0][ux / size][uy / size] = strength;
 }

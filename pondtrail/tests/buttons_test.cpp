@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "buttons.h"
-#include "test_support.h"
+#include "game_fixture.h"
 
 namespace {
 
-class PondtrailButtonsTest : public ::testing::Test {
+class ButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         start_test_video();
@@ -14,51 +14,51 @@ protected:
     void TearDown() override { clear_buttons(); }
 };
 
-TEST_F(PondtrailButtonsTest, PressSetsTheFlagAndReleaseClearsIt) {
+TEST_F(ButtonsTest, PressSetsTheFlagAndReleaseClearsIt) {
     push_button(kPadB, true);
     poll_buttons();
-    EXPECT_EQ(button_held[kPadB], 1);
-    EXPECT_EQ(any_button, 1);
+    EXPECT_EQ(1, button_held[kPadB]);
+    EXPECT_EQ(1, any_button);
     push_button(kPadB, false);
     poll_buttons();
-    EXPECT_EQ(button_held[kPadB], 0);
-    EXPECT_EQ(any_button, 0);
+    EXPECT_EQ(0, button_held[kPadB]);
+    EXPECT_EQ(0, any_button);
 }
 
-TEST_F(PondtrailButtonsTest, ReleasingOneButtonClearsAnyButtonWhileAnotherIsHeld) {
+TEST_F(ButtonsTest, ReleasingOneButtonClearsAnyButtonWhileAnotherIsHeld) {
     push_button(kPadA, true);
     push_button(kPadB, true);
     push_button(kPadB, false);
     poll_buttons();
-    EXPECT_EQ(button_held[kPadA], 1);
-    EXPECT_EQ(button_held[kPadB], 0);
-    EXPECT_EQ(any_button, 0);
+    EXPECT_EQ(1, button_held[kPadA]);
+    EXPECT_EQ(0, button_held[kPadB]);
+    EXPECT_EQ(0, any_button);
 }
 
-TEST_F(PondtrailButtonsTest, AllPendingEventsAreTakenInOnePoll) {
+TEST_F(ButtonsTest, AllPendingEventsAreTakenInOnePoll) {
     for (int b = 0; b < kButtonCount; ++b)
         push_button(b, true);
     poll_buttons();
     for (int b = 0; b < kButtonCount; ++b)
-        EXPECT_EQ(button_held[b], 1) << "button " << b;
+        EXPECT_EQ(1, button_held[b]) << "button " << b;
     SDL_Event event;
-    EXPECT_EQ(SDL_PollEvent(&event), 0);
+    EXPECT_EQ(0, SDL_PollEvent(&event));
 }
 
-TEST_F(PondtrailButtonsTest, ButtonsBeyond18OnlyMoveAnyButton) {
+TEST_F(ButtonsTest, ButtonsBeyond18OnlyMoveAnyButton) {
     push_button(19, true);
     poll_buttons();
-    EXPECT_EQ(any_button, 1);
+    EXPECT_EQ(1, any_button);
     for (int b = 0; b < kButtonCount; ++b)
-        EXPECT_EQ(button_held[b], 0);
+        EXPECT_EQ(0, button_held[b]);
     push_button(kPadA, true);
     push_button(25, false);
     poll_buttons();
-    EXPECT_EQ(button_held[kPadA], 1);
-    EXPECT_EQ(any_button, 0);
+    EXPECT_EQ(1, button_held[kPadA]);
+    EXPECT_EQ(0, any_button);
 }
 
-TEST_F(PondtrailButtonsTest, OtherEventsAreDroppedWithoutEffect) {
+TEST_F(ButtonsTest, OtherEventsAreDroppedWithoutEffect) {
     push_button(kPadX, true);
     poll_buttons();
     SDL_Event quit{};
@@ -69,10 +69,10 @@ TEST_F(PondtrailButtonsTest, OtherEventsAreDroppedWithoutEffect) {
     key.key.keysym.sym = SDLK_a;
     SDL_PushEvent(&key);
     poll_buttons();
-    EXPECT_EQ(button_held[kPadX], 1);
-    EXPECT_EQ(any_button, 1);
+    EXPECT_EQ(1, button_held[kPadX]);
+    EXPECT_EQ(1, any_button);
     SDL_Event event;
-    EXPECT_EQ(SDL_PollEvent(&event), 0);
+    EXPECT_EQ(0, SDL_PollEvent(&event));
 }
 
 }  // namespace

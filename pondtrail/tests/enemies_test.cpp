@@ -7,9 +7,9 @@
 #include "assets.h"
 #include "enemies.h"
 #include "game.h"
+#include "game_fixture.h"
 #include "player.h"
 #include "system.h"
-#include "test_support.h"
 
 namespace {
 
@@ -17,16 +17,17 @@ namespace {
 // own enemies keep frame_count at 1.
 constexpr uint32_t kNoSpawnFrame = 1;
 
-class PondtrailEnemiesTest : public ::testing::Test {
+// The enemies' logic runs without a screen or a picture: only their sizes are set. The tests of
+// what a frame shows make the pictures themselves (with_pictures).
+class EnemiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_test_assets();
-        water = new Water(back_pic);
-        player = new Player;  // at (160, 208)
+        use_test_picture_sizes();
+        water = new Water(nullptr);  // heights only; nothing draws it here
+        player = new Player;         // at (160, 208)
         list_ = new EnemyList;
         score = 0;
         frame_count = kNoSpawnFrame;
-        SDL_FillRect(screen, nullptr, 0);
     }
     void TearDown() override {
         delete list_;
@@ -60,36 +61,45 @@ protected:
         node->y = y;
     }
 
+    // One frame of the list under test.
+    void update() { update_enemies(list_, &frame_); }
+    // The test pictures and a black screen, for the tests of what a frame shows.
+    static void with_pictures() {
+        make_test_assets();
+        SDL_FillRect(screen, nullptr, 0);
+    }
+
     EnemyList* list_ = nullptr;
+    EnemyFrame frame_;
 };
 
-TEST_F(PondtrailEnemiesTest, FreshListStartsAtLevel1WithoutEnemies) {
-    EXPECT_EQ(list_->level, 1);
-    EXPECT_EQ(list_->level_period, 200);
-    EXPECT_EQ(list_->level_counter, 0);
-    EXPECT_EQ(list_->level_cap, 40);
-    EXPECT_EQ(list_->combo, 0);
-    EXPECT_EQ(list_->first, nullptr);
+TEST_F(EnemiesTest, FreshListStartsAtLevel1WithoutEnemies) {
+    EXPECT_EQ(1, list_->level);
+    EXPECT_EQ(200, list_->level_period);
+    EXPECT_EQ(0, list_->level_counter);
+    EXPECT_EQ(40, list_->level_cap);
+    EXPECT_EQ(0, list_->combo);
+    EXPECT_EQ(nullptr, list_->first);
 }
 
-TEST_F(PondtrailEnemiesTest, LevelRisesEvery200FramesUpTo40) {
+TEST_F(EnemiesTest, LevelRisesEvery200FramesUpTo40) {
     for (int f = 0; f < 199; ++f)
-        update_enemies(list_);
-    EXPECT_EQ(list_->level, 1);
-    update_enemies(list_);
-    EXPECT_EQ(list_->level, 2);
-    EXPECT_EQ(list_->level_counter, 0);
+        update();
+    EXPECT_EQ(1, list_->level);
+    update();
+    EXPECT_EQ(2, list_->level);
+    EXPECT_EQ(0, list_->level_counter);
     for (int f = 200; f < 7800; ++f) {
-        update_enemies(list_);
+        update();
     }
-    EXPECT_EQ(list_->level, 40);
+    EXPECT_EQ(40, list_->level);
     for (int f = 0; f < 500; ++f)
-        update_enemies(list_);
-    EXPECT_EQ(list_->level, 40);
-    EXPECT_EQ(list_->level_counter, 0);
+        update();
+    EXPECT_EQ(40, list_->level);
+    EXPECT_EQ(0, list_->level_counter);
 }
 
-TEST_F(PondtrailEnemiesTest, SpawnPeriodFollowsTheLevelAndTheGlobalFrameCount) {
+TEST_F(EnemiesTest, SpawnPeriodFollowsTheLevelAndTheGlobalFrameCount) {
     struct Case {
         int level;
         uint32_t frame;
@@ -105,23 +115,23 @@ TEST_F(PondtrailEnemiesTest, SpawnPeriodFollowsTheLevelAndTheGlobalFrameCount) {
         list.level = c.level;
         list.level_counter = 5;  // no level change in this frame
         frame_count = c.frame;
-        update_enemies(&list);
-        EXPECT_EQ(list.first != nullptr, c.spawns) << "level " << c.level << " frame " << c.frame;
+        update_enemies(&list, &frame_);
+        EXPECT_EQ(c.spawns, list.first != nullptr) << "level " << c.level << " frame " << c.frame;
     }
 }
 
-TEST_F(PondtrailEnemiesTest, FirstEnemyOfAGameComesInTheFirstFrameDivisibleBy41) {
+TEST_F(EnemiesTest, FirstEnemyOfAGameComesInTheFirstFrameDivisibleBy41) {
     frame_count = 100;
     int first_spawn = -1;
     for (int f = 0; f < 100 && first_spawn < 0; ++f, ++frame_count) {
-        update_enemies(list_);
+        update();
         if (list_->first != nullptr)
             first_spawn = static_cast<int>(frame_count);
     }
-    EXPECT_EQ(first_spawn, 123);
+    EXPECT_EQ(123, first_spawn);
 }
 
-TEST_F(PondtrailEnemiesTest, SpawnDrawsPositionAndVelocityInOrderAndMovesAtOnce) {
+TEST_F(EnemiesTest, SpawnDrawsPositionAndVelocityInOrderAndMovesAtOnce) {
     for (unsigned seed = 1; seed <= 30; ++seed) {
         std::srand(seed);
         const int x = random_between(16, 320 - 16);
@@ -133,56 +143,56 @@ TEST_F(PondtrailEnemiesTest, SpawnDrawsPositionAndVelocityInOrderAndMovesAtOnce)
         EnemyList list;
         frame_count = 41;
         std::srand(seed);
-        update_enemies(&list);
+        update_enemies(&list, &frame_);
         ASSERT_NE(list.first, nullptr);
         const Enemy* enemy = list.first->enemy;
-        EXPECT_EQ(enemy->vx, vx) << "seed " << seed;
-        EXPECT_EQ(enemy->vy, vy) << "seed " << seed;
-        EXPECT_EQ(enemy->x, x + round_to_int(vx)) << "seed " << seed;
-        EXPECT_EQ(enemy->y, -16 + static_cast<int>(vy)) << "seed " << seed;
-        EXPECT_EQ(enemy->dying, 0);
-        EXPECT_EQ(enemy->points, 0);
+        EXPECT_EQ(vx, enemy->vx) << "seed " << seed;
+        EXPECT_EQ(vy, enemy->vy) << "seed " << seed;
+        EXPECT_EQ(x + round_to_int(vx), enemy->x) << "seed " << seed;
+        EXPECT_EQ(-16 + static_cast<int>(vy), enemy->y) << "seed " << seed;
+        EXPECT_EQ(0, enemy->dying);
+        EXPECT_EQ(0, enemy->points);
     }
 }
 
-TEST_F(PondtrailEnemiesTest, EnemiesBounceOffTheSides) {
+TEST_F(EnemiesTest, EnemiesBounceOffTheSides) {
     Enemy* left = add_enemy(9, 50, -2.0f, 1.0f);
     Enemy* right = add_enemy(311, 50, 2.0f, 1.0f);
     Enemy* free = add_enemy(100, 50, -2.0f, 1.0f);
-    update_enemies(list_);
-    EXPECT_EQ(left->x, 8);
-    EXPECT_EQ(left->vx, 2.0f);
-    EXPECT_EQ(right->x, 312);
-    EXPECT_EQ(right->vx, -2.0f);
-    EXPECT_EQ(free->x, 98);
-    EXPECT_EQ(free->vx, -2.0f);
+    update();
+    EXPECT_EQ(8, left->x);
+    EXPECT_EQ(2.0f, left->vx);
+    EXPECT_EQ(312, right->x);
+    EXPECT_EQ(-2.0f, right->vx);
+    EXPECT_EQ(98, free->x);
+    EXPECT_EQ(-2.0f, free->vx);
 }
 
-TEST_F(PondtrailEnemiesTest, EnemyLeavingAtTheBottomIsRemovedWithoutScore) {
+TEST_F(EnemiesTest, EnemyLeavingAtTheBottomIsRemovedWithoutScore) {
     Enemy* staying = add_enemy(100, 254, 0.0f, 2.0f);  // reaches 256 = 240 + h: stays
     add_enemy(200, 255, 0.0f, 2.0f);                   // reaches 257: removed
-    update_enemies(list_);
-    EXPECT_EQ(enemy_count(), 1);
-    EXPECT_EQ(list_->first->enemy, staying);
-    EXPECT_EQ(score, 0);
-    update_enemies(list_);
-    EXPECT_EQ(enemy_count(), 0);
+    update();
+    EXPECT_EQ(1, enemy_count());
+    EXPECT_EQ(staying, list_->first->enemy);
+    EXPECT_EQ(0, score);
+    update();
+    EXPECT_EQ(0, enemy_count());
 }
 
-TEST_F(PondtrailEnemiesTest, RemovingFromTheMiddleKeepsTheListLinked) {
+TEST_F(EnemiesTest, RemovingFromTheMiddleKeepsTheListLinked) {
     Enemy* a = add_enemy(100, 50, 0.0f, 1.0f);
     add_enemy(100, 300, 0.0f, 1.0f);
     Enemy* c = add_enemy(100, 60, 0.0f, 1.0f);
-    update_enemies(list_);
-    ASSERT_EQ(enemy_count(), 2);
-    EXPECT_EQ(list_->first->enemy, a);
-    EXPECT_EQ(list_->first->next->enemy, c);
-    EXPECT_EQ(list_->first->next->prev, list_->first);
-    EXPECT_EQ(list_->first->next->next, nullptr);
-    EXPECT_EQ(list_->first->prev, nullptr);
+    update();
+    ASSERT_EQ(2, enemy_count());
+    EXPECT_EQ(a, list_->first->enemy);
+    EXPECT_EQ(c, list_->first->next->enemy);
+    EXPECT_EQ(list_->first, list_->first->next->prev);
+    EXPECT_EQ(nullptr, list_->first->next->next);
+    EXPECT_EQ(nullptr, list_->first->prev);
 }
 
-TEST_F(PondtrailEnemiesTest, KillsChainIntoCombosWorth100And500And1000) {
+TEST_F(EnemiesTest, KillsChainIntoCombosWorth100And500And1000) {
     // Kills in frames 0, 10, 40 and 100 of a game: 100 + 1000 + 500 + 100 = 1700.
     const int kill_frames[] = {0, 10, 40, 100};
     std::vector<int> points;
@@ -193,17 +203,17 @@ TEST_F(PondtrailEnemiesTest, KillsChainIntoCombosWorth100And500And1000) {
             if (k == f)
                 enemy = add_enemy(50, 50, 0.0f, 0.0f);
         }
-        update_enemies(list_);
+        update();
         if (enemy != nullptr) {
-            EXPECT_EQ(enemy->dying, 1) << "frame " << f;
+            EXPECT_EQ(1, enemy->dying) << "frame " << f;
             points.push_back(enemy->points);
         }
     }
-    EXPECT_EQ(points, (std::vector<int>{100, 1000, 500, 100}));
-    EXPECT_EQ(score, 1700);
+    EXPECT_EQ((std::vector<int>{100, 1000, 500, 100}), points);
+    EXPECT_EQ(1700, score);
 }
 
-TEST_F(PondtrailEnemiesTest, ComboLimitsAreFrames20And44) {
+TEST_F(EnemiesTest, ComboLimitsAreFrames20And44) {
     struct Case {
         int gap;
         int points;
@@ -213,105 +223,164 @@ TEST_F(PondtrailEnemiesTest, ComboLimitsAreFrames20And44) {
         EnemyList list;
         drawn_node_at(50, 50);
         list.append(new Enemy{0.0f, 0.0f, 0, 50, 50, 0, 0});
-        update_enemies(&list);
+        update_enemies(&list, &frame_);
         for (int f = 1; f < c.gap; ++f)
-            update_enemies(&list);
+            update_enemies(&list, &frame_);
         Enemy* second = new Enemy{0.0f, 0.0f, 0, 50, 50, 0, 0};
         list.append(second);
-        update_enemies(&list);
-        EXPECT_EQ(second->points, c.points) << "gap " << c.gap;
+        update_enemies(&list, &frame_);
+        EXPECT_EQ(c.points, second->points) << "gap " << c.gap;
     }
 }
 
-TEST_F(PondtrailEnemiesTest, SecondKillInTheSameFrameScores1000) {
+TEST_F(EnemiesTest, SecondKillInTheSameFrameScores1000) {
     drawn_node_at(50, 50);
     Enemy* first = add_enemy(50, 50, 0.0f, 0.0f);
     Enemy* second = add_enemy(52, 50, 0.0f, 0.0f);
-    update_enemies(list_);
-    EXPECT_EQ(first->points, 100);
-    EXPECT_EQ(second->points, 1000);
-    EXPECT_EQ(score, 1100);
-    EXPECT_EQ(list_->combo, 45);
+    update();
+    EXPECT_EQ(100, first->points);
+    EXPECT_EQ(1000, second->points);
+    EXPECT_EQ(1100, score);
+    EXPECT_EQ(45, list_->combo);
 }
 
-TEST_F(PondtrailEnemiesTest, TouchingThePlayerBeatsTheTrailKill) {
+TEST_F(EnemiesTest, TouchingThePlayerBeatsTheTrailKill) {
     drawn_node_at(player->x, player->y - 10);
     Enemy* enemy = add_enemy(player->x, player->y - 14, 0.0f, 0.0f);
-    update_enemies(list_);
-    EXPECT_EQ(player->dead, 1);
-    EXPECT_EQ(enemy->dying, 0);
-    EXPECT_EQ(score, 0);
+    update();
+    EXPECT_EQ(1, player->dead);
+    EXPECT_EQ(0, enemy->dying);
+    EXPECT_EQ(0, score);
 }
 
-TEST_F(PondtrailEnemiesTest, BoxesThatOnlyTouchOverlap) {
+TEST_F(EnemiesTest, BoxesThatOnlyTouchOverlap) {
     // Player 16 x 16 at (160, 208), enemy 16 x 16: centres 16 apart touch, 17 apart do not.
     Enemy* apart = add_enemy(160 + 17, 208, 0.0f, 0.0f);
-    update_enemies(list_);
-    EXPECT_EQ(player->dead, 0);
+    update();
+    EXPECT_EQ(0, player->dead);
     apart->x = 160 - 16;
     apart->y = 208 + 16;
-    update_enemies(list_);
-    EXPECT_EQ(player->dead, 1);
+    update();
+    EXPECT_EQ(1, player->dead);
 }
 
-TEST_F(PondtrailEnemiesTest, TrailKillNeedsADrawnNodeAndTouchingCounts) {
+TEST_F(EnemiesTest, TrailKillNeedsADrawnNodeAndTouchingCounts) {
     // Trail 8 x 8 (half 4), enemy half 8: 12 apart touch.
     TrailNode* node1 = player->trail->first->next;
     node1->x = 50;
     node1->y = 50;
     node1->drawn = 0;
     Enemy* enemy = add_enemy(50, 50, 0.0f, 0.0f);
-    update_enemies(list_);
-    EXPECT_EQ(enemy->dying, 0);
+    update();
+    EXPECT_EQ(0, enemy->dying);
     drawn_node_at(62, 50);
-    update_enemies(list_);
-    EXPECT_EQ(enemy->dying, 1);
+    update();
+    EXPECT_EQ(1, enemy->dying);
 }
 
-TEST_F(PondtrailEnemiesTest, NoEnemyDiesWhileThePlayerIsDead) {
+TEST_F(EnemiesTest, NoEnemyDiesWhileThePlayerIsDead) {
     player->dead = 1;
     drawn_node_at(50, 50);
     Enemy* enemy = add_enemy(50, 50, 0.0f, 1.0f);
     Enemy* over_player = add_enemy(player->x, player->y - 2, 0.0f, 1.0f);
     for (int f = 0; f < 5; ++f)
-        update_enemies(list_);
-    EXPECT_EQ(enemy->dying, 0);
-    EXPECT_EQ(over_player->y, player->y + 3);
-    EXPECT_EQ(score, 0);
+        update();
+    EXPECT_EQ(0, enemy->dying);
+    EXPECT_EQ(player->y + 3, over_player->y);
+    EXPECT_EQ(0, score);
 }
 
-TEST_F(PondtrailEnemiesTest, DyingEnemyAnimates15FramesWithRisingPointsThenGoes) {
+TEST_F(EnemiesTest, DyingEnemyAnimates15FramesWithRisingPointsThenGoes) {
+    with_pictures();
     drawn_node_at(100, 100);
     Enemy* enemy = add_enemy(100, 100, 0.0f, 0.0f);
     for (int f = 0; f < 15; ++f) {
         SDL_FillRect(screen, nullptr, 0);
         water->buffers[0][20][20] = 0;
-        update_enemies(list_);
-        ASSERT_EQ(enemy_count(), f < 14 ? 1 : 0) << "frame " << f;
+        update();
+        draw_enemies(frame_);
+        ASSERT_EQ(f < 14 ? 1 : 0, enemy_count()) << "frame " << f;
+        // Shown as frame f of its death animation, also in the frame its node goes.
+        ASSERT_EQ(1u, frame_.looks.size()) << "frame " << f;
+        EXPECT_TRUE(frame_.looks[0].dying) << "frame " << f;
+        EXPECT_EQ(f, frame_.looks[0].death_frame);
+        EXPECT_EQ(100, frame_.looks[0].points) << "frame " << f;
         // Never drawn as a living enemy, never disturbing the water.
-        EXPECT_EQ(water->buffers[0][20][20], 0) << "frame " << f;
+        EXPECT_EQ(0, water->buffers[0][20][20]) << "frame " << f;
         // "100" centred at (x + 1, y - 2f + 1): the '1' from x - 11, its top 4 above.
         const SDL_Color one = glyph_colour('1' - 33, kFont1Blue);
-        EXPECT_EQ(screen_pixel(100 - 11, 100 - 2 * f + 1 - 4), screen_colour(one.r, one.g, one.b))
+        EXPECT_EQ(screen_colour(one.r, one.g, one.b), screen_pixel(100 - 11, 100 - 2 * f + 1 - 4))
             << "frame " << f;
         if (f < 14) {
-            EXPECT_EQ(enemy->death_frame, f + 1);
+            EXPECT_EQ(f + 1, enemy->death_frame);
         }
         if (f >= 4 && f < 14) {
             // The death picture at the centre, number f / 3 (earlier the points cover it).
-            EXPECT_EQ(screen_pixel(99, 98),
-                      screen_colour(static_cast<uint8_t>(100 + 30 * (f / 3)), 8, 8))
+            EXPECT_EQ(screen_colour(static_cast<uint8_t>(100 + 30 * (f / 3)), 8, 8),
+                      screen_pixel(99, 98))
                 << "frame " << f;
         }
     }
-    EXPECT_EQ(score, 100);
+    EXPECT_EQ(100, score);
 }
 
-TEST_F(PondtrailEnemiesTest, LivingEnemyIsDrawnAndDisturbsTheWater) {
+TEST_F(EnemiesTest, LivingEnemyIsDrawnAndDisturbsTheWater) {
+    with_pictures();
     add_enemy(100, 100, 0.0f, 1.0f);
-    update_enemies(list_);
-    EXPECT_EQ(screen_pixel(100, 101), screen_colour(240, 40, 40));
-    EXPECT_EQ(water->buffers[0][20][20], 750);
+    update();
+    draw_enemies(frame_);
+    EXPECT_EQ(screen_colour(240, 40, 40), screen_pixel(100, 101));
+    EXPECT_EQ(750, water->buffers[0][20][20]);
+}
+
+TEST_F(EnemiesTest, FrameRecordsHowEachEnemyShowsOldestFirst) {
+    drawn_node_at(50, 50);
+    add_enemy(100, 60, 0.0f, 1.0f);   // alive, moves to (100, 61)
+    add_enemy(200, 255, 0.0f, 2.0f);  // leaves at the bottom: not shown
+    add_enemy(50, 50, 0.0f, 0.0f);    // killed by the trail: death frame 0 at once
+    Enemy* old = add_enemy(30, 30, 0.0f, 0.0f);
+    old->dying = 1;
+    old->death_frame = 14;  // its last frame: shown, then gone
+    old->points = 500;
+    update();
+    ASSERT_EQ(3u, frame_.looks.size());
+    const EnemyLook& alive = frame_.looks[0];
+    EXPECT_FALSE(alive.dying);
+    EXPECT_EQ(100, alive.x);
+    EXPECT_EQ(61, alive.y);
+    const EnemyLook& killed = frame_.looks[1];
+    EXPECT_TRUE(killed.dying);
+    EXPECT_EQ(0, killed.death_frame);
+    EXPECT_EQ(100, killed.points);
+    const EnemyLook& last = frame_.looks[2];
+    EXPECT_TRUE(last.dying);
+    EXPECT_EQ(14, last.death_frame);
+    EXPECT_EQ(500, last.points);
+    EXPECT_EQ(30, last.x);
+    EXPECT_EQ(2, enemy_count());
+    // The next frame starts a fresh record.
+    update();
+    EXPECT_EQ(2u, frame_.looks.size());
+}
+
+TEST_F(EnemiesTest, EachKillRecordsOneSoundDrawnAtTheKill) {
+    // Two kills in one frame: one sound each, in kill order, each picked by the random draw
+    // made at its kill.
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        EnemyList list;
+        drawn_node_at(50, 50);
+        list.append(new Enemy{0.0f, 0.0f, 0, 50, 50, 0, 0});
+        list.append(new Enemy{0.0f, 0.0f, 0, 52, 50, 0, 0});
+        std::srand(seed);
+        const int first = random_between(0, 1);
+        const int second = random_between(0, 1);
+        std::srand(seed);
+        update_enemies(&list, &frame_);
+        EXPECT_EQ((std::vector<int>{first, second}), frame_.plops) << "seed " << seed;
+        // Dying enemies play nothing more.
+        update_enemies(&list, &frame_);
+        EXPECT_TRUE(frame_.plops.empty()) << "seed " << seed;
+    }
 }
 
 }  // namespace

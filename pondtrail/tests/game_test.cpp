@@ -5,20 +5,22 @@
 #include "assets.h"
 #include "buttons.h"
 #include "game.h"
+#include "game_fixture.h"
 #include "high_scores.h"
 #include "system.h"
-#include "test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-class PondtrailGameTest : public ::testing::Test {
+class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         make_test_assets();
         clear_buttons();
         FakeSystem::install();
         water = new Water(back_pic);
-        main_menu.setup(160, 120, "PLAY", "SCORES", "OPTIONS", "EXIT");
+        setup_main_menu();
         main_menu.latch = 1;
         pause_menu.latch = 1;
         std::memset(high_scores, 0, sizeof high_scores);
@@ -66,19 +68,19 @@ protected:
     FrameLoop loop_;
 };
 
-TEST_F(PondtrailGameTest, FirstPassPreparesAFreshGame) {
+TEST_F(GameTest, FirstPassPreparesAFreshGame) {
     EXPECT_TRUE(loop_.new_game_pending);
     EXPECT_TRUE(loop_.b_latch);
     pass({}, 0);
     ASSERT_NE(player, nullptr);
     ASSERT_NE(enemy_list, nullptr);
     EXPECT_FALSE(loop_.new_game_pending);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(pause_menu.count, 2);
+    EXPECT_EQ(0, score);
+    EXPECT_EQ(2, pause_menu.count);
     EXPECT_FALSE(loop_.in_game);
 }
 
-TEST_F(PondtrailGameTest, BStillHeldFromTheSplashIsNotTaken) {
+TEST_F(GameTest, BStillHeldFromTheSplashIsNotTaken) {
     pass({kPadB}, 1);
     pass({kPadB}, 1);
     EXPECT_FALSE(loop_.in_game);
@@ -87,47 +89,72 @@ TEST_F(PondtrailGameTest, BStillHeldFromTheSplashIsNotTaken) {
     EXPECT_TRUE(loop_.in_game);
 }
 
-TEST_F(PondtrailGameTest, MainMenuItemsLeadToTheirScreens) {
+TEST_F(GameTest, MainMenuItemsLeadToTheirScreens) {
     press_b({kPadDown});  // the move comes first, so B chooses SCORES
-    EXPECT_EQ(loop_.menu_state, menu_scores);
-    EXPECT_EQ(main_menu.selected, 1);
+    EXPECT_EQ(kMenuScores, loop_.menu_state);
+    EXPECT_EQ(1, main_menu.selected);
     pass({kPadB}, 1);  // the same press is not taken again
-    EXPECT_EQ(loop_.menu_state, menu_scores);
+    EXPECT_EQ(kMenuScores, loop_.menu_state);
     press_b();
-    EXPECT_EQ(loop_.menu_state, menu_main);
+    EXPECT_EQ(kMenuMain, loop_.menu_state);
     press_b({kPadDown});
-    EXPECT_EQ(loop_.menu_state, menu_options);
+    EXPECT_EQ(kMenuOptions, loop_.menu_state);
     pass({}, 0);
     const SDL_Color n = glyph_colour('N' - 33, kFont1Blue);
-    EXPECT_EQ(screen_pixel(104, 116), screen_colour(n.r, n.g, n.b));  // "NO OPTIONS YET" from 104
+    EXPECT_EQ(screen_colour(n.r, n.g, n.b), screen_pixel(104, 116));  // "NO OPTIONS YET" from 104
     press_b();
-    EXPECT_EQ(loop_.menu_state, menu_main);
+    EXPECT_EQ(kMenuMain, loop_.menu_state);
     EXPECT_FALSE(loop_.quit);
     press_b({kPadDown});
-    EXPECT_EQ(main_menu.selected, 3);
+    EXPECT_EQ(3, main_menu.selected);
     EXPECT_TRUE(loop_.quit);
     EXPECT_FALSE(loop_.in_game);
 }
 
-TEST_F(PondtrailGameTest, MainMenuKeepsItsSelectionAcrossScreens) {
+TEST_F(GameTest, MainMenuKeepsItsSelectionAcrossScreens) {
     press_b({kPadDown});
     press_b();
-    EXPECT_EQ(main_menu.selected, 1);
+    EXPECT_EQ(1, main_menu.selected);
 }
 
-TEST_F(PondtrailGameTest, PlayFrameDrawsTheHudOverThePond) {
+TEST_F(GameTest, PlayFrameDrawsTheHudOverThePond) {
     start_game();
     score = 1234;
     pass({}, 0);
     const SDL_Color s = glyph_colour('S' - 33, kFont1Blue);
     const SDL_Color one = glyph_colour('1' - 33, kFont1Blue);
-    EXPECT_EQ(screen_pixel(10, 6), screen_colour(s.r, s.g, s.b));
-    EXPECT_EQ(screen_pixel(65, 6), screen_colour(one.r, one.g, one.b));
-    EXPECT_EQ(screen_pixel(player->x, player->y), screen_colour(240, 240, 240));
-    EXPECT_EQ(screen_pixel(300, 100), screen_colour(48, 96, 160));  // the pond's background
+    EXPECT_EQ(screen_colour(s.r, s.g, s.b), screen_pixel(10, 6));
+    EXPECT_EQ(screen_colour(one.r, one.g, one.b), screen_pixel(65, 6));
+    EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(player->x, player->y));
+    EXPECT_EQ(screen_colour(48, 96, 160), screen_pixel(300, 100));  // the pond's background
 }
 
-TEST_F(PondtrailGameTest, PauseFreezesTheGameAndContinueResumesIt) {
+TEST_F(GameTest, PlayFrameDrawsEnemiesThenTheTrailAndPlayerThenTheHud) {
+    start_game();
+    const int x = player->x;
+    const int y = player->y;
+    // A dying enemy at the player's place, its points "100" around it, and a living enemy under
+    // the HUD's first letter.
+    Enemy* dying = new Enemy;
+    dying->x = x;
+    dying->y = y;
+    dying->dying = 1;
+    dying->points = 100;
+    enemy_list->append(dying);
+    Enemy* under_hud = new Enemy;
+    under_hud->x = 14;
+    under_hud->y = 10;
+    enemy_list->append(under_hud);
+    pass({}, 0);
+    const SDL_Color s = glyph_colour('S' - 33, kFont1Blue);
+    const SDL_Color one = glyph_colour('1' - 33, kFont1Blue);
+    EXPECT_EQ(screen_colour(one.r, one.g, one.b), screen_pixel(x - 11, y - 3));  // the points
+    EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(x, y));   // the player over them
+    EXPECT_EQ(screen_colour(240, 40, 40), screen_pixel(7, 3));     // the enemy beside the HUD
+    EXPECT_EQ(screen_colour(s.r, s.g, s.b), screen_pixel(10, 6));  // the HUD over the enemy
+}
+
+TEST_F(GameTest, PauseFreezesTheGameAndContinueResumesIt) {
     start_game();
     Enemy* enemy = new Enemy;
     enemy->x = 50;
@@ -141,20 +168,20 @@ TEST_F(PondtrailGameTest, PauseFreezesTheGameAndContinueResumesIt) {
     const int level_counter = enemy_list->level_counter;
     for (int f = 0; f < 10; ++f)
         pass({}, 0);
-    EXPECT_EQ(enemy->y, y);
-    EXPECT_EQ(enemy_list->level_counter, level_counter);
+    EXPECT_EQ(y, enemy->y);
+    EXPECT_EQ(level_counter, enemy_list->level_counter);
     // The pause menu shows CONTINUE selected, and the player is not drawn.
-    EXPECT_EQ(screen_pixel(115, 110), screen_colour(200, 120, 40));
+    EXPECT_EQ(screen_colour(200, 120, 40), screen_pixel(115, 110));
     EXPECT_NE(screen_pixel(player->x, player->y), screen_colour(240, 240, 240));
     press_b();
     EXPECT_FALSE(loop_.paused);
     EXPECT_TRUE(loop_.in_game);
     pass({}, 0);
-    EXPECT_EQ(enemy->y, y + 1);
-    EXPECT_EQ(score, 300);
+    EXPECT_EQ(y + 1, enemy->y);
+    EXPECT_EQ(300, score);
 }
 
-TEST_F(PondtrailGameTest, ExitFromThePauseMenuLeadsToAFreshGame) {
+TEST_F(GameTest, ExitFromThePauseMenuLeadsToAFreshGame) {
     start_game();
     score = 500;
     player->x = 17;
@@ -163,16 +190,16 @@ TEST_F(PondtrailGameTest, ExitFromThePauseMenuLeadsToAFreshGame) {
     press_b({kPadDown});
     EXPECT_FALSE(loop_.in_game);
     EXPECT_TRUE(loop_.new_game_pending);
-    EXPECT_EQ(loop_.menu_state, menu_main);
+    EXPECT_EQ(kMenuMain, loop_.menu_state);
     pass({}, 0);  // the main menu, after reset_game
     EXPECT_FALSE(loop_.new_game_pending);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(player->x, 160);
-    EXPECT_EQ(player->vx, 0.0f);
-    EXPECT_EQ(pause_menu.selected, 0);
+    EXPECT_EQ(0, score);
+    EXPECT_EQ(160, player->x);
+    EXPECT_EQ(0.0f, player->vx);
+    EXPECT_EQ(0, pause_menu.selected);
 }
 
-TEST_F(PondtrailGameTest, GameOverWithoutARecordGoesBackToTheMainMenu) {
+TEST_F(GameTest, GameOverWithoutARecordGoesBackToTheMainMenu) {
     start_game();
     player->dead = 1;
     score = 0;
@@ -180,51 +207,51 @@ TEST_F(PondtrailGameTest, GameOverWithoutARecordGoesBackToTheMainMenu) {
     EXPECT_FALSE(loop_.in_game);
     EXPECT_FALSE(loop_.paused);
     EXPECT_TRUE(loop_.new_game_pending);
-    EXPECT_EQ(loop_.menu_state, menu_main);
-    EXPECT_EQ(FakeSystem::flips, 0u);
+    EXPECT_EQ(kMenuMain, loop_.menu_state);
+    EXPECT_EQ(0u, FakeSystem::flips);
 }
 
-TEST_F(PondtrailGameTest, GameOverWithARecordEntersTheNameThenShowsTheScores) {
-    ScratchDirectory scratch;
+TEST_F(GameTest, GameOverWithARecordEntersTheNameThenShowsTheScores) {
+    TempDir scratch(TempDir::Mode::enter);
     start_game();
     player->dead = 1;
     score = 100;
     FakeSystem::script = {{1, kPadB, false}, {2, kPadB, true}, {3, kPadStart, true}};
     press_b();
-    EXPECT_EQ(loop_.menu_state, menu_scores);
+    EXPECT_EQ(kMenuScores, loop_.menu_state);
     EXPECT_FALSE(loop_.in_game);
     EXPECT_TRUE(loop_.new_game_pending);
-    EXPECT_STREQ(high_scores[0].name, "!");
-    EXPECT_EQ(high_scores[0].score, 100);
-    EXPECT_EQ(file_size("scores.dat"), 200);
+    EXPECT_STREQ("!", high_scores[0].name);
+    EXPECT_EQ(100, high_scores[0].score);
+    EXPECT_EQ(200u, read_bytes("scores.dat").size());
 }
 
-TEST_F(PondtrailGameTest, AfterDeathThePlayerIsGoneButTheGameGoesOn) {
+TEST_F(GameTest, AfterDeathThePlayerIsGoneButTheGameGoesOn) {
     start_game();
     player->dead = 1;
     player->x = 100;
     player->y = 100;
     for (int f = 0; f < 14; ++f)
         pass({}, 1);
-    EXPECT_EQ(player->death_frame, 14);
+    EXPECT_EQ(14, player->death_frame);
     pass({}, 1);
-    EXPECT_EQ(player->death_frame, 14);
+    EXPECT_EQ(14, player->death_frame);
     EXPECT_TRUE(loop_.in_game);
     const SDL_Color s = glyph_colour('S' - 33, kFont1Blue);
-    EXPECT_EQ(screen_pixel(10, 6), screen_colour(s.r, s.g, s.b));
+    EXPECT_EQ(screen_colour(s.r, s.g, s.b), screen_pixel(10, 6));
 }
 
-TEST_F(PondtrailGameTest, SplashShowsUntilStartBOrYIsHeld) {
+TEST_F(GameTest, SplashShowsUntilStartBOrYIsHeld) {
     for (int button : {kPadStart, kPadB, kPadY}) {
         FakeSystem::install();
         clear_buttons();
         FakeSystem::script = {{3, button, true}};
         run_splash();
-        EXPECT_EQ(FakeSystem::flips, 3u) << "button " << button;
+        EXPECT_EQ(3u, FakeSystem::flips) << "button " << button;
     }
     const SDL_Color p = glyph_colour('P' - 33, kFont1Blue);
-    EXPECT_EQ(screen_pixel(116, 221), screen_colour(p.r, p.g, p.b));  // "PRESS START" at (160, 225)
-    EXPECT_EQ(screen_pixel(160, 120), screen_colour(40, 80, 120));
+    EXPECT_EQ(screen_colour(p.r, p.g, p.b), screen_pixel(116, 221));  // "PRESS START" at (160, 225)
+    EXPECT_EQ(screen_colour(40, 80, 120), screen_pixel(160, 120));
 }
 
 }  // namespace

@@ -5,87 +5,84 @@
 #include "assets.h"
 #include "buttons.h"
 #include "game.h"
+#include "game_fixture.h"
 #include "high_scores.h"
 #include "name_entry.h"
 #include "system.h"
-#include "test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-class PondtrailNameEntryTest : public ::testing::Test {
+// The entry's input logic runs without a screen or a picture; the drawing test and the screen
+// loop of enter_name make the pictures.
+class NameEntryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        make_test_assets();
-        clear_buttons();
-    }
+    void SetUp() override { clear_button_flags(); }
     void TearDown() override {
-        clear_buttons();
+        clear_button_flags();
         free_test_assets();
         std::memset(high_scores, 0, sizeof high_scores);
         score = 0;
     }
     // One frame with exactly these buttons held; `any` as the last event left it.
     static void frame(NameEntry& entry, std::initializer_list<int> held, uint8_t any) {
-        for (uint8_t& flag : button_held)
-            flag = 0;
-        for (int b : held)
-            button_held[b] = 1;
-        any_button = any;
+        hold_buttons(held, any);
         entry.update();
     }
 };
 
-TEST_F(PondtrailNameEntryTest, BStillHeldFromTheGameIsNotTakenUntilARelease) {
+TEST_F(NameEntryTest, BStillHeldFromTheGameIsNotTakenUntilARelease) {
     NameEntry entry;
     frame(entry, {kPadB}, 1);
-    EXPECT_EQ(entry.length, 0);
+    EXPECT_EQ(0, entry.length);
     frame(entry, {}, 0);
     frame(entry, {kPadB}, 1);
-    EXPECT_EQ(entry.length, 1);
-    EXPECT_STREQ(entry.name, "!");
+    EXPECT_EQ(1, entry.length);
+    EXPECT_STREQ("!", entry.name);
 }
 
-TEST_F(PondtrailNameEntryTest, NameHoldsAtMost15Characters) {
+TEST_F(NameEntryTest, NameHoldsAtMost15Characters) {
     NameEntry entry;
     for (int i = 0; i < 16; ++i) {
         frame(entry, {}, 0);
         frame(entry, {kPadB}, 1);
     }
-    EXPECT_EQ(entry.length, 15);
-    EXPECT_EQ(std::strlen(entry.name), 15u);
-    EXPECT_EQ(entry.name[15], '\0');
+    EXPECT_EQ(15, entry.length);
+    EXPECT_EQ(15u, std::strlen(entry.name));
+    EXPECT_EQ('\0', entry.name[15]);
 }
 
-TEST_F(PondtrailNameEntryTest, YDeletesTheLastCharacterAndDoesNothingOnAnEmptyName) {
+TEST_F(NameEntryTest, YDeletesTheLastCharacterAndDoesNothingOnAnEmptyName) {
     NameEntry entry;
     frame(entry, {kPadY}, 0);
-    EXPECT_EQ(entry.length, 0);
-    EXPECT_EQ(entry.latch, 0);  // nothing taken, so a B in the next frame still acts
+    EXPECT_EQ(0, entry.length);
+    EXPECT_EQ(0, entry.latch);  // nothing taken, so a B in the next frame still acts
     frame(entry, {kPadB}, 1);
-    EXPECT_STREQ(entry.name, "!");
+    EXPECT_STREQ("!", entry.name);
     frame(entry, {kPadB}, 1);  // held on: latched
-    EXPECT_STREQ(entry.name, "!");
+    EXPECT_STREQ("!", entry.name);
     frame(entry, {}, 0);
     frame(entry, {kPadRight}, 1);
     frame(entry, {kPadB}, 1);
-    EXPECT_STREQ(entry.name, "!\"");
+    EXPECT_STREQ("!\"", entry.name);
     frame(entry, {kPadY}, 1);  // latched by that B
-    EXPECT_EQ(entry.length, 2);
+    EXPECT_EQ(2, entry.length);
     frame(entry, {}, 0);
     frame(entry, {kPadY}, 1);
-    EXPECT_STREQ(entry.name, "!");
-    EXPECT_EQ(entry.length, 1);
+    EXPECT_STREQ("!", entry.name);
+    EXPECT_EQ(1, entry.length);
 }
 
-TEST_F(PondtrailNameEntryTest, YAndBInOneFrameOnlyDelete) {
+TEST_F(NameEntryTest, YAndBInOneFrameOnlyDelete) {
     NameEntry entry;
     frame(entry, {kPadB}, 0);
     frame(entry, {}, 0);
     frame(entry, {kPadB, kPadY}, 0);
-    EXPECT_EQ(entry.length, 0);
+    EXPECT_EQ(0, entry.length);
 }
 
-TEST_F(PondtrailNameEntryTest, StartEndsOnlyANonEmptyName) {
+TEST_F(NameEntryTest, StartEndsOnlyANonEmptyName) {
     NameEntry entry;
     button_held[kPadStart] = 1;
     EXPECT_FALSE(entry.finished());
@@ -94,7 +91,7 @@ TEST_F(PondtrailNameEntryTest, StartEndsOnlyANonEmptyName) {
     EXPECT_TRUE(entry.finished());
 }
 
-TEST_F(PondtrailNameEntryTest, HeldRightMovesAtOnceThenEvery8FramesAndStopsAtZ) {
+TEST_F(NameEntryTest, HeldRightMovesAtOnceThenEvery8FramesAndStopsAtZ) {
     NameEntry entry;
     std::vector<int> moves;
     for (int f = 1; f <= 30; ++f) {
@@ -103,13 +100,13 @@ TEST_F(PondtrailNameEntryTest, HeldRightMovesAtOnceThenEvery8FramesAndStopsAtZ) 
         if (entry.cursor != before)
             moves.push_back(f);
     }
-    EXPECT_EQ(moves, (std::vector<int>{1, 9, 17, 25}));
+    EXPECT_EQ((std::vector<int>{1, 9, 17, 25}), moves);
     for (int f = 0; f < 8 * 60; ++f)
         frame(entry, {kPadRight}, 1);
-    EXPECT_EQ(entry.cursor, 57);
+    EXPECT_EQ(57, entry.cursor);
 }
 
-TEST_F(PondtrailNameEntryTest, GridMovesStayInsideTheFourRows) {
+TEST_F(NameEntryTest, GridMovesStayInsideTheFourRows) {
     struct Case {
         int from;
         int button;
@@ -124,77 +121,81 @@ TEST_F(PondtrailNameEntryTest, GridMovesStayInsideTheFourRows) {
         NameEntry entry;
         entry.cursor = c.from;
         frame(entry, {c.button}, 1);
-        EXPECT_EQ(entry.cursor, c.to) << "from " << c.from << " button " << c.button;
+        EXPECT_EQ(c.to, entry.cursor) << "from " << c.from << " button " << c.button;
     }
 }
 
-TEST_F(PondtrailNameEntryTest, OneMovePerFrameInTheOrderLeftRightUpDown) {
+TEST_F(NameEntryTest, OneMovePerFrameInTheOrderLeftRightUpDown) {
     NameEntry entry;
     entry.cursor = 20;
     frame(entry, {kPadLeft, kPadDown}, 1);
-    EXPECT_EQ(entry.cursor, 19);
+    EXPECT_EQ(19, entry.cursor);
 }
 
-TEST_F(PondtrailNameEntryTest, BInTheFrameOfAMoveAppendsTheCharacterHighlightedBeforeIt) {
+TEST_F(NameEntryTest, BInTheFrameOfAMoveAppendsTheCharacterHighlightedBeforeIt) {
     NameEntry entry;
     frame(entry, {}, 0);
     frame(entry, {kPadRight, kPadB}, 1);
-    EXPECT_EQ(entry.cursor, 1);
-    EXPECT_STREQ(entry.name, "!");
+    EXPECT_EQ(1, entry.cursor);
+    EXPECT_STREQ("!", entry.name);
 }
 
-TEST_F(PondtrailNameEntryTest, DrawHighlightsTheCursorWithTheSecondFont) {
+TEST_F(NameEntryTest, DrawHighlightsTheCursorWithTheSecondFont) {
     NameEntry entry;
     entry.cursor = 16;  // '1', row 1, column 1: centred at (55, 170)
+    make_test_assets();
     SDL_FillRect(screen, nullptr, 0);
     entry.draw();
     const SDL_Color one = glyph_colour('1' - 33, kFont2Blue);
     const SDL_Color zero = glyph_colour('0' - 33, kFont1Blue);
-    EXPECT_EQ(screen_pixel(51, 166), screen_colour(one.r, one.g, one.b));
-    EXPECT_EQ(screen_pixel(31, 166), screen_colour(zero.r, zero.g, zero.b));
+    EXPECT_EQ(screen_colour(one.r, one.g, one.b), screen_pixel(51, 166));
+    EXPECT_EQ(screen_colour(zero.r, zero.g, zero.b), screen_pixel(31, 166));
     // 'Z' (57) is the last: row 3, column 12 at (275, 190).
     const SDL_Color z = glyph_colour('Z' - 33, kFont1Blue);
-    EXPECT_EQ(screen_pixel(271, 186), screen_colour(z.r, z.g, z.b));
+    EXPECT_EQ(screen_colour(z.r, z.g, z.b), screen_pixel(271, 186));
 }
 
-TEST_F(PondtrailNameEntryTest, ScorePlaceIsBelowEqualScoresAndZeroNeverEnters) {
+TEST_F(NameEntryTest, ScorePlaceIsBelowEqualScoresAndZeroNeverEnters) {
     for (int k = 0; k < kScoreCount; ++k)
         high_scores[k].score = 1000 - 100 * k;  // 1000 .. 100
-    EXPECT_EQ(score_place(1001), 0);
-    EXPECT_EQ(score_place(1000), 1);
-    EXPECT_EQ(score_place(101), 9);
-    EXPECT_EQ(score_place(100), -1);
+    EXPECT_EQ(0, score_place(1001));
+    EXPECT_EQ(1, score_place(1000));
+    EXPECT_EQ(9, score_place(101));
+    EXPECT_EQ(-1, score_place(100));
     std::memset(high_scores, 0, sizeof high_scores);
-    EXPECT_EQ(score_place(0), -1);
-    EXPECT_EQ(score_place(1), 0);
+    EXPECT_EQ(-1, score_place(0));
+    EXPECT_EQ(0, score_place(1));
 }
 
-class PondtrailEnterNameTest : public PondtrailNameEntryTest {
+class EnterNameTest : public NameEntryTest {
 protected:
     void SetUp() override {
-        PondtrailNameEntryTest::SetUp();
+        NameEntryTest::SetUp();
+        make_test_assets();
+        clear_buttons();
         FakeSystem::install();
     }
     void TearDown() override {
         FakeSystem::uninstall();
-        PondtrailNameEntryTest::TearDown();
+        clear_buttons();
+        NameEntryTest::TearDown();
     }
-    ScratchDirectory scratch_;
+    TempDir scratch_{TempDir::Mode::enter};
 };
 
-TEST_F(PondtrailEnterNameTest, ScoreBelowTheTableReturnsAtOnceWithoutAFrame) {
+TEST_F(EnterNameTest, ScoreBelowTheTableReturnsAtOnceWithoutAFrame) {
     for (int k = 0; k < kScoreCount; ++k)
         high_scores[k].score = 500;
     score = 500;
-    EXPECT_EQ(enter_name(), 0);
-    EXPECT_EQ(FakeSystem::flips, 0u);
-    EXPECT_EQ(file_size(kScoreFileName), -1);
+    EXPECT_EQ(0, enter_name());
+    EXPECT_EQ(0u, FakeSystem::flips);
+    EXPECT_FALSE(file_exists(kScoreFileName));
     score = 0;
     std::memset(high_scores, 0, sizeof high_scores);
-    EXPECT_EQ(enter_name(), 0);
+    EXPECT_EQ(0, enter_name());
 }
 
-TEST_F(PondtrailEnterNameTest, EnteredNameIsInsertedShiftedAndSaved) {
+TEST_F(EnterNameTest, EnteredNameIsInsertedShiftedAndSaved) {
     for (int k = 0; k < kScoreCount; ++k) {
         high_scores[k].name[0] = static_cast<char>('A' + k);
         high_scores[k].score = 1000 - 100 * k;
@@ -213,30 +214,30 @@ TEST_F(PondtrailEnterNameTest, EnteredNameIsInsertedShiftedAndSaved) {
     FakeSystem::script.push_back({flip, kPadStart, true});
     push_button(kPadB, true);
     poll_buttons();
-    EXPECT_EQ(enter_name(), 1);
-    EXPECT_EQ(FakeSystem::flips, flip);
-    EXPECT_STREQ(high_scores[3].name, "AB");
-    EXPECT_EQ(high_scores[3].score, 800);
-    EXPECT_STREQ(high_scores[2].name, "C");
-    EXPECT_STREQ(high_scores[4].name, "D");
-    EXPECT_EQ(high_scores[4].score, 700);
-    EXPECT_STREQ(high_scores[9].name, "I");  // the old last entry "J" is gone
-    EXPECT_EQ(high_scores[9].score, 200);
+    EXPECT_EQ(1, enter_name());
+    EXPECT_EQ(flip, FakeSystem::flips);
+    EXPECT_STREQ("AB", high_scores[3].name);
+    EXPECT_EQ(800, high_scores[3].score);
+    EXPECT_STREQ("C", high_scores[2].name);
+    EXPECT_STREQ("D", high_scores[4].name);
+    EXPECT_EQ(700, high_scores[4].score);
+    EXPECT_STREQ("I", high_scores[9].name);  // the old last entry "J" is gone
+    EXPECT_EQ(200, high_scores[9].score);
 
-    const std::vector<uint8_t> bytes = file_bytes(kScoreFileName);
-    ASSERT_EQ(bytes.size(), 200u);
-    EXPECT_EQ(std::memcmp(bytes.data() + 60, "AB\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 16), 0);
-    EXPECT_EQ(bytes[76] | (bytes[77] << 8), 800);
+    const std::vector<uint8_t> bytes = read_bytes(kScoreFileName);
+    ASSERT_EQ(200u, bytes.size());
+    EXPECT_EQ(0, std::memcmp(bytes.data() + 60, "AB\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 16));
+    EXPECT_EQ(800, bytes[76] | (bytes[77] << 8));
 }
 
-TEST_F(PondtrailEnterNameTest, FirstScoreWithoutAFileBecomesEntryZero) {
+TEST_F(EnterNameTest, FirstScoreWithoutAFileBecomesEntryZero) {
     load_scores();
     score = 100;
     FakeSystem::script = {{1, kPadB, true}, {2, kPadStart, true}};
-    EXPECT_EQ(enter_name(), 1);
-    EXPECT_STREQ(high_scores[0].name, "!");
-    EXPECT_EQ(high_scores[0].score, 100);
-    EXPECT_EQ(file_size(kScoreFileName), 200);
+    EXPECT_EQ(1, enter_name());
+    EXPECT_STREQ("!", high_scores[0].name);
+    EXPECT_EQ(100, high_scores[0].score);
+    EXPECT_EQ(200u, read_bytes(kScoreFileName).size());
 }
 
 }  // namespace

@@ -6,34 +6,35 @@
 #include "assets.h"
 #include "buttons.h"
 #include "game.h"
+#include "game_fixture.h"
 #include "player.h"
 #include "system.h"
-#include "test_support.h"
 
 namespace {
 
-class PondtrailPlayerTest : public ::testing::Test {
+// The player's logic runs without a screen or a picture: only the sizes are set. The tests of
+// what a frame shows make the pictures themselves (with_pictures).
+class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        make_test_assets();
-        clear_buttons();
-        water = new Water(back_pic);
+        use_test_picture_sizes();
+        clear_button_flags();
+        water = new Water(nullptr);  // heights only; nothing draws it here
         player = new Player;
-        SDL_FillRect(screen, nullptr, 0);
     }
     void TearDown() override {
         delete player;
         player = nullptr;
         delete water;
         water = nullptr;
-        clear_buttons();
+        clear_button_flags();
         free_test_assets();
     }
-    static void hold(std::initializer_list<int> buttons) {
-        for (uint8_t& flag : button_held)
-            flag = 0;
-        for (int b : buttons)
-            button_held[b] = 1;
+    static void hold(std::initializer_list<int> buttons) { hold_buttons(buttons, 0); }
+    // The test pictures and a black screen, for the tests of what a frame shows.
+    static void with_pictures() {
+        make_test_assets();
+        SDL_FillRect(screen, nullptr, 0);
     }
     static bool water_still() {
         for (int i = 0; i < 64; ++i)
@@ -53,43 +54,43 @@ protected:
     }
 };
 
-TEST_F(PondtrailPlayerTest, NewPlayerStartsAtRestAboveTheBottomWithItsTrail) {
-    EXPECT_EQ(player->x, 160);
-    EXPECT_EQ(player->y, 240 - 2 * 16);
-    EXPECT_EQ(player->vx, 0.0f);
-    EXPECT_EQ(player->dead, 0);
-    EXPECT_EQ(player->top_speed, 8);
+TEST_F(PlayerTest, NewPlayerStartsAtRestAboveTheBottomWithItsTrail) {
+    EXPECT_EQ(160, player->x);
+    EXPECT_EQ(240 - 2 * 16, player->y);
+    EXPECT_EQ(0.0f, player->vx);
+    EXPECT_EQ(0, player->dead);
+    EXPECT_EQ(8, player->top_speed);
     uint32_t accel_bits;
     uint32_t friction_bits;
     std::memcpy(&accel_bits, &player->accel, 4);
     std::memcpy(&friction_bits, &player->friction, 4);
-    EXPECT_EQ(accel_bits, 0x3F4CCCCDu);
-    EXPECT_EQ(friction_bits, 0x3F7D70A4u);
+    EXPECT_EQ(0x3F4CCCCDu, accel_bits);
+    EXPECT_EQ(0x3F7D70A4u, friction_bits);
     int count = 0;
     TrailNode* last = nullptr;
     for (TrailNode* node = player->trail->first; node != nullptr; node = node->next) {
-        EXPECT_EQ(node->prev, last);
-        EXPECT_EQ(node->x, 160);
-        EXPECT_EQ(node->y, 208);
-        EXPECT_EQ(node->drawn, 0);
+        EXPECT_EQ(last, node->prev);
+        EXPECT_EQ(160, node->x);
+        EXPECT_EQ(208, node->y);
+        EXPECT_EQ(0, node->drawn);
         last = node;
         ++count;
     }
-    EXPECT_EQ(count, 101);
+    EXPECT_EQ(101, count);
 }
 
-TEST_F(PondtrailPlayerTest, HoldingRightReachesTopSpeedInThe11thFrame) {
+TEST_F(PlayerTest, HoldingRightReachesTopSpeedInThe11thFrame) {
     hold({kPadRight});
     player_update();
-    EXPECT_FLOAT_EQ(player->vx, 0.792f);
+    EXPECT_FLOAT_EQ(0.792f, player->vx);
     int first_fast = 1;
     while (player->vx < 8.0f) {
         player->x = 160;  // keep it away from the edge
         player_update();
         ++first_fast;
     }
-    EXPECT_EQ(first_fast, 11);
-    EXPECT_NEAR(player->vx, 8.289f, 0.0005f);
+    EXPECT_EQ(11, first_fast);
+    EXPECT_NEAR(8.289f, player->vx, 0.0005f);
     for (int f = 0; f < 200; ++f) {
         player->x = 160;
         player_update();
@@ -99,15 +100,15 @@ TEST_F(PondtrailPlayerTest, HoldingRightReachesTopSpeedInThe11thFrame) {
     }
 }
 
-TEST_F(PondtrailPlayerTest, LeftAndRightTogetherCancelOut) {
+TEST_F(PlayerTest, LeftAndRightTogetherCancelOut) {
     hold({kPadLeft, kPadRight});
     for (int f = 0; f < 5; ++f)
         player_update();
-    EXPECT_EQ(player->vx, 0.0f);
-    EXPECT_EQ(player->x, 160);
+    EXPECT_EQ(0.0f, player->vx);
+    EXPECT_EQ(160, player->x);
 }
 
-TEST_F(PondtrailPlayerTest, ADiagonalAddsOnBothAxesAtOnce) {
+TEST_F(PlayerTest, ADiagonalAddsOnBothAxesAtOnce) {
     hold({kPadUpLeft});
     for (int f = 0; f < 30; ++f) {
         player->x = 160;
@@ -115,26 +116,26 @@ TEST_F(PondtrailPlayerTest, ADiagonalAddsOnBothAxesAtOnce) {
         player_update();
     }
     EXPECT_LT(player->vx, -7.9f);
-    EXPECT_EQ(player->vx, player->vy);
+    EXPECT_EQ(player->vy, player->vx);
     hold({kPadUpLeft, kPadUp, kPadLeft});  // one step per axis, however many buttons say so
     const float before = player->vx;
     player->x = 160;
     player->y = 120;
     player_update();
-    EXPECT_FLOAT_EQ(player->vx, before > -8.0f ? (before - 0.8f) * 0.99f : before * 0.99f);
+    EXPECT_FLOAT_EQ(before > -8.0f ? (before - 0.8f) * 0.99f : before * 0.99f, player->vx);
 }
 
-TEST_F(PondtrailPlayerTest, SlowLeftwardVelocityDoesNotMoveButTheSameRightwardDoes) {
+TEST_F(PlayerTest, SlowLeftwardVelocityDoesNotMoveButTheSameRightwardDoes) {
     hold({kPadLeft});
     player_update();  // vx -0.792 truncates to 0
-    EXPECT_EQ(player->x, 160);
+    EXPECT_EQ(160, player->x);
     player->vx = 0;
     hold({kPadRight});
     player_update();  // +0.792 rounds to 1
-    EXPECT_EQ(player->x, 161);
+    EXPECT_EQ(161, player->x);
 }
 
-TEST_F(PondtrailPlayerTest, EdgesHoldThePlayerAndStopThatAxis) {
+TEST_F(PlayerTest, EdgesHoldThePlayerAndStopThatAxis) {
     struct Case {
         int x, y;
         float vx, vy;
@@ -153,24 +154,24 @@ TEST_F(PondtrailPlayerTest, EdgesHoldThePlayerAndStopThatAxis) {
         player->vy = c.vy;
         hold({});
         player_update();
-        EXPECT_EQ(player->x, c.to_x) << c.x << "," << c.y;
-        EXPECT_EQ(player->y, c.to_y) << c.x << "," << c.y;
-        EXPECT_EQ(player->vx == 0.0f, c.vx_zero) << c.x << "," << c.y;
-        EXPECT_EQ(player->vy == 0.0f, c.vy_zero) << c.x << "," << c.y;
+        EXPECT_EQ(c.to_x, player->x) << c.x << "," << c.y;
+        EXPECT_EQ(c.to_y, player->y) << c.x << "," << c.y;
+        EXPECT_EQ(c.vx_zero, player->vx == 0.0f) << c.x << "," << c.y;
+        EXPECT_EQ(c.vy_zero, player->vy == 0.0f) << c.x << "," << c.y;
     }
 }
 
-TEST_F(PondtrailPlayerTest, DrawnTrailNodesAre2And7UpTo97) {
+TEST_F(PlayerTest, DrawnTrailNodesAre2And7UpTo97) {
     hold({});
     player_update();
     std::vector<int> expected;
     for (int k = 2; k <= 97; k += 5)
         expected.push_back(k);
-    EXPECT_EQ(drawn_nodes(), expected);
-    EXPECT_EQ(expected.size(), 20u);
+    EXPECT_EQ(expected, drawn_nodes());
+    EXPECT_EQ(20u, expected.size());
 }
 
-TEST_F(PondtrailPlayerTest, NodeKHoldsThePlayersPositionOfKFramesAgo) {
+TEST_F(PlayerTest, NodeKHoldsThePlayersPositionOfKFramesAgo) {
     std::vector<std::pair<int, int>> history;  // position after each frame
     for (int f = 0; f < 130; ++f) {
         // Steer around so that the positions differ from frame to frame.
@@ -182,24 +183,24 @@ TEST_F(PondtrailPlayerTest, NodeKHoldsThePlayersPositionOfKFramesAgo) {
     int k = 0;
     const int last = static_cast<int>(history.size()) - 1;
     for (TrailNode* node = player->trail->first; node != nullptr; node = node->next, ++k) {
-        EXPECT_EQ(node->x, history[last - k].first) << "node " << k;
-        EXPECT_EQ(node->y, history[last - k].second) << "node " << k;
+        EXPECT_EQ(history[last - k].first, node->x) << "node " << k;
+        EXPECT_EQ(history[last - k].second, node->y) << "node " << k;
     }
 }
 
-TEST_F(PondtrailPlayerTest, StandingStillPutsEveryDrawnNodeUnderThePlayer) {
+TEST_F(PlayerTest, StandingStillPutsEveryDrawnNodeUnderThePlayer) {
     hold({});
     for (int f = 0; f < 98; ++f)
         player_update();
     for (TrailNode* node = player->trail->first; node != nullptr; node = node->next) {
         if (!node->drawn)
             continue;
-        EXPECT_EQ(node->x, player->x);
-        EXPECT_EQ(node->y, player->y);
+        EXPECT_EQ(player->x, node->x);
+        EXPECT_EQ(player->y, node->y);
     }
 }
 
-TEST_F(PondtrailPlayerTest, SlowPlayerDoesNotDisturbTheWater) {
+TEST_F(PlayerTest, SlowPlayerDoesNotDisturbTheWater) {
     hold({kPadRight});
     player_update();  // 0.792 px per frame
     EXPECT_TRUE(water_still());
@@ -209,80 +210,100 @@ TEST_F(PondtrailPlayerTest, SlowPlayerDoesNotDisturbTheWater) {
     EXPECT_TRUE(water_still());
 }
 
-TEST_F(PondtrailPlayerTest, MovingPlayerDisturbsItsCellAndTheDrawnNodes) {
+TEST_F(PlayerTest, MovingPlayerDisturbsItsCellAndTheDrawnNodes) {
     // Walk the player down the screen so that the trail stretches behind it.
     player->y = 20;
     hold({kPadDown});
     for (int f = 0; f < 12; ++f)
         player_update();
     ASSERT_GE(player->vy, 1.0f);
-    EXPECT_EQ(water->buffers[0][player->x / 5][player->y / 5], 1500);
+    EXPECT_EQ(1500, water->buffers[0][player->x / 5][player->y / 5]);
     TrailNode* node2 = player->trail->first->next->next;
-    ASSERT_EQ(node2->drawn, 1);
+    ASSERT_EQ(1, node2->drawn);
     ASSERT_NE(node2->y / 5, player->y / 5);
-    EXPECT_EQ(water->buffers[0][node2->x / 5][node2->y / 5], 500);
+    EXPECT_EQ(500, water->buffers[0][node2->x / 5][node2->y / 5]);
 }
 
-TEST_F(PondtrailPlayerTest, PlayerAndDrawnNodesAreDrawn) {
+TEST_F(PlayerTest, PlayerAndDrawnNodesAreDrawn) {
+    with_pictures();
     player->y = 100;
     hold({});
     player_update();
-    EXPECT_EQ(screen_pixel(160, 100), screen_colour(240, 240, 240));
+    draw_player();
+    EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(160, 100));
     SDL_FillRect(screen, nullptr, 0);
     // Two frames after the player left (160, 100), node 2 is drawn there.
     player->x = 40;
     for (int f = 0; f < 2; ++f)
         player_update();
-    EXPECT_EQ(screen_pixel(160, 100), screen_colour(40, 240, 40));
-    EXPECT_EQ(screen_pixel(40, 100), screen_colour(240, 240, 240));
+    draw_player();
+    EXPECT_EQ(screen_colour(40, 240, 40), screen_pixel(160, 100));
+    EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(40, 100));
 }
 
-TEST_F(PondtrailPlayerTest, DeathRingFrameZeroLiesTwoPixelsFromTheCentreFirstBelow) {
+TEST_F(PlayerTest, ThePlayerIsDrawnOverItsTrail) {
+    with_pictures();
+    hold({});
+    for (int f = 0; f < 3; ++f)
+        player_update();
+    ASSERT_EQ(player->x, player->trail->first->next->next->x);  // node 2 under the player
+    draw_player();
+    EXPECT_EQ(screen_colour(240, 240, 240), screen_pixel(player->x, player->y));
+}
+
+TEST_F(PlayerTest, DeathRingFrameZeroLiesTwoPixelsFromTheCentreFirstBelow) {
+    with_pictures();
     SDL_Surface* dot = make_picture(1, 1, 250, 250, 0);
     draw_death_ring(dot, 100, 100, 0);
     const uint32_t on = screen_colour(250, 250, 0);
-    EXPECT_EQ(screen_pixel(100, 100), on);
-    EXPECT_EQ(screen_pixel(100, 102), on);  // angle 0: straight below
+    EXPECT_EQ(on, screen_pixel(100, 100));
+    EXPECT_EQ(on, screen_pixel(100, 102));  // angle 0: straight below
     // With pi taken as 3.14159 and truncation toward zero: 90 degrees lands 1.99999 to the
     // right (x 101), 180 degrees at y 98, and 270 degrees a hair above the centre line, at
     // (98, 99).
-    EXPECT_EQ(screen_pixel(101, 100), on);
-    EXPECT_EQ(screen_pixel(102, 100), 0u);
-    EXPECT_EQ(screen_pixel(100, 98), on);
-    EXPECT_EQ(screen_pixel(98, 99), on);
-    EXPECT_EQ(screen_pixel(98, 100), 0u);
-    EXPECT_EQ(screen_pixel(100, 103), 0u);
+    EXPECT_EQ(on, screen_pixel(101, 100));
+    EXPECT_EQ(0u, screen_pixel(102, 100));
+    EXPECT_EQ(on, screen_pixel(100, 98));
+    EXPECT_EQ(on, screen_pixel(98, 99));
+    EXPECT_EQ(0u, screen_pixel(98, 100));
+    EXPECT_EQ(0u, screen_pixel(100, 103));
     SDL_FreeSurface(dot);
 }
 
-TEST_F(PondtrailPlayerTest, DeathRingGrowsBy2AndTurnsBy6DegreesPerFrame) {
+TEST_F(PlayerTest, DeathRingGrowsBy2AndTurnsBy6DegreesPerFrame) {
+    with_pictures();
     SDL_Surface* dot = make_picture(1, 1, 250, 250, 0);
     const uint32_t on = screen_colour(250, 250, 0);
     draw_death_ring(dot, 100, 100, 5);      // radius 12, first copy at 30 degrees: (106, 110)
-    EXPECT_EQ(screen_pixel(105, 110), on);  // 100 + 12 sin(30 deg) = 105.99999 -> 105
-    EXPECT_EQ(screen_pixel(100, 112), 0u);
+    EXPECT_EQ(on, screen_pixel(105, 110));  // 100 + 12 sin(30 deg) = 105.99999 -> 105
+    EXPECT_EQ(0u, screen_pixel(100, 112));
     SDL_FreeSurface(dot);
 }
 
-TEST_F(PondtrailPlayerTest, PlayerDeathLasts14FramesWithFivePictures) {
+TEST_F(PlayerTest, PlayerDeathLasts14FramesWithFivePictures) {
+    with_pictures();
     player->dead = 1;
     player->x = 100;
     player->y = 100;
     for (int f = 0; f < 14; ++f) {
         SDL_FillRect(screen, nullptr, 0);
-        player_death_update();
+        const int32_t shown = player_death_update();
+        EXPECT_EQ(f, shown);
+        draw_player_death(shown);
         const int picture = f < 12 ? f / 3 : 4;
-        EXPECT_EQ(screen_pixel(100, 100),
-                  screen_colour(8, static_cast<uint8_t>(100 + 30 * picture), 8))
+        EXPECT_EQ(screen_colour(8, static_cast<uint8_t>(100 + 30 * picture), 8),
+                  screen_pixel(100, 100))
             << "frame " << f;
-        EXPECT_EQ(player->death_frame, f + 1);
+        EXPECT_EQ(f + 1, player->death_frame);
     }
     for (int f = 0; f < 5; ++f) {
         SDL_FillRect(screen, nullptr, 0);
-        player_death_update();
-        EXPECT_EQ(screen_pixel(100, 100), 0u);
+        const int32_t shown = player_death_update();
+        EXPECT_EQ(kPlayerDeathFrames, shown);
+        draw_player_death(shown);
+        EXPECT_EQ(0u, screen_pixel(100, 100));
     }
-    EXPECT_EQ(player->death_frame, 14);
+    EXPECT_EQ(14, player->death_frame);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "buttons.h"
+#include "game_fixture.h"
 #include "system.h"
-#include "test_support.h"
 #include "timer.h"
 
 namespace {
 
-class PondtrailFrameTest : public ::testing::Test {
+class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         start_test_video();
@@ -23,103 +23,103 @@ protected:
     }
 };
 
-TEST_F(PondtrailFrameTest, TimerCountsFromItsStartAndIsZeroWhenNotStarted) {
+TEST_F(FrameTest, TimerCountsFromItsStartAndIsZeroWhenNotStarted) {
     Timer timer;
-    EXPECT_EQ(timer.started, 0);
-    EXPECT_EQ(timer.start_ticks, 0u);
+    EXPECT_EQ(0, timer.started);
+    EXPECT_EQ(0u, timer.start_ticks);
     FakeSystem::now = 5000;
-    EXPECT_EQ(timer.get_ticks(), 0u);
+    EXPECT_EQ(0u, timer.get_ticks());
     timer.start();
     FakeSystem::now = 5025;
-    EXPECT_EQ(timer.get_ticks(), 25u);
+    EXPECT_EQ(25u, timer.get_ticks());
     timer.reset();
-    EXPECT_EQ(timer.get_ticks(), 0u);
-    EXPECT_EQ(timer.start_ticks, 0u);
+    EXPECT_EQ(0u, timer.get_ticks());
+    EXPECT_EQ(0u, timer.start_ticks);
 }
 
-TEST_F(PondtrailFrameTest, TimerSurvivesTheTickCountWrapping) {
+TEST_F(FrameTest, TimerSurvivesTheTickCountWrapping) {
     Timer timer;
     FakeSystem::now = 0xFFFFFFF0u;
     timer.start();
     FakeSystem::now = 0x10u;
-    EXPECT_EQ(timer.get_ticks(), 0x20u);
+    EXPECT_EQ(0x20u, timer.get_ticks());
 }
 
-TEST_F(PondtrailFrameTest, ShortFrameWaitsUntil33MillisecondsHavePassed) {
+TEST_F(FrameTest, ShortFrameWaitsUntil33MillisecondsHavePassed) {
     const uint32_t frame_start = FakeSystem::now;
     FakeSystem::work_per_frame = 10;
     end_frame();
     // The flip comes first, then the wait in 1 ms steps.
-    EXPECT_EQ(FakeSystem::flip_time, frame_start + 10);
-    EXPECT_EQ(FakeSystem::now, frame_start + 33);
-    EXPECT_EQ(FakeSystem::delay_calls, 23u);
+    EXPECT_EQ(frame_start + 10, FakeSystem::flip_time);
+    EXPECT_EQ(frame_start + 33, FakeSystem::now);
+    EXPECT_EQ(23u, FakeSystem::delay_calls);
     // The next frame is measured from the end of this wait.
-    EXPECT_EQ(frame_timer.start_ticks, frame_start + 33);
+    EXPECT_EQ(frame_start + 33, frame_timer.start_ticks);
 }
 
-TEST_F(PondtrailFrameTest, LongFrameDoesNotWait) {
+TEST_F(FrameTest, LongFrameDoesNotWait) {
     const uint32_t frame_start = FakeSystem::now;
     FakeSystem::work_per_frame = 50;
     end_frame();
-    EXPECT_EQ(FakeSystem::delay_calls, 0u);
-    EXPECT_EQ(FakeSystem::now, frame_start + 50);
-    EXPECT_EQ(frame_timer.start_ticks, frame_start + 50);
+    EXPECT_EQ(0u, FakeSystem::delay_calls);
+    EXPECT_EQ(frame_start + 50, FakeSystem::now);
+    EXPECT_EQ(frame_start + 50, frame_timer.start_ticks);
 }
 
-TEST_F(PondtrailFrameTest, FrameOfExactly33MillisecondsDoesNotWait) {
+TEST_F(FrameTest, FrameOfExactly33MillisecondsDoesNotWait) {
     FakeSystem::work_per_frame = 33;
     end_frame();
-    EXPECT_EQ(FakeSystem::delay_calls, 0u);
+    EXPECT_EQ(0u, FakeSystem::delay_calls);
     FakeSystem::work_per_frame = 32;
     end_frame();
-    EXPECT_EQ(FakeSystem::delay_calls, 1u);
+    EXPECT_EQ(1u, FakeSystem::delay_calls);
 }
 
-TEST_F(PondtrailFrameTest, EveryFrameIsCounted) {
+TEST_F(FrameTest, EveryFrameIsCounted) {
     const uint32_t before = frame_count;
     for (int i = 0; i < 3; ++i)
         end_frame();
-    EXPECT_EQ(frame_count, before + 3);
+    EXPECT_EQ(before + 3, frame_count);
 }
 
-TEST_F(PondtrailFrameTest, EndFramePollsTheButtonsAfterTheFlip) {
+TEST_F(FrameTest, EndFramePollsTheButtonsAfterTheFlip) {
     FakeSystem::script = {{1, kPadA, true}};
     end_frame();
-    EXPECT_EQ(button_held[kPadA], 1);
-    EXPECT_EQ(any_button, 1);
+    EXPECT_EQ(1, button_held[kPadA]);
+    EXPECT_EQ(1, any_button);
 }
 
-TEST_F(PondtrailFrameTest, HoldingVolumeUpRaisesTheMusicBy5EachFrame) {
+TEST_F(FrameTest, HoldingVolumeUpRaisesTheMusicBy5EachFrame) {
     push_button(kPadVolumeUp, true);
     const int expected[] = {30, 35, 40, 45};
     for (int volume : expected) {
         end_frame();
-        EXPECT_EQ(music_volume, volume);
-        EXPECT_EQ(Mix_VolumeMusic(-1), volume);
+        EXPECT_EQ(volume, music_volume);
+        EXPECT_EQ(volume, Mix_VolumeMusic(-1));
     }
 }
 
-TEST_F(PondtrailFrameTest, VolumeStopsAt100And0) {
+TEST_F(FrameTest, VolumeStopsAt100And0) {
     music_volume = 95;
     push_button(kPadVolumeUp, true);
     end_frame();
-    EXPECT_EQ(music_volume, 100);
+    EXPECT_EQ(100, music_volume);
     end_frame();
-    EXPECT_EQ(music_volume, 100);
+    EXPECT_EQ(100, music_volume);
     push_button(kPadVolumeUp, false);
     music_volume = 5;
     push_button(kPadVolumeDown, true);
     end_frame();
-    EXPECT_EQ(music_volume, 0);
+    EXPECT_EQ(0, music_volume);
     end_frame();
-    EXPECT_EQ(music_volume, 0);
+    EXPECT_EQ(0, music_volume);
 }
 
-TEST_F(PondtrailFrameTest, BothVolumeButtonsCancelOut) {
+TEST_F(FrameTest, BothVolumeButtonsCancelOut) {
     push_button(kPadVolumeUp, true);
     push_button(kPadVolumeDown, true);
     end_frame();
-    EXPECT_EQ(music_volume, 25);
+    EXPECT_EQ(25, music_volume);
 }
 
 }  // namespace

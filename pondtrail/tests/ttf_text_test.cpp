@@ -5,8 +5,8 @@
 #include <SDL_ttf.h>
 
 #include "bitmap_font.h"
+#include "game_fixture.h"
 #include "system.h"
-#include "test_support.h"
 #include "ttf_text.h"
 
 namespace {
@@ -32,11 +32,11 @@ InkBox ink_on_screen() {
     return box;
 }
 
-class PondtrailTtfTextTest : public ::testing::Test {
+class TtfTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         start_test_video();
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        ASSERT_EQ(0, TTF_Init()) << TTF_GetError();
         font_ = open_ttf_font(kFontPath, 16);
         ASSERT_NE(font_, nullptr) << TTF_GetError();
     }
@@ -53,10 +53,10 @@ protected:
     TTF_Font* font_ = nullptr;
 };
 
-TEST_F(PondtrailTtfTextTest, TheThreeAlignmentsShiftTheTextByHalfAndWholeWidths) {
+TEST_F(TtfTextTest, TheThreeAlignmentsShiftTheTextByHalfAndWholeWidths) {
     int w = 0, h = 0;
-    ASSERT_EQ(TTF_SizeText(font_, "POND", &w, &h), 0);
-    const InkBox left = drawn(align_left, "POND");
+    ASSERT_EQ(0, TTF_SizeText(font_, "POND", &w, &h));
+    const InkBox left = drawn(kAlignLeft, "POND");
     ASSERT_FALSE(left.empty());
     // The rendered box has its top left at (x, y - h/2); the ink lies inside it.
     EXPECT_GE(left.left, 160);
@@ -64,30 +64,30 @@ TEST_F(PondtrailTtfTextTest, TheThreeAlignmentsShiftTheTextByHalfAndWholeWidths)
     EXPECT_GE(left.top, 120 - h / 2);
     EXPECT_LT(left.bottom, 120 - h / 2 + h);
 
-    const InkBox centred = drawn(align_center, "POND");
-    const InkBox right = drawn(align_right, "POND");
-    EXPECT_EQ(centred.left, left.left - w / 2);
-    EXPECT_EQ(right.left, left.left - w);
-    EXPECT_EQ(centred.top, left.top);
-    EXPECT_EQ(right.bottom, left.bottom);
+    const InkBox centred = drawn(kAlignCenter, "POND");
+    const InkBox right = drawn(kAlignRight, "POND");
+    EXPECT_EQ(left.left - w / 2, centred.left);
+    EXPECT_EQ(left.left - w, right.left);
+    EXPECT_EQ(left.top, centred.top);
+    EXPECT_EQ(left.bottom, right.bottom);
 }
 
-TEST_F(PondtrailTtfTextTest, ANumberDrawsAsItsDecimalText) {
-    const InkBox as_text = drawn(align_center, "-1700");
+TEST_F(TtfTextTest, ANumberDrawsAsItsDecimalText) {
+    const InkBox as_text = drawn(kAlignCenter, "-1700");
     SDL_FillRect(screen, nullptr, 0);
-    draw_ttf_number(font_, 160, 120, align_center, -1700, 255, 255, 255);
+    draw_ttf_number(font_, 160, 120, kAlignCenter, -1700, 255, 255, 255);
     const InkBox as_number = ink_on_screen();
     ASSERT_FALSE(as_text.empty());
-    EXPECT_EQ(as_number.left, as_text.left);
-    EXPECT_EQ(as_number.right, as_text.right);
-    EXPECT_EQ(as_number.top, as_text.top);
-    EXPECT_EQ(as_number.bottom, as_text.bottom);
+    EXPECT_EQ(as_text.left, as_number.left);
+    EXPECT_EQ(as_text.right, as_number.right);
+    EXPECT_EQ(as_text.top, as_number.top);
+    EXPECT_EQ(as_text.bottom, as_number.bottom);
 }
 
-TEST_F(PondtrailTtfTextTest, NoFontOrNoTextDrawsNothing) {
+TEST_F(TtfTextTest, NoFontOrNoTextDrawsNothing) {
     SDL_FillRect(screen, nullptr, 0);
-    draw_ttf_text(nullptr, 160, 120, align_left, "POND", 255, 255, 255);
-    draw_ttf_text(font_, 160, 120, align_left, nullptr, 255, 255, 255);
+    draw_ttf_text(nullptr, 160, 120, kAlignLeft, "POND", 255, 255, 255);
+    draw_ttf_text(font_, 160, 120, kAlignLeft, nullptr, 255, 255, 255);
     EXPECT_TRUE(ink_on_screen().empty());
 }
 

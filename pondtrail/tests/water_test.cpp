@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game_fixture.h"
 #include "system.h"
-#include "test_support.h"
 #include "water.h"
 
 namespace {
 
-class PondtrailWaterTest : public ::testing::Test {
+class WaterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         start_test_video();
@@ -42,61 +42,61 @@ protected:
     Water* water_ = nullptr;
 };
 
-TEST_F(PondtrailWaterTest, CreationGivesA64By48GridOfZeroes) {
-    EXPECT_EQ(water_->cell_size, 5u);
-    EXPECT_EQ(water_->columns, 64u);
-    EXPECT_EQ(water_->rows, 48u);
-    EXPECT_EQ(water_->current, 0);
-    EXPECT_EQ(water_->previous, 1);
+TEST_F(WaterTest, CreationGivesA64By48GridOfZeroes) {
+    EXPECT_EQ(5u, water_->cell_size);
+    EXPECT_EQ(64u, water_->columns);
+    EXPECT_EQ(48u, water_->rows);
+    EXPECT_EQ(0, water_->current);
+    EXPECT_EQ(1, water_->previous);
     EXPECT_TRUE(all_zero_except(-1, -1));
 }
 
-TEST_F(PondtrailWaterTest, StillWaterDrawsTheBackgroundUnchangedInsideTheFrame) {
+TEST_F(WaterTest, StillWaterDrawsTheBackgroundUnchangedInsideTheFrame) {
     water_step(water_);
     for (int y = 5; y < 235; y += 7) {
         for (int x = 5; x < 315; x += 3)
-            ASSERT_EQ(screen_pixel(x, y), source_value(x, y)) << x << "," << y;
+            ASSERT_EQ(source_value(x, y), screen_pixel(x, y)) << x << "," << y;
     }
-    EXPECT_EQ(screen_pixel(314, 234), source_value(314, 234));
+    EXPECT_EQ(source_value(314, 234), screen_pixel(314, 234));
     // The outer ring of cells is never drawn.
-    EXPECT_EQ(screen_pixel(4, 100), 0u);
-    EXPECT_EQ(screen_pixel(315, 100), 0u);
-    EXPECT_EQ(screen_pixel(100, 4), 0u);
-    EXPECT_EQ(screen_pixel(100, 235), 0u);
-    EXPECT_EQ(water_->current, 1);
-    EXPECT_EQ(water_->previous, 0);
+    EXPECT_EQ(0u, screen_pixel(4, 100));
+    EXPECT_EQ(0u, screen_pixel(315, 100));
+    EXPECT_EQ(0u, screen_pixel(100, 4));
+    EXPECT_EQ(0u, screen_pixel(100, 235));
+    EXPECT_EQ(1, water_->current);
+    EXPECT_EQ(0, water_->previous);
 }
 
-TEST_F(PondtrailWaterTest, HeightInThePresentSpreadsToTheFourNeighbours) {
+TEST_F(WaterTest, HeightInThePresentSpreadsToTheFourNeighbours) {
     now()[20][20] = 1500;
     water_step(water_);
     // The new heights are now the present ones: (1500 >> 1) = 750, damped to 750 - 93.
-    EXPECT_EQ(now()[19][20], 657);
-    EXPECT_EQ(now()[21][20], 657);
-    EXPECT_EQ(now()[20][19], 657);
-    EXPECT_EQ(now()[20][21], 657);
-    EXPECT_EQ(now()[20][20], 0);
-    EXPECT_EQ(now()[21][21], 0);
-    EXPECT_EQ(now()[22][20], 0);
+    EXPECT_EQ(657, now()[19][20]);
+    EXPECT_EQ(657, now()[21][20]);
+    EXPECT_EQ(657, now()[20][19]);
+    EXPECT_EQ(657, now()[20][21]);
+    EXPECT_EQ(0, now()[20][20]);
+    EXPECT_EQ(0, now()[21][21]);
+    EXPECT_EQ(0, now()[22][20]);
 }
 
-TEST_F(PondtrailWaterTest, HeightInThePreviousIsSubtractedAtTheCellItself) {
+TEST_F(WaterTest, HeightInThePreviousIsSubtractedAtTheCellItself) {
     before()[20][20] = 1500;
     water_step(water_);
-    EXPECT_EQ(now()[20][20], -1312);  // -1500 - (-1500 >> 3) = -1500 + 188
-    EXPECT_EQ(now()[19][20], 0);
-    EXPECT_EQ(now()[20][21], 0);
+    EXPECT_EQ(-1312, now()[20][20]);  // -1500 - (-1500 >> 3) = -1500 + 188
+    EXPECT_EQ(0, now()[19][20]);
+    EXPECT_EQ(0, now()[20][21]);
 }
 
-TEST_F(PondtrailWaterTest, DampingRoundsUpForOddNegativeHeights) {
+TEST_F(WaterTest, DampingRoundsUpForOddNegativeHeights) {
     before()[10][10] = 9;    // n = -9: -9 - (-9 >> 3) = -9 + 2 = -7 (7n/8 = -7.875 rounded up)
     before()[30][30] = -17;  // n = 17: 17 - 2 = 15 (14.875 rounded up)
     water_step(water_);
-    EXPECT_EQ(now()[10][10], -7);
-    EXPECT_EQ(now()[30][30], 15);
+    EXPECT_EQ(-7, now()[10][10]);
+    EXPECT_EQ(15, now()[30][30]);
 }
 
-TEST_F(PondtrailWaterTest, TileSourceIsShiftedByTheNeighbourSumsAsReadDuringTheStep) {
+TEST_F(WaterTest, TileSourceIsShiftedByTheNeighbourSumsAsReadDuringTheStep) {
     struct Case {
         const char* what;
         int ci, cj;        // cell set before the step, relative to the tile (20, 20)
@@ -125,15 +125,15 @@ TEST_F(PondtrailWaterTest, TileSourceIsShiftedByTheNeighbourSumsAsReadDuringTheS
         water_step(water_);
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 5; ++x) {
-                EXPECT_EQ(screen_pixel(100 + x, 100 + y),
-                          source_value(100 + x + c.dx, 100 + y + c.dy))
+                EXPECT_EQ(source_value(100 + x + c.dx, 100 + y + c.dy),
+                          screen_pixel(100 + x, 100 + y))
                     << c.what << " at +" << x << ",+" << y;
             }
         }
     }
 }
 
-TEST_F(PondtrailWaterTest, DisturbanceBoundsAndCells) {
+TEST_F(WaterTest, DisturbanceBoundsAndCells) {
     struct Case {
         int x, y;
         int i, j;  // the cell set, or -1 for none
@@ -152,24 +152,24 @@ TEST_F(PondtrailWaterTest, DisturbanceBoundsAndCells) {
                 for (int j = 0; j < 48; ++j)
                     if (water.buffers[b][i][j] != 0) {
                         ++count;
-                        EXPECT_EQ(b, 0) << c.x << "," << c.y;
-                        EXPECT_EQ(i, c.i) << c.x << "," << c.y;
-                        EXPECT_EQ(j, c.j) << c.x << "," << c.y;
+                        EXPECT_EQ(0, b) << c.x << "," << c.y;
+                        EXPECT_EQ(c.i, i) << c.x << "," << c.y;
+                        EXPECT_EQ(c.j, j) << c.x << "," << c.y;
                     }
-        EXPECT_EQ(count, c.i < 0 ? 0 : 1) << c.x << "," << c.y;
+        EXPECT_EQ(c.i < 0 ? 0 : 1, count) << c.x << "," << c.y;
     }
 }
 
-TEST_F(PondtrailWaterTest, DisturbanceSetsBufferZeroWhateverItsRole) {
+TEST_F(WaterTest, DisturbanceSetsBufferZeroWhateverItsRole) {
     water_step(water_);  // buffer 0 now holds the previous heights
-    ASSERT_EQ(water_->previous, 0);
+    ASSERT_EQ(0, water_->previous);
     water_disturb(water_, 100, 100, 500);
     water_disturb(water_, 100, 100, 750);  // the later strength, not the sum
-    EXPECT_EQ(water_->buffers[0][20][20], 750);
-    EXPECT_EQ(water_->buffers[1][20][20], 0);
+    EXPECT_EQ(750, water_->buffers[0][20][20]);
+    EXPECT_EQ(0, water_->buffers[1][20][20]);
 }
 
-TEST_F(PondtrailWaterTest, OuterRingStaysZeroUnderDisturbancesNearTheEdges) {
+TEST_F(WaterTest, OuterRingStaysZeroUnderDisturbancesNearTheEdges) {
     for (int step = 0; step < 200; ++step) {
         water_disturb(water_, 5 + (step * 37) % 310, 5, 1500);
         water_disturb(water_, 5, 5 + (step * 13) % 230, 1500);
@@ -178,12 +178,12 @@ TEST_F(PondtrailWaterTest, OuterRingStaysZeroUnderDisturbancesNearTheEdges) {
     }
     for (int b = 0; b < 2; ++b) {
         for (int i = 0; i < 64; ++i) {
-            EXPECT_EQ(water_->buffers[b][i][0], 0);
-            EXPECT_EQ(water_->buffers[b][i][47], 0);
+            EXPECT_EQ(0, water_->buffers[b][i][0]);
+            EXPECT_EQ(0, water_->buffers[b][i][47]);
         }
         for (int j = 0; j < 48; ++j) {
-            EXPECT_EQ(water_->buffers[b][0][j], 0);
-            EXPECT_EQ(water_->buffers[b][63][j], 0);
+            EXPECT_EQ(0, water_->buffers[b][0][j]);
+            EXPECT_EQ(0, water_->buffers[b][63][j]);
         }
     }
 }

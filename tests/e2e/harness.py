@@ -771,6 +771,21 @@ class GameSession:
             self.wait_window()
         _send_close_request(self.xserver.display, int(self.window))
 
+    # -- the mouse ----------------------------------------------------------------------------
+
+    def mouse_move(self, x, y):
+        """Puts the pointer at (x, y) of the program's window."""
+        if not self.window:
+            self.wait_window()
+        self._xdotool("mousemove", "--window", self.window, str(x), str(y), "sleep",
+                      f"{self.gap_ms / 1000:.3f}")
+
+    def click(self, button=1, hold_ms=None):
+        """Presses and releases a mouse button where the pointer is (1 left, 2 middle, 3 right)."""
+        hold = self.hold_ms if hold_ms is None else hold_ms
+        self._xdotool("mousedown", str(button), "sleep", f"{hold / 1000:.3f}", "mouseup",
+                      str(button), "sleep", f"{self.gap_ms / 1000:.3f}")
+
     # -- the screen ---------------------------------------------------------------------------
 
     def window_pixels(self):

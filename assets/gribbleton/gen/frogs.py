@@ -41,122 +41,97 @@ def eye_parts(ex, ey, r=2.9, look=(1.0, 0.0), closed=False, depth=6, ghost=False
     return parts
 
 
-def frog(pose="sit", ghost=False):
-    """Build one frog drawing from a named pose."""
-    skin = "ghost" if ghost else "skin"
-    parts = []
-    bx, by, ba = 13.5, 16.0, -18   # body centre and tilt
-    hx, hy = 21.5, 13.5            # head centre
-    eye_look = (1.0, 0.0)
-    closed = False
-    throat = False
-    # legs: hip, knee, ankle, toe (near side); arm: shoulder, hand
-    hip, knee, ankle, toe = (9.5, 18.5), (14.5, 20.0), (8.5, 22.0), (16.5, 22.3)
-    shoulder, hand = (22.5, 17.5), (25.5, 22.0)
-    dy = 0.0
-    if pose == "sit":
-        pass
-    elif pose == "puff":
-        throat = True
-    elif pose == "blink":
-        closed = True
-    elif pose == "crouch":
-        by, hy = 17.5, 15.0
-        ba = -10
-        knee, ankle, toe = (15.0, 21.0), (8.0, 22.3), (16.5, 22.4)
-        hip = (9.5, 19.5)
-        shoulder, hand = (22.5, 18.5), (26.0, 22.2)
-    elif pose == "push":
-        ba = -28
-        by, hy = 14.5, 11.0
-        hx = 22.0
-        hip, knee, ankle, toe = (9.0, 17.0), (5.5, 20.5), (3.5, 21.5), (1.5, 22.3)
-        shoulder, hand = (22.5, 15.5), (27.5, 19.0)
-    elif pose == "leap":
-        ba = -22
-        by, hy = 12.5, 10.0
-        hx = 22.5
-        hip, knee, ankle, toe = (8.5, 15.0), (4.0, 17.5), (2.5, 20.0), (1.0, 21.5)
-        shoulder, hand = (23.0, 14.5), (28.5, 15.5)
-    elif pose == "land":
-        ba = -8
-        by, hy = 15.5, 13.0
-        hip, knee, ankle, toe = (9.5, 17.5), (8.0, 21.0), (11.0, 22.3), (15.5, 22.3)
-        shoulder, hand = (23.0, 17.0), (27.0, 22.2)
-    elif pose == "spread":
-        ba = -12
-        by, hy = 13.0, 10.5
-        hip, knee, ankle, toe = (9.5, 15.5), (12.5, 19.5), (7.0, 20.5), (12.0, 22.0)
-        shoulder, hand = (22.5, 15.0), (26.5, 19.5)
-    elif pose == "drop":
-        ba = -5
-        by, hy = 12.5, 10.5
-        hip, knee, ankle, toe = (10.0, 15.5), (11.0, 19.5), (10.5, 21.5), (13.0, 22.3)
-        shoulder, hand = (22.0, 14.0), (27.0, 8.5)
-        eye_look = (0.3, 1.0)
-    elif pose == "hurt":
-        ba = -4
-        by, hy = 17.0, 15.5
-        hx = 21.0
-        closed = True
-        knee, ankle, toe = (15.0, 21.2), (7.5, 22.3), (17.0, 22.4)
-        hip = (9.5, 19.5)
-        shoulder, hand = (22.0, 18.5), (24.5, 22.3)
-    elif pose == "hurt2":
-        ba = -24
-        by, hy = 15.0, 12.0
-        hx = 21.5
-        closed = True
-        hip, knee, ankle, toe = (9.5, 18.0), (13.5, 20.5), (7.5, 22.0), (15.5, 22.4)
-        shoulder, hand = (22.0, 16.5), (26.5, 13.0)
-    elif pose == "ghost":
-        ba = -14
-        by, hy = 13.5, 11.0
-        hip, knee, ankle, toe = (9.5, 16.0), (12.0, 19.5), (7.0, 20.0), (11.0, 21.0)
-        shoulder, hand = (22.5, 15.0), (26.0, 17.5)
-        closed = True
-    elif pose == "ghost2":
-        ba = -20
-        by, hy = 12.5, 10.0
-        hip, knee, ankle, toe = (9.5, 15.0), (11.5, 18.0), (6.0, 18.5), (10.0, 19.5)
-        shoulder, hand = (22.5, 14.0), (27.0, 14.5)
-        closed = True
-    else:
-        raise ValueError(pose)
+# The sitting frog: body centre (bx, by) and tilt ba, head centre (hx, hy), the near hind leg (hip,
+# knee, ankle, toe) and arm (shoulder, hand), where the eye looks, whether it is closed, and whether
+# the throat is puffed. Every other pose changes some of these.
+SIT = dict(bx=13.5, by=16.0, ba=-18, hx=21.5, hy=13.5, look=(1.0, 0.0), closed=False, throat=False,
+           hip=(9.5, 18.5), knee=(14.5, 20.0), ankle=(8.5, 22.0), toe=(16.5, 22.3),
+           shoulder=(22.5, 17.5), hand=(25.5, 22.0))
 
-    far = "ghost" if ghost else "far"
-    # far-side limbs (behind the body)
-    parts.append(limb(shoulder[0] + 2.0, shoulder[1], hand[0] + 2.0, hand[1] - 0.3, 1.3, far, -2))
-    parts.append(Part(hand[0] + 2.6, hand[1] + 0.1, 2.0, 1.0, far, -2))
-    parts.append(limb(hip[0] + 1.5, hip[1] - 1, knee[0] + 1.5, knee[1] - 0.8, 2.2, far, -3))
-    # body and head
-    parts.append(Part(bx, by, 9.5, 6.2, skin, 0, ba, belly=0.42, spots=not ghost))
-    parts.append(Part(hx, hy, 6.6, 4.8, skin, 1, -8, belly=0.45))
-    if throat:
+POSES = {
+    "sit": {},
+    "puff": dict(throat=True),
+    "blink": dict(closed=True),
+    "crouch": dict(by=17.5, hy=15.0, ba=-10, knee=(15.0, 21.0), ankle=(8.0, 22.3), toe=(16.5, 22.4),
+                   hip=(9.5, 19.5), shoulder=(22.5, 18.5), hand=(26.0, 22.2)),
+    "push": dict(ba=-28, by=14.5, hy=11.0, hx=22.0, hip=(9.0, 17.0), knee=(5.5, 20.5), ankle=(3.5, 21.5),
+                 toe=(1.5, 22.3), shoulder=(22.5, 15.5), hand=(27.5, 19.0)),
+    "leap": dict(ba=-22, by=12.5, hy=10.0, hx=22.5, hip=(8.5, 15.0), knee=(4.0, 17.5), ankle=(2.5, 20.0),
+                 toe=(1.0, 21.5), shoulder=(23.0, 14.5), hand=(28.5, 15.5)),
+    "land": dict(ba=-8, by=15.5, hy=13.0, hip=(9.5, 17.5), knee=(8.0, 21.0), ankle=(11.0, 22.3),
+                 toe=(15.5, 22.3), shoulder=(23.0, 17.0), hand=(27.0, 22.2)),
+    "spread": dict(ba=-12, by=13.0, hy=10.5, hip=(9.5, 15.5), knee=(12.5, 19.5), ankle=(7.0, 20.5),
+                   toe=(12.0, 22.0), shoulder=(22.5, 15.0), hand=(26.5, 19.5)),
+    "drop": dict(ba=-5, by=12.5, hy=10.5, hip=(10.0, 15.5), knee=(11.0, 19.5), ankle=(10.5, 21.5),
+                 toe=(13.0, 22.3), shoulder=(22.0, 14.0), hand=(27.0, 8.5), look=(0.3, 1.0)),
+    "hurt": dict(ba=-4, by=17.0, hy=15.5, hx=21.0, closed=True, knee=(15.0, 21.2), ankle=(7.5, 22.3),
+                 toe=(17.0, 22.4), hip=(9.5, 19.5), shoulder=(22.0, 18.5), hand=(24.5, 22.3)),
+    "hurt2": dict(ba=-24, by=15.0, hy=12.0, hx=21.5, closed=True, hip=(9.5, 18.0), knee=(13.5, 20.5),
+                  ankle=(7.5, 22.0), toe=(15.5, 22.4), shoulder=(22.0, 16.5), hand=(26.5, 13.0)),
+    "ghost": dict(ba=-14, by=13.5, hy=11.0, hip=(9.5, 16.0), knee=(12.0, 19.5), ankle=(7.0, 20.0),
+                  toe=(11.0, 21.0), shoulder=(22.5, 15.0), hand=(26.0, 17.5), closed=True),
+    "ghost2": dict(ba=-20, by=12.5, hy=10.0, hip=(9.5, 15.0), knee=(11.5, 18.0), ankle=(6.0, 18.5),
+                   toe=(10.0, 19.5), shoulder=(22.5, 14.0), hand=(27.0, 14.5), closed=True),
+}
+
+
+def far_limbs(p, far):
+    """The far-side arm, hand and thigh, behind the body."""
+    shoulder, hand, hip, knee = p["shoulder"], p["hand"], p["hip"], p["knee"]
+    return [limb(shoulder[0] + 2.0, shoulder[1], hand[0] + 2.0, hand[1] - 0.3, 1.3, far, -2),
+            Part(hand[0] + 2.6, hand[1] + 0.1, 2.0, 1.0, far, -2),
+            limb(hip[0] + 1.5, hip[1] - 1, knee[0] + 1.5, knee[1] - 0.8, 2.2, far, -3)]
+
+
+def body_parts(p, skin, ghost):
+    """Body, head, the puffed throat when there is one, and the mouth line."""
+    hx, hy = p["hx"], p["hy"]
+    parts = [Part(p["bx"], p["by"], 9.5, 6.2, skin, 0, p["ba"], belly=0.42, spots=not ghost),
+             Part(hx, hy, 6.6, 4.8, skin, 1, -8, belly=0.45)]
+    if p["throat"]:
         parts.append(Part(hx + 0.5, hy + 4.0, 3.6, 2.6, skin + "_belly" if not ghost else "ghost_belly", 1.5,
                           flat=0.85))
-    # mouth line
     parts.append(limb(hx + 1.0, hy + 1.7, hx + 6.2, hy + 0.9, 0.45, "dark", 2.5))
-    # near hind leg: thigh, shin, foot
-    parts.append(limb(hip[0], hip[1], knee[0], knee[1], 3.3, skin, 3))
-    parts.append(limb(knee[0], knee[1], ankle[0], ankle[1], 1.7, skin, 3.5))
-    parts.append(limb(ankle[0], ankle[1], toe[0], toe[1], 1.15, skin, 4))
-    # near arm and hand
-    parts.append(limb(shoulder[0], shoulder[1], hand[0], hand[1] - 0.4, 1.35, skin, 4.5))
-    parts.append(Part(hand[0] + 0.8, hand[1] + 0.1, 2.1, 1.0, skin, 4.6))
+    return parts
+
+
+def near_limbs(p, skin):
+    """The near hind leg (thigh, shin, foot), arm and hand, in front of the body."""
+    hip, knee, ankle, toe = p["hip"], p["knee"], p["ankle"], p["toe"]
+    shoulder, hand = p["shoulder"], p["hand"]
+    return [limb(hip[0], hip[1], knee[0], knee[1], 3.3, skin, 3),
+            limb(knee[0], knee[1], ankle[0], ankle[1], 1.7, skin, 3.5),
+            limb(ankle[0], ankle[1], toe[0], toe[1], 1.15, skin, 4),
+            limb(shoulder[0], shoulder[1], hand[0], hand[1] - 0.4, 1.35, skin, 4.5),
+            Part(hand[0] + 0.8, hand[1] + 0.1, 2.1, 1.0, skin, 4.6)]
+
+
+def add_halo(img):
+    """A halo above the head of a ghost."""
+    for x in range(16, 27):
+        for y in range(0, 4):
+            d = ((x - 21) / 5.0) ** 2 + ((y - 1.5) / 1.4) ** 2
+            if 0.55 < d < 1.25:
+                img[y][x] = P("cream12") if x < 22 else P("cream10")
+
+
+def frog(pose="sit", ghost=False):
+    """Build one frog drawing from a named pose."""
+    if pose not in POSES:
+        raise ValueError(pose)
+    p = dict(SIT, **POSES[pose])
+    skin = "ghost" if ghost else "skin"
+    parts = far_limbs(p, "ghost" if ghost else "far")
+    parts += body_parts(p, skin, ghost)
+    parts += near_limbs(p, skin)
     # eye on top of the head
-    parts += eye_parts(hx - 0.5, hy - 4.3, look=eye_look, closed=closed, ghost=ghost)
+    parts += eye_parts(p["hx"] - 0.5, p["hy"] - 4.3, look=p["look"], closed=p["closed"], ghost=ghost)
     mats = dict(MATS)
     if ghost:
         mats["skin_belly"] = GHOST_BELLY
     img = render(parts, W, H, mats, P("ice1") if ghost else OUTLINE, spot_fn=spot_fn)
     if ghost:
-        # a halo above the head and a see-through dither
-        for x in range(16, 27):
-            for y in range(0, 4):
-                d = ((x - 21) / 5.0) ** 2 + ((y - 1.5) / 1.4) ** 2
-                if 0.55 < d < 1.25:
-                    img[y][x] = P("cream12") if x < 22 else P("cream10")
+        add_halo(img)
     return img
 
 

@@ -1,7 +1,5 @@
 """Font, control panel, hands, top-ten animation frames and the loose drawings used by the full-screen scenes."""
-import math
 import os
-import random
 from common import ART, P, canvas, blit, write_pix, write_png
 from shade import Part, limb, render
 import font
@@ -181,11 +179,14 @@ def hands():
 
 
 # ------------------------------------------------------------ control panel
-def control():
-    w, h = 320, 55
+PANEL_W, PANEL_H, PANEL_TOP = 320, 55, 12
+
+
+def panel_plate():
+    """The panel's steel plate from row PANEL_TOP down, the raised tabs behind the move hands and
+    the weapon box, and the rivets."""
+    w, h, top = PANEL_W, PANEL_H, PANEL_TOP
     img = canvas(w, h)
-    top = 12
-    rnd = random.Random(4)
     plate = [P("steel%d" % i) for i in range(1, 7)]
     for y in range(top, h):
         for x in range(w):
@@ -195,35 +196,43 @@ def control():
         img[top][x] = P("steel9")
         img[top + 1][x] = P("steel7")
         img[h - 1][x] = P("steel0")
-    # raised tab behind the move hands and the weapon box
     for (x0, x1, t) in ((20, 54, 6), (182, 256, 2)):
         for y in range(t, top + 2):
             for x in range(x0, x1):
                 img[y][x] = plate[3] if y > t + 1 else P("steel9")
             img[y][x0] = P("steel9")
             img[y][x1 - 1] = P("steel1")
-    # rivets
     for x in range(6, w, 40):
         img[top + 4][x] = P("steel10")
         img[top + 5][x + 1] = P("steel0")
         img[h - 5][x] = P("steel10")
         img[h - 4][x + 1] = P("steel0")
+    return img
 
-    def box(x0, y0, x1, y1, fill):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                img[y][x] = fill
+
+def sunk_box(img, x0, y0, x1, y1, fill):
+    """A filled box, both corners included, lit from below right."""
+    for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
-            img[y0][x] = P("steel0")
-            img[y1][x] = P("steel8")
-        for y in range(y0, y1 + 1):
-            img[y][x0] = P("steel0")
-            img[y][x1] = P("steel8")
+            img[y][x] = fill
+    for x in range(x0, x1 + 1):
+        img[y0][x] = P("steel0")
+        img[y1][x] = P("steel8")
+    for y in range(y0, y1 + 1):
+        img[y][x0] = P("steel0")
+        img[y][x1] = P("steel8")
+
+
+def label(img, x, y, text, colour=None):
+    tiny_text(img, x, y, text, colour or P("cream11"), P("steel0"))
+
+
+def weapon_and_fire_zones(img):
     # weapon window (symbol at screen 28,204 = local 28,19)
-    box(25, 16, 48, 35, P("panel0"))
-    tiny_text(img, 25, 39, "WEAPON", P("cream11"), P("steel0"))
+    sunk_box(img, 25, 16, 48, 35, P("panel0"))
+    label(img, 25, 39, "WEAPON")
     # fire zone with the two buttons under the hand's fingertip positions
-    box(60, 22, 140, 52, P("panel1"))
+    sunk_box(img, 60, 22, 140, 52, P("panel1"))
     for (bx, col) in ((88, P("skyblue")), (114, P("red"))):
         for y in range(40, 51):
             for x in range(bx - 7, bx + 8):
@@ -232,12 +241,14 @@ def control():
                     img[y][x] = col if d < 0.55 else P("steel1")
     # the labels sit on the outer sides of the buttons, below the fingers: the hand covers the space above
     # both buttons in one of its two positions
-    tiny_text(img, 73, 45, "X", P("cream11"), P("steel0"))
-    tiny_text(img, 125, 45, "A", P("cream11"), P("steel0"))
+    label(img, 73, 45, "X")
+    label(img, 125, 45, "A")
     # above the box, left of the arm of the hand drawn for fire_flag 0, which covers the box's top left
-    tiny_text(img, 60, 16, "FIRE", P("cream11"), P("steel0"))
-    # radar screen
-    box(132, 23, 186, 54, P("teal1"))
+    label(img, 60, 16, "FIRE")
+
+
+def radar_and_move_zones(img):
+    sunk_box(img, 132, 23, 186, 54, P("teal1"))
     for y in range(24, 54):
         for x in range(133, 186):
             if (x - 159) % 10 == 0 or (y - 28) % 9 == 0:
@@ -245,23 +256,26 @@ def control():
     for x in range(133, 186):
         img[28][x] = P("teal5")   # the player's row (screen 213)
     img[27][159] = P("teal6")
-    tiny_text(img, 148, 16, "RADAR", P("cream11"), P("steel0"))
-    # move zone
-    box(188, 24, 256, 54, P("panel1"))
+    label(img, 148, 16, "RADAR")
+    sunk_box(img, 188, 24, 256, 54, P("panel1"))
     # on the raised tab: below it one of the two move hands always covers the row the other labels use
-    tiny_text(img, 190, 6, "MOVE", P("cream11"), P("steel0"))
-    # bars: ammo at screen 271..299 x 204..207 (local 19..22), energy at 275..303 x 224..227 (local 39..42)
-    box(269, 17, 301, 24, P("black"))
-    box(273, 37, 305, 44, P("black"))
-    tiny_text(img, 263, 27, "AMMO", P("ammo"), P("steel0"))
-    tiny_text(img, 263, 47, "LIFE", P("energy"), P("steel0"))
-    tiny_text(img, 248, 19, "", P("ammo"))
-    # small icons next to the bars: an orb and a fly
-    orb = D.orb(0)
-    for y in range(16):
-        for x in range(16):
-            if orb[y][x] is not None and y % 1 == 0:
-                pass
+    label(img, 190, 6, "MOVE")
+
+
+def bar_zones(img):
+    # ammo at screen 271..299 x 204..207 (local 19..22), energy at 275..303 x 224..227 (local 39..42)
+    sunk_box(img, 269, 17, 301, 24, P("black"))
+    sunk_box(img, 273, 37, 305, 44, P("black"))
+    label(img, 263, 27, "AMMO", P("ammo"))
+    label(img, 263, 47, "LIFE", P("energy"))
+
+
+def control():
+    """The control panel below the play area (320 x 55, transparent above its plate)."""
+    img = panel_plate()
+    weapon_and_fire_zones(img)
+    radar_and_move_zones(img)
+    bar_zones(img)
     return img
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the burst frames (death animations) as .pix sources: 5 frames of 11 x 11 each."""
-import math, sys
+"""The burst frames of the death animations as .pix sources: 5 frames of 11 x 11 each."""
+import math
 
 N = 11
 C = 5  # centre pixel
@@ -69,17 +69,17 @@ def frames():
     g = canvas(); disc(g, C, C, 0.8, 'e'); f.append(g)
     return f
 
-def main():
-    title, pal = sys.argv[1], sys.argv[2:]
+def text(title, pal):
+    """A whole burst .pix source: `title` for its comment, `pal` the seven colours of the legend
+    letters w, a, b, c, d, e, k (hottest to darkest, k the outline)."""
     names = 'wabcdek'
-    print('# ' + title + ': five burst frames, 11 x 11, one per stage of the death animation')
-    print('legend')
-    print('  . none')
+    lines = ['# ' + title + ': five burst frames, 11 x 11, one per stage of the death animation',
+             'legend',
+             '  . none']
     for n, col in zip(names, pal):
-        print('  %s %s' % (n, col))
+        lines.append('  %s %s' % (n, col))
     for i, g in enumerate(frames()):
-        print('grid' if i == 0 else 'frame')
+        lines.append('grid' if i == 0 else 'frame')
         for row in g:
-            print('  ' + ''.join(row))
-
-main()
+            lines.append('  ' + ''.join(row))
+    return '\n'.join(lines) + '\n'

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the bitmap font strip source (font.pix): 58 cells of 8 x 8, '!' to 'Z'.
+"""The bitmap font strip source (art/parts/font.pix): 58 cells of 8 x 8, '!' to 'Z'.
 
 Each glyph is a 5 x 7 letter in columns 1-5, rows 0-6 of its cell, shaded top to bottom
 (legend letters a, b, c), with a drop shadow (s) one pixel right and down so that the
@@ -89,19 +89,19 @@ def cell(ch):
                     break
     return g
 
-def main():
+def text():
+    """The whole font.pix source."""
     chars = [chr(c) for c in range(33, 91)]
     cells = [cell(c) for c in chars]
-    print("# Bitmap font strip: 58 cells of 8 x 8 from '!' to 'Z', written by gen_font.py.")
-    print("# Colours are given by the scene that draws it (font1 / font2 recolour a, b, c, s).")
-    print("legend")
-    print("  . none")
-    print("  a #fefef0")
-    print("  b #e0ecd8")
-    print("  c #b4ccb8")
-    print("  s #0c2018")
-    print("grid")
+    lines = ["# Bitmap font strip: 58 cells of 8 x 8 from '!' to 'Z', written by gen_font.py.",
+             "# Colours are given by the scene that draws it (font1 / font2 recolour a, b, c, s).",
+             "legend",
+             "  . none",
+             "  a #fefef0",
+             "  b #e0ecd8",
+             "  c #b4ccb8",
+             "  s #0c2018",
+             "grid"]
     for y in range(8):
-        print("  " + ''.join(''.join(c[y]) for c in cells))
-
-main()
+        lines.append("  " + ''.join(''.join(c[y]) for c in cells))
+    return '\n'.join(lines) + '\n'

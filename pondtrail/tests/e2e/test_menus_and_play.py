@@ -19,78 +19,91 @@ def keep(game, image_name):
         game.screenshot(SHOTS / image_name)
 
 
+def splash_then_main_menu(game, pond):
+    """Splash: the whole picture with "PRESS START" near the bottom; START leads to the main
+    menu over the pond."""
+    data = pond.data
+    game.wait_window()
+    splash = game.wait_screen(
+        lambda image: share_like_picture(image, data.splash, (0, 0, 320, 215)) > 0.99,
+        message="the splash picture is not shown")
+    check(data.font1.shows_text(splash, 160, 225, "center", "PRESS START"),
+          "no PRESS START on the splash screen")
+    keep(game, "splash.png")
+
+    game.press("start")
+    menu = pond.wait_main_menu(selected=0)
+    keep(game, "main_menu.png")
+    # The pond's 5-pixel frame shows the background picture as it is; the water is drawn inside
+    # it.
+    check(share_like_picture(menu, data.back, (0, 0, 5, 240)) > 0.98,
+          "the left edge does not show the background picture")
+
+
+def play_on_the_pond(game, pond):
+    """A game: the HUD and the player at its start, then a move right along the bottom, where no
+    enemy arrives in the first two seconds: the trail follows and the water ripples."""
+    data = pond.data
+    pond.choose_in_main_menu(0)
+    start = pond.wait_play()
+    check(pond.hud_score(start) == 0, f"the HUD shows {pond.hud_score(start)}, not 0")
+    start_y = 240 - 2 * data.player.height
+    check(pond.players(start, y_range=range(start_y, start_y + 1)) == [(160, start_y)],
+          f"the player is not at (160, {start_y})")
+
+    game.hold("right")
+    moving = game.wait_screen(lambda image: len(find_sprites(image, data.trail)) >= 3,
+                              timeout=5, message="no trail behind the moving player")
+    game.release("right")
+    keep(game, "play.png")
+    trail = find_sprites(moving, data.trail)
+    players = pond.players(moving)
+    check(len(players) == 1, f"expected one player on screen, found {players}")
+    px, py = players[0]
+    check(px > 160 and py == start_y, f"the player did not move right: {players}")
+    check(all(x < px + data.player.width for x, _ in trail),
+          f"trail nodes ahead of the player: {trail} / {players}")
+    check(pond.hud_score(moving) is not None, "no HUD while playing")
+    inside = (5, 20, 315, 235)
+    check(share_like_picture(moving, data.back, inside) > 0.5,
+          "the pond does not show the background picture")
+    later = game.pixels()
+    check(changed_pixels(moving, later, inside) > 100,
+          "the water does not ripple between two frames")
+
+
+def pause_then_exit_to_main_menu(game, pond):
+    """Pause: CONTINUE selected, the game frozen and not drawn; EXIT leads to the main menu."""
+    game.press("b")
+    paused = pond.wait_pause(selected=0)
+    keep(game, "pause.png")
+    check(pond.players(paused) == [], "the player is drawn in the pause menu")
+    check(pond.hud_score(paused) is None, "the HUD is drawn in the pause menu")
+    pond.choose_in_pause(1)
+    pond.wait_main_menu(selected=0)
+
+
+def empty_scores(game, pond):
+    """SCORES: the empty table, then B back to the main menu."""
+    pond.choose_in_main_menu(1)
+    scores = pond.wait_scores()
+    keep(game, "scores.png")
+    for k in range(10):
+        y = 50 + 15 * k
+        check(pond.data.font1.shows_text(scores, 30, y, "right", f"{k + 1}."), f"no rank {k + 1}")
+        check(pond.data.font1.shows_text(scores, 300, y, "right", "0"),
+              f"no score 0 in line {k + 1}")
+    game.press("b")
+    pond.wait_main_menu(selected=1)
+
+
 def test():
     with GameSession(exec_trace=True) as game:
         pond = Pondtrail(game)
-        data = pond.data
-        game.wait_window()
-
-        # Splash: the whole picture, with "PRESS START" near the bottom.
-        splash = game.wait_screen(
-            lambda image: share_like_picture(image, data.splash, (0, 0, 320, 215)) > 0.99,
-            message="the splash picture is not shown")
-        check(data.font1.shows_text(splash, 160, 225, "center", "PRESS START"),
-              "no PRESS START on the splash screen")
-        keep(game, "splash.png")
-
-        game.press("start")
-        menu = pond.wait_main_menu(selected=0)
-        keep(game, "main_menu.png")
-        # The pond's 5-pixel frame shows the background picture as it is; the water is drawn
-        # inside it.
-        check(share_like_picture(menu, data.back, (0, 0, 5, 240)) > 0.98,
-              "the left edge does not show the background picture")
-
-        # A game: the HUD and the player at its start, above the bottom.
-        pond.choose_in_main_menu(0)
-        start = pond.wait_play()
-        check(pond.hud_score(start) == 0, f"the HUD shows {pond.hud_score(start)}, not 0")
-        start_y = 240 - 2 * data.player.height
-        check(pond.players(start, y_range=range(start_y, start_y + 1)) == [(160, start_y)],
-              f"the player is not at (160, {start_y})")
-
-        # Steer right along the bottom, where no enemy arrives in the first two seconds: the trail
-        # follows and the water ripples.
-        game.hold("right")
-        moving = game.wait_screen(lambda image: len(find_sprites(image, data.trail)) >= 3,
-                                  timeout=5, message="no trail behind the moving player")
-        game.release("right")
-        keep(game, "play.png")
-        trail = find_sprites(moving, data.trail)
-        players = pond.players(moving)
-        check(len(players) == 1, f"expected one player on screen, found {players}")
-        px, py = players[0]
-        check(px > 160 and py == start_y, f"the player did not move right: {players}")
-        check(all(x < px + data.player.width for x, _ in trail),
-              f"trail nodes ahead of the player: {trail} / {players}")
-        check(pond.hud_score(moving) is not None, "no HUD while playing")
-        inside = (5, 20, 315, 235)
-        check(share_like_picture(moving, data.back, inside) > 0.5,
-              "the pond does not show the background picture")
-        later = game.pixels()
-        check(changed_pixels(moving, later, inside) > 100,
-              "the water does not ripple between two frames")
-
-        # Pause: CONTINUE selected, the game frozen and not drawn; EXIT leads to the main menu.
-        game.press("b")
-        paused = pond.wait_pause(selected=0)
-        keep(game, "pause.png")
-        check(pond.players(paused) == [], "the player is drawn in the pause menu")
-        check(pond.hud_score(paused) is None, "the HUD is drawn in the pause menu")
-        pond.choose_in_pause(1)
-        pond.wait_main_menu(selected=0)
-
-        # SCORES: the empty table, then B back to the main menu.
-        pond.choose_in_main_menu(1)
-        scores = pond.wait_scores()
-        keep(game, "scores.png")
-        for k in range(10):
-            y = 50 + 15 * k
-            check(data.font1.shows_text(scores, 30, y, "right", f"{k + 1}."), f"no rank {k + 1}")
-            check(data.font1.shows_text(scores, 300, y, "right", "0"), f"no score 0 in line {k + 1}")
-        game.press("b")
-        pond.wait_main_menu(selected=1)
-
+        splash_then_main_menu(game, pond)
+        play_on_the_pond(game, pond)
+        pause_then_exit_to_main_menu(game, pond)
+        empty_scores(game, pond)
         # EXIT: the process becomes the console's menu program, which is missing here.
         pond.exit_and_check_console_menu()
         check(not game.file("scores.dat").exists(), "a scores.dat was written without a record")

@@ -99,81 +99,120 @@ std::vector<uint8_t> encode_wav(const Sound& sound) {
     return out;
 }
 
-std::vector<uint8_t> encode_ogg(const Sound& sound) {
-    const AudioFormat& f = sound.format;
-    std::vector<uint8_t> out;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, f.channels, f.rate, static_cast<float>(sound.quality)) != 0) {
-        vorbis_info_clear(&vi);
-        throw ValueError("the Vorbis encoder does not take rate " + std::to_string(f.rate) +
-                         " at quality " + std::to_string(sound.quality));
+namespace {
+
+// The Vorbis encoder and the Ogg stream it fills; the finished pages collect in `out`.
+class OggVorbisWriter {
+public:
+    // Throws ValueError when the encoder does not take the sound's format and quality.
+    explicit OggVorbisWriter(const Sound& sound) {
+        const AudioFormat& f = sound.format;
+        vorbis_info_init(&vi_);
+        if (vorbis_encode_init_vbr(&vi_, f.channels, f.rate, static_cast<float>(sound.quality)) !=
+            0) {
+            vorbis_info_clear(&vi_);
+            throw ValueError("the Vorbis encoder does not take rate " + std::to_string(f.rate) +
+                             " at quality " + std::to_string(sound.quality));
+        }
+        vorbis_comment_init(&vc_);
+        vorbis_analysis_init(&vd_, &vi_);
+        vorbis_block_init(&vd_, &vb_);
+        ogg_stream_init(&os_, 0x41535443);  // fixed serial number: same input, same bytes
     }
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block vb;
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 0x41535443);  // fixed serial number: same input, same bytes
-    ogg_page og;
-    ogg_packet op;
-    auto write_page = [&]() {
-        out.insert(out.end(), og.header, og.header + og.header_len);
-        out.insert(out.end(), og.body, og.body + og.body_len);
-    };
-    {
+    ~OggVorbisWriter() {
+        ogg_stream_clear(&os_);
+        vorbis_block_clear(&vb_);
+        vorbis_dsp_clear(&vd_);
+        vorbis_comment_clear(&vc_);
+        vorbis_info_clear(&vi_);
+    }
+    OggVorbisWriter(const OggVorbisWriter&) = delete;
+    OggVorbisWriter& operator=(const OggVorbisWriter&) = delete;
+
+    void write_headers() {
         ogg_packet header, header_comment, header_code;
-        vorbis_analysis_headerout(&vd, &vc, &header, &header_comment, &header_code);
-        ogg_stream_packetin(&os, &header);
-        ogg_stream_packetin(&os, &header_comment);
-        ogg_stream_packetin(&os, &header_code);
-        while (ogg_stream_flush(&os, &og) != 0)
+        vorbis_analysis_headerout(&vd_, &vc_, &header, &header_comment, &header_code);
+        ogg_stream_packetin(&os_, &header);
+        ogg_stream_packetin(&os_, &header_comment);
+        ogg_stream_packetin(&os_, &header_code);
+        while (ogg_stream_flush(&os_, &og_) != 0)
             write_page();
     }
+
+    // Hands frames first..first+n of the sound to the encoder (n = 0: the sound has ended) and
+    // writes the pages that are ready. Returns true once the stream has ended.
+    bool write_frames(const Sound& sound, size_t first, size_t n) {
+        const int channels = sound.format.channels;
+        if (n == 0) {
+            vorbis_analysis_wrote(&vd_, 0);
+        } else {
+            float** buffer = vorbis_analysis_buffer(&vd_, static_cast<int>(n));
+            for (size_t i = 0; i < n; ++i)
+                for (int c = 0; c < channels; ++c)
+                    buffer[c][i] = static_cast<float>(
+                        std::clamp(sound.samples[(first + i) * channels + c], -1.0, 1.0));
+            vorbis_analysis_wrote(&vd_, static_cast<int>(n));
+        }
+        bool eos = write_blocks();
+        if (n == 0 && !eos) {
+            // Everything is written; flush what the stream still holds.
+            while (ogg_stream_flush(&os_, &og_) != 0)
+                write_page();
+            eos = true;
+        }
+        return eos;
+    }
+
+    std::vector<uint8_t> out;
+
+private:
+    // Encodes the blocks that are ready and writes their pages; true at the stream's last page.
+    bool write_blocks() {
+        bool eos = false;
+        while (vorbis_analysis_blockout(&vd_, &vb_) == 1) {
+            vorbis_analysis(&vb_, nullptr);
+            vorbis_bitrate_addblock(&vb_);
+            while (vorbis_bitrate_flushpacket(&vd_, &op_)) {
+                ogg_stream_packetin(&os_, &op_);
+                while (!eos && ogg_stream_pageout(&os_, &og_) != 0) {
+                    write_page();
+                    if (ogg_page_eos(&og_))
+                        eos = true;
+                }
+            }
+        }
+        return eos;
+    }
+
+    void write_page() {
+        out.insert(out.end(), og_.header, og_.header + og_.header_len);
+        out.insert(out.end(), og_.body, og_.body + og_.body_len);
+    }
+
+    vorbis_info vi_;
+    vorbis_comment vc_;
+    vorbis_dsp_state vd_;
+    vorbis_block vb_;
+    ogg_stream_state os_;
+    ogg_page og_;
+    ogg_packet op_;
+};
+
+}  // namespace
+
+std::vector<uint8_t> encode_ogg(const Sound& sound) {
+    OggVorbisWriter writer(sound);
+    writer.write_headers();
     const size_t frames = sound.frames();
     const size_t chunk = 1024;
     size_t done = 0;
     bool eos = false;
     while (!eos) {
         size_t n = std::min(chunk, frames - done);
-        if (n == 0) {
-            vorbis_analysis_wrote(&vd, 0);
-        } else {
-            float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-            for (size_t i = 0; i < n; ++i)
-                for (int c = 0; c < f.channels; ++c)
-                    buffer[c][i] = static_cast<float>(
-                        std::clamp(sound.samples[(done + i) * f.channels + c], -1.0, 1.0));
-            vorbis_analysis_wrote(&vd, static_cast<int>(n));
-            done += n;
-        }
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            while (vorbis_bitrate_flushpacket(&vd, &op)) {
-                ogg_stream_packetin(&os, &op);
-                while (!eos && ogg_stream_pageout(&os, &og) != 0) {
-                    write_page();
-                    if (ogg_page_eos(&og))
-                        eos = true;
-                }
-            }
-        }
-        if (n == 0 && !eos) {
-            // Everything is written; flush what the stream still holds.
-            while (ogg_stream_flush(&os, &og) != 0)
-                write_page();
-            eos = true;
-        }
+        eos = writer.write_frames(sound, done, n);
+        done += n;
     }
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return out;
+    return std::move(writer.out);
 }
 
 Sound decode_wav(const std::vector<uint8_t>& b) {

@@ -5,79 +5,117 @@
 
 namespace assetc {
 
-PixelArt load_pixel_art(const std::string& path) {
-    PixelArt art;
-    art.path = path;
-    enum class Section { None, Legend, Grid } section = Section::None;
-    std::vector<std::string> rows;
-    int frame_line = 0;
-    auto finish_frame = [&](int line) {
-        if (rows.empty())
-            throw SourceError(path, line, "empty frame");
-        if (art.frames.empty()) {
-            art.width = static_cast<int>(rows[0].size());
-            art.height = static_cast<int>(rows.size());
-        } else if (static_cast<int>(rows.size()) != art.height) {
-            throw SourceError(path, frame_line,
-                              "every frame must have " + std::to_string(art.height) + " rows");
-        }
-        art.frames.push_back(rows);
-        rows.clear();
-    };
-    for (const SourceLine& line : read_source_lines(path)) {
-        const std::string& first = line.words[0].text;
-        if (line.words.size() == 1 && !line.words[0].quoted && first == "legend") {
-            section = Section::Legend;
-            continue;
-        }
-        if (line.words.size() == 1 && !line.words[0].quoted &&
-            (first == "grid" || first == "frame")) {
-            if (first == "frame" && section != Section::Grid)
-                throw SourceError(path, line.number, "'frame' before 'grid'");
-            if (first == "frame")
-                finish_frame(line.number);
-            if (first == "grid" && section == Section::Grid)
-                throw SourceError(path, line.number, "second 'grid'; use 'frame'");
-            section = Section::Grid;
-            frame_line = line.number;
-            continue;
-        }
-        if (section == Section::Legend) {
-            if (line.words.size() != 2 || first.size() != 1 || line.words[0].quoted) {
-                throw SourceError(path, line.number,
-                                  "a legend line is a single character and a colour");
-            }
-            char c = first[0];
-            if (art.legend.count(c))
-                throw SourceError(path, line.number,
-                                  std::string("'") + c + "' is in the legend twice");
-            art.legend[c] = PixelArt::LegendEntry{line.words[1].text, line.number};
-        } else if (section == Section::Grid) {
-            if (line.words.size() != 1 || line.words[0].quoted) {
-                throw SourceError(path, line.number, "a grid row is one word of legend characters");
-            }
-            const std::string& row = first;
-            for (char c : row) {
-                if (!art.legend.count(c))
-                    throw SourceError(path, line.number,
-                                      std::string("'") + c + "' is not in the legend");
-            }
-            size_t expected = rows.empty() ? (art.frames.empty() ? row.size() : size_t(art.width))
-                                           : rows[0].size();
-            if (row.size() != expected) {
-                throw SourceError(path, line.number,
-                                  "row has " + std::to_string(row.size()) +
-                                      " characters, expected " + std::to_string(expected));
-            }
-            rows.push_back(row);
-        } else {
-            throw SourceError(path, line.number, "expected 'legend' or 'grid'");
-        }
+namespace {
+
+// Reads a .pix file line by line: the `legend` section, then `grid` and its `frame`s.
+class PixelArtReader {
+public:
+    explicit PixelArtReader(const std::string& path) { art_.path = path; }
+
+    void read_line(const SourceLine& line) {
+        if (read_section_line(line))
+            return;
+        if (section_ == Section::legend)
+            read_legend_line(line);
+        else if (section_ == Section::grid)
+            read_grid_row(line);
+        else
+            throw SourceError(art_.path, line.number, "expected 'legend' or 'grid'");
     }
-    if (section != Section::Grid)
-        throw SourceError(path, 1, "no 'grid' section");
-    finish_frame(frame_line);
-    return art;
+
+    PixelArt finish() {
+        if (section_ != Section::grid)
+            throw SourceError(art_.path, 1, "no 'grid' section");
+        finish_frame(frame_line_);
+        return std::move(art_);
+    }
+
+private:
+    enum class Section { none, legend, grid };
+
+    // A `legend`, `grid` or `frame` line; false for any other.
+    bool read_section_line(const SourceLine& line) {
+        const std::string& first = line.words[0].text;
+        if (line.words.size() != 1 || line.words[0].quoted)
+            return false;
+        if (first == "legend") {
+            section_ = Section::legend;
+            return true;
+        }
+        if (first != "grid" && first != "frame")
+            return false;
+        if (first == "frame" && section_ != Section::grid)
+            throw SourceError(art_.path, line.number, "'frame' before 'grid'");
+        if (first == "frame")
+            finish_frame(line.number);
+        if (first == "grid" && section_ == Section::grid)
+            throw SourceError(art_.path, line.number, "second 'grid'; use 'frame'");
+        section_ = Section::grid;
+        frame_line_ = line.number;
+        return true;
+    }
+
+    void read_legend_line(const SourceLine& line) {
+        const std::string& first = line.words[0].text;
+        if (line.words.size() != 2 || first.size() != 1 || line.words[0].quoted) {
+            throw SourceError(art_.path, line.number,
+                              "a legend line is a single character and a colour");
+        }
+        char c = first[0];
+        if (art_.legend.count(c))
+            throw SourceError(art_.path, line.number,
+                              std::string("'") + c + "' is in the legend twice");
+        art_.legend[c] = PixelArt::LegendEntry{line.words[1].text, line.number};
+    }
+
+    void read_grid_row(const SourceLine& line) {
+        if (line.words.size() != 1 || line.words[0].quoted)
+            throw SourceError(art_.path, line.number,
+                              "a grid row is one word of legend characters");
+        const std::string& row = line.words[0].text;
+        for (char c : row) {
+            if (!art_.legend.count(c))
+                throw SourceError(art_.path, line.number,
+                                  std::string("'") + c + "' is not in the legend");
+        }
+        size_t expected = rows_.empty() ? (art_.frames.empty() ? row.size() : size_t(art_.width))
+                                        : rows_[0].size();
+        if (row.size() != expected) {
+            throw SourceError(art_.path, line.number,
+                              "row has " + std::to_string(row.size()) + " characters, expected " +
+                                  std::to_string(expected));
+        }
+        rows_.push_back(row);
+    }
+
+    // Ends the frame whose rows were read; the first frame sets the size of every frame.
+    void finish_frame(int line) {
+        if (rows_.empty())
+            throw SourceError(art_.path, line, "empty frame");
+        if (art_.frames.empty()) {
+            art_.width = static_cast<int>(rows_[0].size());
+            art_.height = static_cast<int>(rows_.size());
+        } else if (static_cast<int>(rows_.size()) != art_.height) {
+            throw SourceError(art_.path, frame_line_,
+                              "every frame must have " + std::to_string(art_.height) + " rows");
+        }
+        art_.frames.push_back(rows_);
+        rows_.clear();
+    }
+
+    PixelArt art_;
+    Section section_ = Section::none;
+    std::vector<std::string> rows_;  // of the frame being read
+    int frame_line_ = 0;             // the line of its `grid` or `frame`
+};
+
+}  // namespace
+
+PixelArt load_pixel_art(const std::string& path) {
+    PixelArtReader reader(path);
+    for (const SourceLine& line : read_source_lines(path))
+        reader.read_line(line);
+    return reader.finish();
 }
 
 Canvas pixel_art_frame(const PixelArt& art, int frame, const Palette* palette) {

@@ -11,6 +11,7 @@
 #include "sound_sources.h"
 #include "source_error.h"
 #include "speech.h"
+#include "speech_timing.h"
 
 namespace assetc {
 
@@ -29,6 +30,90 @@ Sound render_sound(const std::string& path, Args& args) {
     if (ends_with(path, ".mus"))
         return render_music_file(path);
     args.fail("'" + path + "' is neither a .sfx nor a .mus file");
+}
+
+// `bmp8`, `bmp24` or `png`: the scene drawn and encoded.
+std::vector<uint8_t> make_picture(const std::string& kind, const std::string& source, Args& args,
+                                  FontLibrary& fonts) {
+    args.expect_done();
+    SceneRenderer renderer(fonts);
+    SceneImage image = renderer.render(source);
+    if (kind == "bmp24")
+        return encode_bmp24(image.canvas, image.key_colour);
+    if (kind == "png")
+        return encode_png(image.canvas, image.key_colour);
+    if (!image.palette)
+        args.fail("bmp8 needs a scene with a 'palette' line");
+    if (image.key_index < 0)
+        args.fail(image.key_problem);
+    return encode_bmp8(quantize(image.canvas, *image.palette, image.key_index),
+                       image.canvas.width(), image.canvas.height(), *image.palette);
+}
+
+// `ogg`: the sound at the recipe's `quality=Q`, else at the source's own.
+std::vector<uint8_t> make_ogg(const std::string& source, Args& args) {
+    Args::Options opts = args.options({"quality"});
+    Sound sound = render_sound(source, args);
+    if (opts.has("quality")) {
+        try {
+            sound.quality = parse_double(opts.values.at("quality"), "quality");
+        } catch (const ValueError& e) {
+            args.fail(e.what());
+        }
+        if (sound.quality < -0.1 || sound.quality > 1.0)
+            args.fail("quality must be within -0.1..1");
+    }
+    return encode_ogg(sound);
+}
+
+// What a speech line asks for: the voice, and optionally the times its words start at ("at",
+// comma-separated seconds) or the silence around it trimmed ("trim").
+struct SpeechRequest {
+    SpeechOptions speech;
+    std::string at;
+    bool trim = false;
+};
+
+SpeechRequest read_speech_options(Args& args) {
+    Args::Options opts =
+        args.options({"voice", "speed", "pitch", "rate", "type", "channels", "at", "trim"});
+    SpeechRequest request;
+    SpeechOptions& speech = request.speech;
+    if (opts.has("voice"))
+        speech.voice = opts.values.at("voice");
+    if (speech.voice.empty() || speech.voice[0] == '-')
+        args.fail("bad voice name");
+    speech.speed = args.option_int(opts, "speed", speech.speed, 80, 450);
+    speech.pitch = args.option_int(opts, "pitch", speech.pitch, 0, 99);
+    speech.format.rate = args.option_int(opts, "rate", speech.format.rate, 4000, 96000);
+    if (opts.has("type")) {
+        const std::string& t = opts.values.at("type");
+        if (t != "u8" && t != "s16")
+            args.fail("type must be u8 or s16");
+        speech.format.bits = t == "u8" ? 8 : 16;
+    }
+    if (opts.has("channels")) {
+        const std::string& c = opts.values.at("channels");
+        if (c != "mono" && c != "stereo")
+            args.fail("channels must be mono or stereo");
+        speech.format.channels = c == "mono" ? 1 : 2;
+    }
+    if (opts.has("at"))
+        request.at = opts.values.at("at");
+    request.trim = opts.has("trim");
+    return request;
+}
+
+// `speech`: the quoted text spoken.
+std::vector<uint8_t> make_speech(const std::string& text, Args& args) {
+    const SpeechRequest request = read_speech_options(args);
+    if (text.empty())
+        args.fail("speech needs a text");
+    if (!request.at.empty())
+        return encode_wav(speak_timed(text, request.at, request.speech));
+    if (request.trim)
+        return encode_wav(trim_silence(speak(text, request.speech)));
+    return encode_wav(speak(text, request.speech));
 }
 
 }  // namespace
@@ -55,66 +140,16 @@ std::vector<uint8_t> make_output(const std::string& recipe_file, const SourceLin
                                            : (fs::path(source_dir) / s).lexically_normal().string();
     };
     try {
-        if (kind == "bmp8" || kind == "bmp24" || kind == "png") {
-            args.expect_done();
-            SceneRenderer renderer(fonts);
-            SceneImage image = renderer.render(source_path());
-            if (kind == "bmp24")
-                return encode_bmp24(image.canvas, image.key_colour);
-            if (kind == "png")
-                return encode_png(image.canvas, image.key_colour);
-            if (!image.palette)
-                args.fail("bmp8 needs a scene with a 'palette' line");
-            if (image.key_index < 0)
-                args.fail(image.key_problem);
-            return encode_bmp8(quantize(image.canvas, *image.palette, image.key_index),
-                               image.canvas.width(), image.canvas.height(), *image.palette);
-        }
+        if (kind == "bmp8" || kind == "bmp24" || kind == "png")
+            return make_picture(kind, source_path(), args, fonts);
         if (kind == "wav") {
             args.expect_done();
             return encode_wav(render_sound(source_path(), args));
         }
-        if (kind == "ogg") {
-            Args::Options opts = args.options({"quality"});
-            Sound sound = render_sound(source_path(), args);
-            if (opts.has("quality")) {
-                try {
-                    sound.quality = parse_double(opts.values.at("quality"), "quality");
-                } catch (const ValueError& e) {
-                    args.fail(e.what());
-                }
-                if (sound.quality < -0.1 || sound.quality > 1.0)
-                    args.fail("quality must be within -0.1..1");
-            }
-            return encode_ogg(sound);
-        }
-        if (kind == "speech") {
-            Args::Options opts =
-                args.options({"voice", "speed", "pitch", "rate", "type", "channels"});
-            SpeechOptions speech;
-            if (opts.has("voice"))
-                speech.voice = opts.values.at("voice");
-            if (speech.voice.empty() || speech.voice[0] == '-')
-                args.fail("bad voice name");
-            speech.speed = args.option_int(opts, "speed", speech.speed, 80, 450);
-            speech.pitch = args.option_int(opts, "pitch", speech.pitch, 0, 99);
-            speech.format.rate = args.option_int(opts, "rate", speech.format.rate, 4000, 96000);
-            if (opts.has("type")) {
-                const std::string& t = opts.values.at("type");
-                if (t != "u8" && t != "s16")
-                    args.fail("type must be u8 or s16");
-                speech.format.bits = t == "u8" ? 8 : 16;
-            }
-            if (opts.has("channels")) {
-                const std::string& c = opts.values.at("channels");
-                if (c != "mono" && c != "stereo")
-                    args.fail("channels must be mono or stereo");
-                speech.format.channels = c == "mono" ? 1 : 2;
-            }
-            if (source_word.text.empty())
-                args.fail("speech needs a text");
-            return encode_wav(speak(source_word.text, speech));
-        }
+        if (kind == "ogg")
+            return make_ogg(source_path(), args);
+        if (kind == "speech")
+            return make_speech(source_word.text, args);
         if (kind == "font" || kind == "copy") {
             args.expect_done();
             return read_binary_file(source_path());

@@ -19,16 +19,22 @@ struct SceneImage {
     Rgba key_colour = opaque(0, 0, 0);  // what transparent pixels become in 24-bit outputs
     int key_index = -1;                 // what they become in 8-bit outputs (-1: none known)
     std::string key_problem;            // why there is no key index, for the error message
+    // The line of the scene's own 'palette' when neither a 'key' line nor the palette's entry
+    // named "key" gives the key (0 otherwise): such a scene cannot be an output.
+    int keyless_palette_line = 0;
 };
 
 class SceneRenderer {
 public:
     explicit SceneRenderer(FontLibrary& fonts) : fonts_(fonts) {}
 
-    // Renders the scene at `path`; throws SourceError naming file and line.
+    // Renders the scene at `path` as an output: throws SourceError naming file and line, also
+    // when the scene has a palette and nothing gives its key.
     SceneImage render(const std::string& path);
 
 private:
+    class Drawing;  // one scene being drawn, with a handler for each command
+
     SceneImage render_nested(const std::string& path, const Palette* inherited,
                              std::vector<std::string>& stack);
     const PixelArt& pixel_art(const std::string& path);

@@ -123,67 +123,94 @@ uint64_t mix_seed(uint64_t seed, uint64_t n) {
 
 // ---------------------------------------------------------------- sound effects
 
-Sound render_sfx_file(const std::string& path) {
-    struct Voice {
-        Tone tone;
-        double start = 0;
-        double dur = -1;  // until the end of the sound when not given
-        int line = 0;
-    };
-    Sound sound;
+namespace {
+
+struct Voice {
+    Tone tone;
+    double start = 0;
+    double dur = -1;  // until the end of the sound when not given
+    int line = 0;
+};
+
+// Everything a .sfx file says, read before a sample is made.
+struct SfxSource {
+    Sound sound;  // the format and the Ogg quality; no samples yet
     MixSettings mixing;
-    double length = -1;
+    double length = -1;  // from the voices when not given
     std::vector<Voice> voices;
+};
+
+// `start`, `dur` or a tone setting of the voice begun last.
+void read_voice_setting(Args& args, const std::string& cmd, std::vector<Voice>& voices) {
+    if (voices.empty())
+        args.fail("'" + cmd + "' before the first 'voice'");
+    Voice& v = voices.back();
+    if (cmd == "start") {
+        v.start = args.number_in("start", 0.0, kMaxSeconds);
+    } else if (cmd == "dur") {
+        v.dur = args.number_in("duration", 0.0, kMaxSeconds);
+    } else {
+        read_tone_setting(cmd, args, v.tone);
+    }
+}
+
+SfxSource read_sfx_source(const std::string& path) {
+    SfxSource sfx;
     for (const SourceLine& line : read_source_lines(path)) {
         Args args(path, line, 1);
         const std::string cmd = line.words[0].text;
-        if (read_mix_setting(cmd, args, sound, mixing)) {
+        if (read_mix_setting(cmd, args, sfx.sound, sfx.mixing)) {
             // format, gain, echo, seed or quality
         } else if (cmd == "length") {
-            length = args.number_in("length", 0.001, kMaxSeconds);
+            sfx.length = args.number_in("length", 0.001, kMaxSeconds);
         } else if (cmd == "voice") {
             Voice v;
             v.tone.wave = read_wave(args);
             v.line = line.number;
-            voices.push_back(v);
+            sfx.voices.push_back(v);
         } else if (cmd == "start" || cmd == "dur" || is_tone_setting(cmd)) {
-            if (voices.empty())
-                args.fail("'" + cmd + "' before the first 'voice'");
-            Voice& v = voices.back();
-            if (cmd == "start") {
-                v.start = args.number_in("start", 0.0, kMaxSeconds);
-            } else if (cmd == "dur") {
-                v.dur = args.number_in("duration", 0.0, kMaxSeconds);
-            } else {
-                read_tone_setting(cmd, args, v.tone);
-            }
+            read_voice_setting(args, cmd, sfx.voices);
         } else {
             args.fail("unknown command '" + cmd + "'");
         }
         args.expect_done();
     }
-    if (voices.empty())
+    if (sfx.voices.empty())
         throw SourceError(path, 1, "no 'voice'");
+    return sfx;
+}
+
+// Gives every voice its duration and the sound its length, where the source left them out.
+void settle_lengths(SfxSource& sfx) {
     double end = 0;
-    for (Voice& v : voices) {
+    for (Voice& v : sfx.voices) {
         if (v.dur < 0)
-            v.dur = length > v.start ? length - v.start : 0.25;
+            v.dur = sfx.length > v.start ? sfx.length - v.start : 0.25;
         end = std::max(end, v.start + v.dur);
     }
-    if (length < 0)
-        length = end;
-    const int channels = sound.format.channels, rate = sound.format.rate;
-    const size_t frames = static_cast<size_t>(std::llround(length * rate));
+    if (sfx.length < 0)
+        sfx.length = end;
+}
+
+}  // namespace
+
+Sound render_sfx_file(const std::string& path) {
+    SfxSource sfx = read_sfx_source(path);
+    settle_lengths(sfx);
+    const int channels = sfx.sound.format.channels, rate = sfx.sound.format.rate;
+    const size_t frames = static_cast<size_t>(std::llround(sfx.length * rate));
     std::vector<double> mix(frames * size_t(channels), 0.0);
     uint64_t n = 0;
-    for (const Voice& v : voices) {
+    for (const Voice& v : sfx.voices) {
         // The release lies inside the voice's duration.
         double gate = std::max(0.0, v.dur - v.tone.env.release);
         long start = static_cast<long>(std::llround(v.start * rate));
-        render_tone(v.tone, gate, v.dur, mix_seed(mixing.seed, n++), rate, channels, start, mix);
+        render_tone(v.tone, gate, v.dur, mix_seed(sfx.mixing.seed, n++), rate, channels, start,
+                    mix);
     }
-    apply_echo(mix, channels, rate, mixing.echo_delay, mixing.echo_feedback);
-    finish(mix, mixing.gain);
+    apply_echo(mix, channels, rate, sfx.mixing.echo_delay, sfx.mixing.echo_feedback);
+    finish(mix, sfx.mixing.gain);
+    Sound sound = sfx.sound;
     sound.samples = std::move(mix);
     return sound;
 }
@@ -199,9 +226,9 @@ NoteWord parse_note_word(const std::string& word) {
     bool dotted = !len.empty() && len.back() == '.';
     if (dotted)
         len.pop_back();
-    static const int lengths[] = {1, 2, 4, 8, 16, 32};
+    static const int kNoteLengths[] = {1, 2, 4, 8, 16, 32};
     int l = 0;
-    for (int candidate : lengths)
+    for (int candidate : kNoteLengths)
         if (len == std::to_string(candidate))
             l = candidate;
     if (l == 0)
@@ -209,17 +236,17 @@ NoteWord parse_note_word(const std::string& word) {
                          "': length must be 1, 2, 4, 8, 16 or 32 (optionally dotted)");
     note.beats = 4.0 / l * (dotted ? 1.5 : 1.0);
     if (name == "r") {
-        note.kind = NoteWord::Rest;
+        note.kind = NoteWord::kRest;
         return note;
     }
     if (name == "c") {
-        note.kind = NoteWord::Hit;
+        note.kind = NoteWord::kHit;
         return note;
     }
-    static const int semitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    static const int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (name[0] < 'A' || name[0] > 'G')
         throw ValueError("note '" + word + "': name must be A..G, r or c");
-    int semitone = semitones[name[0] - 'A'];
+    int semitone = kSemitones[name[0] - 'A'];
     size_t i = 1;
     if (i < name.size() && (name[i] == '#' || name[i] == 'b'))
         semitone += name[i++] == '#' ? 1 : -1;
@@ -233,171 +260,198 @@ NoteWord parse_note_word(const std::string& word) {
 
 // ---------------------------------------------------------------- music
 
-Sound render_music_file(const std::string& path) {
-    struct Instrument {
-        Tone tone;
-        bool has_freq = false;
-    };
-    struct Track {
-        std::string instrument;
-        std::vector<NoteWord> notes;
-    };
-    struct Pattern {
-        std::vector<Track> tracks;
-        double beats() const {
-            double longest = 0;
-            for (const Track& t : tracks) {
-                double sum = 0;
-                for (const NoteWord& n : t.notes)
-                    sum += n.beats;
-                longest = std::max(longest, sum);
-            }
-            return longest;
-        }
-    };
-    enum class Tail { Wrap, Cut, Keep };
+namespace {
 
-    Sound sound;
+struct Instrument {
+    Tone tone;
+    bool has_freq = false;  // a `freq` setting: pitched notes keep its sweep ratio
+};
+
+struct Track {
+    std::string instrument;
+    std::vector<NoteWord> notes;
+};
+
+struct Pattern {
+    std::vector<Track> tracks;
+    // As long as its longest track.
+    double beats() const {
+        double longest = 0;
+        for (const Track& t : tracks) {
+            double sum = 0;
+            for (const NoteWord& n : t.notes)
+                sum += n.beats;
+            longest = std::max(longest, sum);
+        }
+        return longest;
+    }
+};
+
+// What rings on past the end of the song: added to the start, dropped, or kept.
+enum class Tail { wrap, cut, keep };
+
+// Everything a .mus file says, read before a note is played.
+struct MusicSource {
+    Sound sound;  // the format and the Ogg quality; no samples yet
     MixSettings mixing;
     double tempo = 120;
     int loops = 1;
-    Tail tail = Tail::Wrap;
+    Tail tail = Tail::wrap;
     std::map<std::string, Instrument> instruments;
     std::map<std::string, Pattern> patterns;
     std::vector<std::string> pattern_order, song;
-    Pattern* current = nullptr;
+};
 
+// A track line of the current pattern: `NAME: NOTE...`, appended to what the track has.
+void read_track_line(Args& args, const std::string& name, MusicSource& music, Pattern* current) {
+    if (!current)
+        args.fail("track '" + name + "' outside a 'pattern'");
+    if (!music.instruments.count(name))
+        args.fail("unknown instrument '" + name + "'");
+    auto it = std::find_if(current->tracks.begin(), current->tracks.end(),
+                           [&](const Track& t) { return t.instrument == name; });
+    if (it == current->tracks.end()) {
+        current->tracks.push_back(Track{name, {}});
+        it = current->tracks.end() - 1;
+    }
+    while (!args.done()) {
+        std::string word = args.word("note");
+        if (word == "|")
+            continue;  // bar line, for reading only
+        try {
+            it->notes.push_back(parse_note_word(word));
+        } catch (const ValueError& e) {
+            args.fail(e.what());
+        }
+    }
+}
+
+Tail read_tail_mode(Args& args) {
+    std::string mode = args.word("tail mode");
+    if (mode == "wrap")
+        return Tail::wrap;
+    if (mode == "cut")
+        return Tail::cut;
+    if (mode == "keep")
+        return Tail::keep;
+    args.fail("tail must be wrap, cut or keep");
+}
+
+// `instrument NAME WAVE [SETTINGS...]`.
+void read_instrument(Args& args, MusicSource& music) {
+    std::string name = args.word("instrument name");
+    if (music.instruments.count(name))
+        args.fail("instrument '" + name + "' defined twice");
+    Instrument ins;
+    ins.tone.wave = read_wave(args);
+    if (ins.tone.wave == Wave::noise)
+        ins.tone.freq_start = ins.tone.freq_end = 8000;
+    while (!args.done()) {
+        std::string key = args.word("setting");
+        if (!read_tone_setting(key, args, ins.tone))
+            args.fail("unknown instrument setting '" + key + "'");
+        if (key == "freq")
+            ins.has_freq = true;
+    }
+    music.instruments[name] = ins;
+}
+
+// `song PATTERN...`.
+void read_song(Args& args, MusicSource& music) {
+    while (!args.done()) {
+        std::string name = args.word("pattern name");
+        if (!music.patterns.count(name))
+            args.fail("unknown pattern '" + name + "'");
+        music.song.push_back(name);
+    }
+}
+
+MusicSource read_music_source(const std::string& path) {
+    MusicSource music;
+    Pattern* current = nullptr;
     for (const SourceLine& line : read_source_lines(path)) {
         Args args(path, line, 1);
         const std::string cmd = line.words[0].text;
         if (!line.words[0].quoted && cmd.size() > 1 && cmd.back() == ':') {
-            std::string name = cmd.substr(0, cmd.size() - 1);
-            if (!current)
-                args.fail("track '" + name + "' outside a 'pattern'");
-            if (!instruments.count(name))
-                args.fail("unknown instrument '" + name + "'");
-            auto it = std::find_if(current->tracks.begin(), current->tracks.end(),
-                                   [&](const Track& t) { return t.instrument == name; });
-            if (it == current->tracks.end()) {
-                current->tracks.push_back(Track{name, {}});
-                it = current->tracks.end() - 1;
-            }
-            while (!args.done()) {
-                std::string word = args.word("note");
-                if (word == "|")
-                    continue;  // bar line, for reading only
-                try {
-                    it->notes.push_back(parse_note_word(word));
-                } catch (const ValueError& e) {
-                    args.fail(e.what());
-                }
-            }
+            read_track_line(args, cmd.substr(0, cmd.size() - 1), music, current);
             continue;
         }
-        if (read_mix_setting(cmd, args, sound, mixing)) {
+        if (read_mix_setting(cmd, args, music.sound, music.mixing)) {
             // format, gain, echo, seed or quality
         } else if (cmd == "tempo") {
-            tempo = args.number_in("tempo", 10.0, 1000.0);
+            music.tempo = args.number_in("tempo", 10.0, 1000.0);
         } else if (cmd == "loops") {
-            loops = args.integer_in("loops", 1, 100);
+            music.loops = args.integer_in("loops", 1, 100);
         } else if (cmd == "tail") {
-            std::string mode = args.word("tail mode");
-            if (mode == "wrap")
-                tail = Tail::Wrap;
-            else if (mode == "cut")
-                tail = Tail::Cut;
-            else if (mode == "keep")
-                tail = Tail::Keep;
-            else
-                args.fail("tail must be wrap, cut or keep");
+            music.tail = read_tail_mode(args);
         } else if (cmd == "instrument") {
-            std::string name = args.word("instrument name");
-            if (instruments.count(name))
-                args.fail("instrument '" + name + "' defined twice");
-            Instrument ins;
-            ins.tone.wave = read_wave(args);
-            if (ins.tone.wave == Wave::Noise)
-                ins.tone.freq_start = ins.tone.freq_end = 8000;
-            while (!args.done()) {
-                std::string key = args.word("setting");
-                if (!read_tone_setting(key, args, ins.tone))
-                    args.fail("unknown instrument setting '" + key + "'");
-                if (key == "freq")
-                    ins.has_freq = true;
-            }
-            instruments[name] = ins;
+            read_instrument(args, music);
         } else if (cmd == "pattern") {
             std::string name = args.word("pattern name");
-            if (patterns.count(name))
+            if (music.patterns.count(name))
                 args.fail("pattern '" + name + "' defined twice");
-            current = &patterns[name];
-            pattern_order.push_back(name);
+            current = &music.patterns[name];
+            music.pattern_order.push_back(name);
         } else if (cmd == "song") {
-            while (!args.done()) {
-                std::string name = args.word("pattern name");
-                if (!patterns.count(name))
-                    args.fail("unknown pattern '" + name + "'");
-                song.push_back(name);
-            }
+            read_song(args, music);
         } else {
             args.fail("unknown command '" + cmd + "'");
         }
         args.expect_done();
     }
-    if (song.empty())
-        song = pattern_order;  // no `song` line: every pattern once, in order
-    if (song.empty())
+    if (music.song.empty())
+        music.song = music.pattern_order;  // no `song` line: every pattern once, in order
+    if (music.song.empty())
         throw SourceError(path, 1, "no 'pattern'");
+    return music;
+}
 
-    double song_beats = 0;
-    for (const std::string& name : song)
-        song_beats += patterns[name].beats();
-    const double seconds_per_beat = 60.0 / tempo;
-    const int rate = sound.format.rate, channels = sound.format.channels;
-    const double total_seconds = song_beats * loops * seconds_per_beat;
-    if (total_seconds <= 0)
-        throw SourceError(path, 1, "the song has no notes");
-    if (total_seconds > kMaxSeconds)
-        throw SourceError(path, 1, "the song is longer than 300 seconds");
-    const size_t total_frames = static_cast<size_t>(std::llround(total_seconds * rate));
-
+// How long the sound can ring on past its last note: the longest release and the echo.
+double ring_out_seconds(const MusicSource& music) {
     double tail_seconds = 0.05;
-    for (const auto& entry : instruments)
+    for (const auto& entry : music.instruments)
         tail_seconds = std::max(tail_seconds, entry.second.tone.env.release + 0.05);
-    if (mixing.echo_feedback > 0) {
-        double repeats = std::ceil(std::log(0.01) / std::log(mixing.echo_feedback));
-        tail_seconds += std::min(8.0, mixing.echo_delay * repeats);
+    if (music.mixing.echo_feedback > 0) {
+        double repeats = std::ceil(std::log(0.01) / std::log(music.mixing.echo_feedback));
+        tail_seconds += std::min(8.0, music.mixing.echo_delay * repeats);
     }
-    const size_t tail_frames = static_cast<size_t>(std::ceil(tail_seconds * rate));
-    std::vector<double> mix((total_frames + tail_frames) * size_t(channels), 0.0);
+    return tail_seconds;
+}
 
+// The instrument's tone for one note: a pitched note moves the instrument's sweep (if any) to
+// its own pitch.
+Tone note_tone(const Instrument& ins, const NoteWord& note) {
+    Tone tone = ins.tone;
+    if (note.kind == NoteWord::kPitched) {
+        double f = note_frequency(note.number);
+        double ratio = ins.has_freq && tone.freq_start > 0 ? tone.freq_end / tone.freq_start : 1.0;
+        tone.freq_start = f;
+        tone.freq_end = f * ratio;
+    }
+    return tone;
+}
+
+// Adds every note of the song, `loops` times, into `mix`.
+void play_song(const MusicSource& music, std::vector<double>& mix) {
+    const double seconds_per_beat = 60.0 / music.tempo;
+    const int rate = music.sound.format.rate, channels = music.sound.format.channels;
     auto frame_at = [&](double beat) {
         return static_cast<long>(std::llround(beat * seconds_per_beat * rate));
     };
     uint64_t note_index = 0;
     double pattern_start = 0;
-    for (int loop = 0; loop < loops; ++loop) {
-        for (const std::string& name : song) {
-            const Pattern& pattern = patterns[name];
+    for (int loop = 0; loop < music.loops; ++loop) {
+        for (const std::string& name : music.song) {
+            const Pattern& pattern = music.patterns.at(name);
             for (const Track& track : pattern.tracks) {
-                const Instrument& ins = instruments[track.instrument];
+                const Instrument& ins = music.instruments.at(track.instrument);
                 double beat = pattern_start;
                 for (const NoteWord& note : track.notes) {
-                    if (note.kind != NoteWord::Rest) {
-                        Tone tone = ins.tone;
-                        if (note.kind == NoteWord::Pitched) {
-                            // A pitched note moves the instrument's sweep (if any) to its own
-                            // pitch.
-                            double f = note_frequency(note.number);
-                            double ratio = ins.has_freq && tone.freq_start > 0
-                                               ? tone.freq_end / tone.freq_start
-                                               : 1.0;
-                            tone.freq_start = f;
-                            tone.freq_end = f * ratio;
-                        }
+                    if (note.kind != NoteWord::kRest) {
                         double gate = note.beats * seconds_per_beat;
-                        render_tone(tone, gate, gate, mix_seed(mixing.seed, note_index), rate,
-                                    channels, frame_at(beat), mix);
+                        render_tone(note_tone(ins, note), gate, gate,
+                                    mix_seed(music.mixing.seed, note_index), rate, channels,
+                                    frame_at(beat), mix);
                     }
                     ++note_index;
                     beat += note.beats;
@@ -406,14 +460,17 @@ Sound render_music_file(const std::string& path) {
             pattern_start += pattern.beats();
         }
     }
-    apply_echo(mix, channels, rate, mixing.echo_delay, mixing.echo_feedback);
+}
+
+// Ends the mix at `total_frames` as the tail mode says (`keep` leaves it as it is).
+void close_tail(Tail tail, size_t total_frames, int rate, int channels, std::vector<double>& mix) {
     const size_t total_samples = total_frames * size_t(channels);
-    if (tail == Tail::Wrap) {
+    if (tail == Tail::wrap) {
         // What rings past the end is added to the start, so the file loops without a seam.
         for (size_t i = total_samples; i < mix.size(); ++i)
             mix[(i - total_samples) % total_samples] += mix[i];
         mix.resize(total_samples);
-    } else if (tail == Tail::Cut) {
+    } else if (tail == Tail::cut) {
         mix.resize(total_samples);
         const size_t fade =
             std::min<size_t>(total_frames, size_t(rate) / 200);  // 5 ms, against a click
@@ -421,7 +478,31 @@ Sound render_music_file(const std::string& path) {
             for (int c = 0; c < channels; ++c)
                 mix[(total_frames - 1 - i) * channels + c] *= double(i) / fade;
     }
-    finish(mix, mixing.gain);
+}
+
+}  // namespace
+
+Sound render_music_file(const std::string& path) {
+    MusicSource music = read_music_source(path);
+    double song_beats = 0;
+    for (const std::string& name : music.song)
+        song_beats += music.patterns.at(name).beats();
+    const double seconds_per_beat = 60.0 / music.tempo;
+    const int rate = music.sound.format.rate, channels = music.sound.format.channels;
+    const double total_seconds = song_beats * music.loops * seconds_per_beat;
+    if (total_seconds <= 0)
+        throw SourceError(path, 1, "the song has no notes");
+    if (total_seconds > kMaxSeconds)
+        throw SourceError(path, 1, "the song is longer than 300 seconds");
+    const size_t total_frames = static_cast<size_t>(std::llround(total_seconds * rate));
+    const size_t tail_frames = static_cast<size_t>(std::ceil(ring_out_seconds(music) * rate));
+
+    std::vector<double> mix((total_frames + tail_frames) * size_t(channels), 0.0);
+    play_song(music, mix);
+    apply_echo(mix, channels, rate, music.mixing.echo_delay, music.mixing.echo_feedback);
+    close_tail(music.tail, total_frames, rate, channels, mix);
+    finish(mix, music.mixing.gain);
+    Sound sound = music.sound;
     sound.samples = std::move(mix);
     return sound;
 }

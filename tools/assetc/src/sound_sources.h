@@ -15,7 +15,7 @@ Sound render_music_file(const std::string& path);
 
 // One note word of a track: `C#4/8`, `Bb3/4.`, `r/2` (rest), `c/8` (hit).
 struct NoteWord {
-    enum Kind { Pitched, Rest, Hit } kind = Pitched;
+    enum Kind { kPitched, kRest, kHit } kind = kPitched;
     int number = 0;    // note number for pitched notes (C4 = 60, A4 = 69)
     double beats = 0;  // length in quarter notes
 };

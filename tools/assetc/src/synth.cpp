@@ -27,6 +27,25 @@ double poly_blep(double t, double dt) {
     return 0.0;
 }
 
+// One sample of a band-limited oscillator (any wave but noise) at `phase` (0..1), which
+// advances by `dt` a sample.
+double oscillator_sample(Wave wave, double phase, double dt) {
+    switch (wave) {
+    case Wave::sine: return std::sin(kTau * phase);
+    case Wave::triangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
+    case Wave::saw: return 2.0 * phase - 1.0 - poly_blep(phase, dt);
+    case Wave::square:
+        return (phase < 0.5 ? 1.0 : -1.0) + poly_blep(phase, dt) -
+               poly_blep(std::fmod(phase + 0.5, 1.0), dt);
+    case Wave::pulse25:
+    default: {
+        double p = (phase < 0.25 ? 1.0 : -1.0) + poly_blep(phase, dt) -
+                   poly_blep(std::fmod(phase + 0.75, 1.0), dt);
+        return (p + 0.5) * (2.0 / 3.0);  // without its DC offset, peaks within -1..1
+    }
+    }
+}
+
 double one_pole_coefficient(double cutoff, int rate) {
     double c = std::clamp(cutoff, 10.0, rate * 0.49);
     return 1.0 - std::exp(-kTau * c / rate);
@@ -38,9 +57,10 @@ bool parse_wave(const std::string& name, Wave* wave) {
     static const struct {
         const char* name;
         Wave wave;
-    } waves[] = {{"square", Wave::Square},     {"pulse25", Wave::Pulse25}, {"saw", Wave::Saw},
-                 {"triangle", Wave::Triangle}, {"sine", Wave::Sine},       {"noise", Wave::Noise}};
-    for (const auto& w : waves) {
+    } kWaveNames[] = {{"square", Wave::square}, {"pulse25", Wave::pulse25},
+                      {"saw", Wave::saw},       {"triangle", Wave::triangle},
+                      {"sine", Wave::sine},     {"noise", Wave::noise}};
+    for (const auto& w : kWaveNames) {
         if (name == w.name) {
             *wave = w.wave;
             return true;
@@ -100,7 +120,7 @@ void render_tone(const Tone& tone, double gate, double sweep_time, uint64_t seed
     // Square and saw waves get a gentle low-pass on top of the band-limiting, which takes
     // the harsh edge off at low sample rates.
     const bool soften =
-        tone.wave == Wave::Square || tone.wave == Wave::Pulse25 || tone.wave == Wave::Saw;
+        tone.wave == Wave::square || tone.wave == Wave::pulse25 || tone.wave == Wave::saw;
     const double soften_a = one_pole_coefficient(std::min(9000.0, rate * 0.35), rate);
     double soft_state = 0;
     double phase = 0;
@@ -113,7 +133,7 @@ void render_tone(const Tone& tone, double gate, double sweep_time, uint64_t seed
         double t = double(i) / rate;
         double f = tone_frequency(tone, t, sweep_time);
         double v;
-        if (tone.wave == Wave::Noise) {
+        if (tone.wave == Wave::noise) {
             double white = rng.next_double() * 2.0 - 1.0;
             double a = one_pole_coefficient(f, rate);
             noise_state += a * (white - noise_state);
@@ -121,22 +141,7 @@ void render_tone(const Tone& tone, double gate, double sweep_time, uint64_t seed
             v = noise_state * std::min(4.0, std::sqrt((2.0 - a) / a));
         } else {
             double dt = std::clamp(f / rate, 0.0, 0.49);
-            switch (tone.wave) {
-            case Wave::Sine: v = std::sin(kTau * phase); break;
-            case Wave::Triangle: v = 1.0 - 4.0 * std::fabs(phase - 0.5); break;
-            case Wave::Saw: v = 2.0 * phase - 1.0 - poly_blep(phase, dt); break;
-            case Wave::Square:
-                v = (phase < 0.5 ? 1.0 : -1.0) + poly_blep(phase, dt) -
-                    poly_blep(std::fmod(phase + 0.5, 1.0), dt);
-                break;
-            case Wave::Pulse25:
-            default: {
-                double p = (phase < 0.25 ? 1.0 : -1.0) + poly_blep(phase, dt) -
-                           poly_blep(std::fmod(phase + 0.75, 1.0), dt);
-                v = (p + 0.5) * (2.0 / 3.0);  // without its DC offset, peaks within -1..1
-                break;
-            }
-            }
+            v = oscillator_sample(tone.wave, phase, dt);
             phase += dt;
             if (phase >= 1.0)
                 phase -= 1.0;

@@ -8,7 +8,7 @@
 
 namespace assetc {
 
-enum class Wave { Square, Pulse25, Saw, Triangle, Sine, Noise };
+enum class Wave { square, pulse25, saw, triangle, sine, noise };
 
 bool parse_wave(const std::string& name, Wave* wave);
 
@@ -20,7 +20,7 @@ struct Envelope {
 };
 
 struct Tone {
-    Wave wave = Wave::Square;
+    Wave wave = Wave::square;
     double freq_start = 440, freq_end = 440;  // noise: low-pass cut-off
     bool exp_sweep = false;
     double vol = 0.5;

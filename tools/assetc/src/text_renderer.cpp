@@ -240,8 +240,8 @@ void draw_text(Canvas& canvas, FontLibrary& fonts, int x, int y, TextAlign align
     set_size(face, style.size);
     std::vector<uint32_t> codes = decode_utf8(utf8);
     int width = layout(face, codes, style.antialias, 0, 0, nullptr);
-    int left = align == TextAlign::Left     ? x
-               : align == TextAlign::Center ? x - width / 2
+    int left = align == TextAlign::left     ? x
+               : align == TextAlign::center ? x - width / 2
                                             : x - width;
     std::vector<PlacedGlyph> glyphs;
     layout(face, codes, style.antialias, left, y + ascender(face), &glyphs);

@@ -32,7 +32,7 @@ private:
     std::map<std::string, FT_Face> faces_;
 };
 
-enum class TextAlign { Left, Center, Right };
+enum class TextAlign { left, center, right };
 
 struct TextStyle {
     std::string font = kDefaultFont;

@@ -173,10 +173,10 @@ bool parse_texture_kind(const std::string& name, TextureKind* kind) {
     static const struct {
         const char* name;
         TextureKind kind;
-    } kinds[] = {{"water", TextureKind::Water}, {"stone", TextureKind::Stone},
-                 {"grass", TextureKind::Grass}, {"wood", TextureKind::Wood},
-                 {"stars", TextureKind::Stars}, {"sand", TextureKind::Sand}};
-    for (const auto& k : kinds) {
+    } kTextureNames[] = {{"water", TextureKind::water}, {"stone", TextureKind::stone},
+                         {"grass", TextureKind::grass}, {"wood", TextureKind::wood},
+                         {"stars", TextureKind::stars}, {"sand", TextureKind::sand}};
+    for (const auto& k : kTextureNames) {
         if (name == k.name) {
             *kind = k.kind;
             return true;
@@ -214,7 +214,7 @@ void draw_texture(Canvas& canvas, TextureKind kind, int x0, int y0, int w, int h
                   Rgba light, uint32_t seed) {
     if (w <= 0 || h <= 0)
         return;
-    if (kind == TextureKind::Stars) {
+    if (kind == TextureKind::stars) {
         stars(canvas, seed, x0, y0, w, h, dark, light);
         return;
     }
@@ -222,12 +222,12 @@ void draw_texture(Canvas& canvas, TextureKind kind, int x0, int y0, int w, int h
         for (int x = 0; x < w; ++x) {
             double v = 0;
             switch (kind) {
-            case TextureKind::Water: v = water(seed, x, y, w, h); break;
-            case TextureKind::Stone: v = stone(seed, x, y, w, h); break;
-            case TextureKind::Grass: v = grass(seed, x, y, w, h); break;
-            case TextureKind::Wood: v = wood(seed, x, y, w, h); break;
-            case TextureKind::Sand: v = sand(seed, x, y, w, h); break;
-            case TextureKind::Stars: break;
+            case TextureKind::water: v = water(seed, x, y, w, h); break;
+            case TextureKind::stone: v = stone(seed, x, y, w, h); break;
+            case TextureKind::grass: v = grass(seed, x, y, w, h); break;
+            case TextureKind::wood: v = wood(seed, x, y, w, h); break;
+            case TextureKind::sand: v = sand(seed, x, y, w, h); break;
+            case TextureKind::stars: break;
             }
             canvas.paint(x0 + x, y0 + y, mix(dark, light, v));
         }

@@ -9,7 +9,7 @@
 
 namespace assetc {
 
-enum class TextureKind { Water, Stone, Grass, Wood, Stars, Sand };
+enum class TextureKind { water, stone, grass, wood, stars, sand };
 
 // Parses a texture name; returns false when unknown.
 bool parse_texture_kind(const std::string& name, TextureKind* kind);

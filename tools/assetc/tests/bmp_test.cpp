@@ -27,7 +27,7 @@ TEST(BmpRows, StrideIsPaddedToFourBytes) {
     } cases[] = {{1, 8, 4},     {3, 8, 4},  {4, 8, 4},  {5, 8, 8},   {7, 8, 8},   {320, 8, 320},
                  {321, 8, 324}, {1, 24, 4}, {2, 24, 8}, {3, 24, 12}, {5, 24, 16}, {4, 24, 12}};
     for (const Case& c : cases)
-        EXPECT_EQ(bmp_row_stride(c.width, c.bits), c.stride) << c.width << "x" << c.bits;
+        EXPECT_EQ(c.stride, bmp_row_stride(c.width, c.bits)) << c.width << "x" << c.bits;
 }
 
 TEST(Bmp8, HeaderPaletteAndBottomUpPaddedRows) {
@@ -37,26 +37,26 @@ TEST(Bmp8, HeaderPaletteAndBottomUpPaddedRows) {
     std::vector<uint8_t> indices = {1, 2, 3, 4, 5, 6};
     std::vector<uint8_t> b = encode_bmp8(indices, 3, 2, p);
     const size_t offset = 14 + 40 + 1024;
-    ASSERT_EQ(b.size(), offset + 8);
-    EXPECT_EQ(b[0], 'B');
-    EXPECT_EQ(b[1], 'M');
-    EXPECT_EQ(u32(b, 2), b.size());
-    EXPECT_EQ(u32(b, 10), offset);
-    EXPECT_EQ(u32(b, 14), 40u);
-    EXPECT_EQ(u32(b, 18), 3u);
-    EXPECT_EQ(u32(b, 22), 2u);  // positive height: bottom-up
-    EXPECT_EQ(u16(b, 28), 8);
-    EXPECT_EQ(u32(b, 30), 0u);  // BI_RGB
-    EXPECT_EQ(u32(b, 34), 8u);
-    EXPECT_EQ(u32(b, 46), 256u);
+    ASSERT_EQ(offset + 8, b.size());
+    EXPECT_EQ('B', b[0]);
+    EXPECT_EQ('M', b[1]);
+    EXPECT_EQ(b.size(), u32(b, 2));
+    EXPECT_EQ(offset, u32(b, 10));
+    EXPECT_EQ(40u, u32(b, 14));
+    EXPECT_EQ(3u, u32(b, 18));
+    EXPECT_EQ(2u, u32(b, 22));  // positive height: bottom-up
+    EXPECT_EQ(8, u16(b, 28));
+    EXPECT_EQ(0u, u32(b, 30));  // BI_RGB
+    EXPECT_EQ(8u, u32(b, 34));
+    EXPECT_EQ(256u, u32(b, 46));
     // Palette entries are blue, green, red, zero.
-    EXPECT_EQ(b[54 + 7 * 4 + 0], 3);
-    EXPECT_EQ(b[54 + 7 * 4 + 1], 2);
-    EXPECT_EQ(b[54 + 7 * 4 + 2], 1);
-    EXPECT_EQ(b[54 + 7 * 4 + 3], 0);
+    EXPECT_EQ(3, b[54 + 7 * 4 + 0]);
+    EXPECT_EQ(2, b[54 + 7 * 4 + 1]);
+    EXPECT_EQ(1, b[54 + 7 * 4 + 2]);
+    EXPECT_EQ(0, b[54 + 7 * 4 + 3]);
     // The bottom row comes first.
     std::vector<uint8_t> pixels(b.begin() + offset, b.end());
-    EXPECT_EQ(pixels, (std::vector<uint8_t>{4, 5, 6, 0, 1, 2, 3, 0}));
+    EXPECT_EQ((std::vector<uint8_t>{4, 5, 6, 0, 1, 2, 3, 0}), pixels);
 }
 
 TEST(Bmp24, KeyForTransparentPixelsAndPaddedRows) {
@@ -65,12 +65,13 @@ TEST(Bmp24, KeyForTransparentPixelsAndPaddedRows) {
     c.set(1, 0, Rgba{40, 50, 60, 127});  // less than half opaque: the key
     c.set(2, 0, Rgba{40, 50, 60, 128});
     std::vector<uint8_t> b = encode_bmp24(c, opaque(255, 0, 255));
-    ASSERT_EQ(b.size(), 54u + 16u);
-    EXPECT_EQ(u16(b, 28), 24);
-    EXPECT_EQ(u32(b, 46), 0u);
+    ASSERT_EQ(54u + 16u, b.size());
+    EXPECT_EQ(24, u16(b, 28));
+    EXPECT_EQ(0u, u32(b, 46));
     std::vector<uint8_t> row(b.begin() + 54, b.end());
-    EXPECT_EQ(row, (std::vector<uint8_t>{30, 20, 10, 255, 0, 255, 60, 50, 40, 255, 0, 255, 255, 0,
-                                         255, 0}));
+    EXPECT_EQ(
+        (std::vector<uint8_t>{30, 20, 10, 255, 0, 255, 60, 50, 40, 255, 0, 255, 255, 0, 255, 0}),
+        row);
 }
 
 TEST(Png, RgbWithoutTimeChunkAndDeterministic) {
@@ -81,11 +82,11 @@ TEST(Png, RgbWithoutTimeChunkAndDeterministic) {
     std::vector<uint8_t> b = encode_png(c, opaque(0, 0, 0));
     EXPECT_EQ(a, b);
     ASSERT_GT(a.size(), 33u);
-    EXPECT_EQ(std::memcmp(a.data(), "\x89PNG\r\n\x1a\n", 8), 0);
-    EXPECT_EQ(std::memcmp(a.data() + 12, "IHDR", 4), 0);
-    EXPECT_EQ(a[24], 8);  // bit depth
-    EXPECT_EQ(a[25], 2);  // colour type RGB, no alpha
+    EXPECT_EQ(0, std::memcmp(a.data(), "\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(0, std::memcmp(a.data() + 12, "IHDR", 4));
+    EXPECT_EQ(8, a[24]);  // bit depth
+    EXPECT_EQ(2, a[25]);  // colour type RGB, no alpha
     const std::string text(a.begin(), a.end());
-    EXPECT_EQ(text.find("tIME"), std::string::npos);
-    EXPECT_EQ(text.find("tEXt"), std::string::npos);
+    EXPECT_EQ(std::string::npos, text.find("tIME"));
+    EXPECT_EQ(std::string::npos, text.find("tEXt"));
 }

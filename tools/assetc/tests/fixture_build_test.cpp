@@ -11,15 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 
 #include "test_files.h"
 
 namespace fs = std::filesystem;
-using assetc_test::read_bytes;
-using assetc_test::TempDir;
 
 namespace {
 
@@ -39,10 +34,7 @@ RunResult run_assetc(const std::string& arguments, const TempDir& scratch) {
     int raw = std::system(command.c_str());
     RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(err_file);
-    std::stringstream text;
-    text << in.rdbuf();
-    r.errors = text.str();
+    r.errors = read_file(err_file);
     return r;
 }
 
@@ -81,7 +73,7 @@ struct WavHeader {
 };
 
 WavHeader wav_header(const std::string& path) {
-    std::vector<unsigned char> b = read_bytes(path);
+    std::vector<uint8_t> b = read_bytes(path);
     WavHeader h;
     if (b.size() < 44)
         return h;
@@ -103,14 +95,12 @@ protected:
     static void SetUpTestSuite() {
         scratch_ = new TempDir();
         out_ = scratch_->file("run");
-        fs::create_directories(out_);
-        // A score file and an unrelated folder that the build must leave alone.
-        std::ofstream(out_ + "/scores.dat", std::ios::binary) << "ten best";
-        fs::create_directories(out_ + "/bmp");
-        std::ofstream(out_ + "/bmp/keep.txt") << "mine";
+        // A score file and an unrelated file in an output folder that the build must leave alone.
+        write_file(out_ + "/scores.dat", "ten best");
+        write_file(out_ + "/bmp/keep.txt", "mine");
         build_ = run_assetc("build '" + kFixtures + "' '" + out_ + "'", *scratch_);
 
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO)) << SDL_GetError();
         mixer_open_ = Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
         ttf_open_ = TTF_Init() == 0;
     }
@@ -142,25 +132,37 @@ bool FixtureBuild::ttf_open_ = false;
 }  // namespace
 
 TEST_F(FixtureBuild, BuildSucceedsAndLeavesOtherFilesAlone) {
-    ASSERT_EQ(build_.status, 0) << build_.errors;
-    EXPECT_EQ(read_bytes(out("scores.dat")),
-              (std::vector<unsigned char>{'t', 'e', 'n', ' ', 'b', 'e', 's', 't'}));
-    EXPECT_TRUE(fs::exists(out("bmp/keep.txt")));
+    ASSERT_EQ(0, build_.status) << build_.errors;
+    EXPECT_EQ((std::vector<uint8_t>{'t', 'e', 'n', ' ', 'b', 'e', 's', 't'}),
+              read_bytes(out("scores.dat")));
+    EXPECT_TRUE(file_exists(out("bmp/keep.txt")));
     // Only the recipe's files were added.
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(out_))
         files += entry.is_regular_file();
-    EXPECT_EQ(files, 9 + 2);
+    EXPECT_EQ(9 + 2, files);
+}
+
+TEST_F(FixtureBuild, RebuildIntoTheSameFolderRewritesNothingAndKeepsTheScoreFile) {
+    ASSERT_EQ(0, build_.status) << build_.errors;
+    RunResult again = run_assetc("build '" + kFixtures + "' '" + out_ + "'", *scratch_);
+    ASSERT_EQ(0, again.status) << again.errors;
+    EXPECT_NE(std::string::npos, again.errors.find("(0 changed)")) << again.errors;
+    EXPECT_EQ("ten best", read_file(out("scores.dat")));
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out_))
+        files += entry.is_regular_file();
+    EXPECT_EQ(9 + 2, files);  // no file left behind by the writes either
 }
 
 TEST_F(FixtureBuild, EightBitBmpKeepsPaletteAndIndices) {
     SDL_Surface* s = SDL_LoadBMP(out("bmp/frog.bmp").c_str());
     ASSERT_NE(s, nullptr) << SDL_GetError();
-    ASSERT_EQ(s->format->BitsPerPixel, 8);
+    ASSERT_EQ(8, s->format->BitsPerPixel);
     ASSERT_NE(s->format->palette, nullptr);
-    EXPECT_EQ(s->format->palette->ncolors, 256);
-    EXPECT_EQ(s->w, 41);
-    EXPECT_EQ(s->h, 30);
+    EXPECT_EQ(256, s->format->palette->ncolors);
+    EXPECT_EQ(41, s->w);
+    EXPECT_EQ(30, s->h);
     const SDL_Color* pal = s->format->palette->colors;
     struct Entry {
         int index, r, g, b;
@@ -168,9 +170,9 @@ TEST_F(FixtureBuild, EightBitBmpKeepsPaletteAndIndices) {
         {0, 0, 0, 0},           {1, 255, 255, 255}, {16, 0x10, 0x30, 0x10},  {31, 0xa0, 0xf0, 0xa0},
         {40, 0xe0, 0xc0, 0x20}, {185, 255, 0, 255}, {252, 0x50, 0x90, 0xd0}, {100, 0, 0, 0}};
     for (const Entry& e : entries) {
-        EXPECT_EQ(pal[e.index].r, e.r) << e.index;
-        EXPECT_EQ(pal[e.index].g, e.g) << e.index;
-        EXPECT_EQ(pal[e.index].b, e.b) << e.index;
+        EXPECT_EQ(e.r, pal[e.index].r) << e.index;
+        EXPECT_EQ(e.g, pal[e.index].g) << e.index;
+        EXPECT_EQ(e.b, pal[e.index].b) << e.index;
     }
     struct Pixel {
         int x, y, index;
@@ -187,7 +189,7 @@ TEST_F(FixtureBuild, EightBitBmpKeepsPaletteAndIndices) {
         {21, 16, 185},
     };
     for (const Pixel& p : pixels)
-        EXPECT_EQ(int(pixel_value(s, p.x, p.y)), p.index) << p.x << "," << p.y;
+        EXPECT_EQ(p.index, int(pixel_value(s, p.x, p.y))) << p.x << "," << p.y;
     int gold = 0;
     for (int y = 0; y < 10; ++y)
         for (int x = 25; x < 41; ++x)
@@ -199,24 +201,24 @@ TEST_F(FixtureBuild, EightBitBmpKeepsPaletteAndIndices) {
 TEST_F(FixtureBuild, TwentyFourBitBmpColoursAndKey) {
     SDL_Surface* s = SDL_LoadBMP(out("gfx/ship.bmp").c_str());
     ASSERT_NE(s, nullptr) << SDL_GetError();
-    EXPECT_EQ(s->format->BitsPerPixel, 24);
-    EXPECT_EQ(s->w, 17);  // odd width: rows padded in the file
-    EXPECT_EQ(s->h, 9);
-    EXPECT_EQ(pixel_rgb(s, 0, 0), (Rgb{255, 0, 255}));
-    EXPECT_EQ(pixel_rgb(s, 16, 0), (Rgb{255, 0, 255}));
-    EXPECT_EQ(pixel_rgb(s, 8, 2), (Rgb{0x30, 0xa0, 0xff}));
-    EXPECT_EQ(pixel_rgb(s, 8, 6), (Rgb{0xff, 0xe0, 0x40}));
-    EXPECT_EQ(pixel_rgb(s, 1, 8), (Rgb{0x30, 0xa0, 0xff}));
+    EXPECT_EQ(24, s->format->BitsPerPixel);
+    EXPECT_EQ(17, s->w);  // odd width: rows padded in the file
+    EXPECT_EQ(9, s->h);
+    EXPECT_EQ((Rgb{255, 0, 255}), pixel_rgb(s, 0, 0));
+    EXPECT_EQ((Rgb{255, 0, 255}), pixel_rgb(s, 16, 0));
+    EXPECT_EQ((Rgb{0x30, 0xa0, 0xff}), pixel_rgb(s, 8, 2));
+    EXPECT_EQ((Rgb{0xff, 0xe0, 0x40}), pixel_rgb(s, 8, 6));
+    EXPECT_EQ((Rgb{0x30, 0xa0, 0xff}), pixel_rgb(s, 1, 8));
     SDL_FreeSurface(s);
 }
 
 TEST_F(FixtureBuild, PngLoadsWithSizeColoursAndKey) {
     SDL_Surface* s = IMG_Load(out("data/back.png").c_str());
     ASSERT_NE(s, nullptr) << IMG_GetError();
-    EXPECT_EQ(s->w, 64);
-    EXPECT_EQ(s->h, 48);
-    EXPECT_EQ(s->format->Amask, 0u);
-    EXPECT_EQ(pixel_rgb(s, 3, 45), (Rgb{0, 0, 0}));  // transparent corner: the key colour
+    EXPECT_EQ(64, s->w);
+    EXPECT_EQ(48, s->h);
+    EXPECT_EQ(0u, s->format->Amask);
+    EXPECT_EQ((Rgb{0, 0, 0}), pixel_rgb(s, 3, 45));  // transparent corner: the key colour
     // The water lies between its dark and light colours, never on the key.
     for (int x : {10, 40, 60}) {
         Rgb c = pixel_rgb(s, x, 30);
@@ -233,27 +235,27 @@ TEST_F(FixtureBuild, PngLoadsWithSizeColoursAndKey) {
 
 TEST_F(FixtureBuild, SoundEffectWavLoadsWithItsLength) {
     WavHeader h = wav_header(out("wav/jump.wav"));
-    EXPECT_EQ(h.format_tag, 1);
-    EXPECT_EQ(h.rate, 22050);
-    EXPECT_EQ(h.bits, 8);
-    EXPECT_EQ(h.channels, 2);
-    EXPECT_EQ(h.data_bytes, 8820u * 2u);  // 0.40 s
+    EXPECT_EQ(1, h.format_tag);
+    EXPECT_EQ(22050, h.rate);
+    EXPECT_EQ(8, h.bits);
+    EXPECT_EQ(2, h.channels);
+    EXPECT_EQ(8820u * 2u, h.data_bytes);  // 0.40 s
     ASSERT_TRUE(mixer_open_) << Mix_GetError();
     Mix_Chunk* chunk = Mix_LoadWAV(out("wav/jump.wav").c_str());
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
-    EXPECT_EQ(chunk->alen, 8820u * 4u);  // converted to the mixer's 16-bit stereo
+    EXPECT_EQ(8820u * 4u, chunk->alen);  // converted to the mixer's 16-bit stereo
     Mix_FreeChunk(chunk);
 }
 
 TEST_F(FixtureBuild, MusicWavLoadsWithItsLength) {
     WavHeader h = wav_header(out("wav/music/01-marsh.wav"));
-    EXPECT_EQ(h.bits, 8);
-    EXPECT_EQ(h.channels, 1);
-    EXPECT_EQ(h.data_bytes, 52920u);  // 4 beats at 100 a minute: 2.4 s
+    EXPECT_EQ(8, h.bits);
+    EXPECT_EQ(1, h.channels);
+    EXPECT_EQ(52920u, h.data_bytes);  // 4 beats at 100 a minute: 2.4 s
     ASSERT_TRUE(mixer_open_) << Mix_GetError();
     Mix_Chunk* chunk = Mix_LoadWAV(out("wav/music/01-marsh.wav").c_str());
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
-    EXPECT_EQ(chunk->alen, 52920u * 4u);
+    EXPECT_EQ(52920u * 4u, chunk->alen);
     Mix_FreeChunk(chunk);
 }
 
@@ -264,12 +266,12 @@ TEST_F(FixtureBuild, OggLoadsAsMusicAndLastsTheSong) {
     Mix_FreeMusic(music);
 
     OggVorbis_File vf;
-    ASSERT_EQ(ov_fopen(out("data/theme.ogg").c_str(), &vf), 0);
+    ASSERT_EQ(0, ov_fopen(out("data/theme.ogg").c_str(), &vf));
     vorbis_info* info = ov_info(&vf, -1);
-    EXPECT_EQ(info->channels, 2);
-    EXPECT_EQ(info->rate, 22050);
+    EXPECT_EQ(2, info->channels);
+    EXPECT_EQ(22050, info->rate);
     // 8 beats at 120 a minute, played twice: 8 s exactly.
-    EXPECT_EQ(ov_pcm_total(&vf, -1), 8 * 22050);
+    EXPECT_EQ(8 * 22050, ov_pcm_total(&vf, -1));
     EXPECT_NEAR(ov_time_total(&vf, -1), 8.0, 1e-3);
     // It decodes, and it is not silent.
     char buffer[4096];
@@ -285,51 +287,51 @@ TEST_F(FixtureBuild, OggLoadsAsMusicAndLastsTheSong) {
             loud += v > 3000 || v < -3000;
         }
     }
-    EXPECT_EQ(total, 8L * 22050 * 2 * 2);
+    EXPECT_EQ(8L * 22050 * 2 * 2, total);
     EXPECT_GT(loud, 1000);
     ov_clear(&vf);
 }
 
 TEST_F(FixtureBuild, SpeechLoadsAsASample) {
     WavHeader h = wav_header(out("quindo/speech_go.wav"));
-    EXPECT_EQ(h.rate, 22050);
-    EXPECT_EQ(h.bits, 16);
-    EXPECT_EQ(h.channels, 1);
+    EXPECT_EQ(22050, h.rate);
+    EXPECT_EQ(16, h.bits);
+    EXPECT_EQ(1, h.channels);
     EXPECT_GT(h.data_bytes, 22050u * 2u / 5u);  // more than a fifth of a second
     EXPECT_LT(h.data_bytes, 22050u * 2u * 3u);  // a short word
     ASSERT_TRUE(mixer_open_) << Mix_GetError();
     Mix_Chunk* chunk = Mix_LoadWAV(out("quindo/speech_go.wav").c_str());
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
-    EXPECT_EQ(chunk->alen, h.data_bytes * 2u);  // mono to stereo
+    EXPECT_EQ(h.data_bytes * 2u, chunk->alen);  // mono to stereo
     Mix_FreeChunk(chunk);
 }
 
 TEST_F(FixtureBuild, FontAndFilesAreCopiedByteForByte) {
-    EXPECT_EQ(read_bytes(out("quindo/Face.ttf")), read_bytes(kDejaVu));
-    EXPECT_EQ(read_bytes(out("bmp/tank.elf")), read_bytes(kFixtures + "/elf/tank.elf"));
+    EXPECT_EQ(read_bytes(kDejaVu), read_bytes(out("quindo/Face.ttf")));
+    EXPECT_EQ(read_bytes(kFixtures + "/elf/tank.elf"), read_bytes(out("bmp/tank.elf")));
     ASSERT_TRUE(ttf_open_) << TTF_GetError();
     TTF_Font* font = TTF_OpenFont(out("quindo/Face.ttf").c_str(), 16);
     ASSERT_NE(font, nullptr) << TTF_GetError();
     int w = 0, h = 0;
-    EXPECT_EQ(TTF_SizeText(font, "Go", &w, &h), 0);
+    EXPECT_EQ(0, TTF_SizeText(font, "Go", &w, &h));
     EXPECT_GT(w, 10);
     TTF_CloseFont(font);
 }
 
 TEST_F(FixtureBuild, SecondBuildGivesTheSameBytes) {
-    ASSERT_EQ(build_.status, 0) << build_.errors;
+    ASSERT_EQ(0, build_.status) << build_.errors;
     TempDir again;
     RunResult second = run_assetc("build '" + kFixtures + "' '" + again.path() + "'", again);
-    ASSERT_EQ(second.status, 0) << second.errors;
+    ASSERT_EQ(0, second.status) << second.errors;
     int compared = 0;
     for (const auto& entry : fs::recursive_directory_iterator(again.path())) {
         if (!entry.is_regular_file() || entry.path().filename() == "assetc-stderr.txt")
             continue;
         std::string relative = fs::relative(entry.path(), again.path()).string();
-        EXPECT_EQ(read_bytes(entry.path().string()), read_bytes(out(relative))) << relative;
+        EXPECT_EQ(read_bytes(out(relative)), read_bytes(entry.path().string())) << relative;
         ++compared;
     }
-    EXPECT_EQ(compared, 9);
+    EXPECT_EQ(9, compared);
 }
 
 TEST(AssetcProgram, DataFaultsExitWithStatusOneNamingFileAndLine) {
@@ -359,14 +361,14 @@ TEST(AssetcProgram, DataFaultsExitWithStatusOneNamingFileAndLine) {
         dir.write("src/recipe.txt", c.recipe);
         dir.write(std::string("src/") + c.file, c.text);
         RunResult r = run_assetc("build '" + dir.file("src") + "' '" + dir.file("out") + "'", dir);
-        EXPECT_EQ(r.status, 1) << c.recipe;
+        EXPECT_EQ(1, r.status) << c.recipe;
         EXPECT_NE(r.errors.find(c.expected), std::string::npos) << c.recipe << " -> " << r.errors;
-        EXPECT_FALSE(fs::exists(dir.file("a.png")));  // nothing escapes the output folder
+        EXPECT_FALSE(file_exists(dir.file("a.png")));  // nothing escapes the output folder
     }
     TempDir dir;
     RunResult missing =
         run_assetc("build '" + dir.file("nothing") + "' '" + dir.file("out") + "'", dir);
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(1, missing.status);
     EXPECT_NE(missing.errors.find("recipe.txt"), std::string::npos) << missing.errors;
 }
 
@@ -374,10 +376,10 @@ TEST(AssetcProgram, OneMakesASingleFile) {
     TempDir dir;
     std::string scene = dir.write("s.scene", "size 3 2\nfill #102030\n");
     RunResult r = run_assetc("one bmp24 '" + dir.file("o/x.bmp") + "' '" + scene + "'", dir);
-    ASSERT_EQ(r.status, 0) << r.errors;
+    ASSERT_EQ(0, r.status) << r.errors;
     SDL_Surface* s = SDL_LoadBMP(dir.file("o/x.bmp").c_str());
     ASSERT_NE(s, nullptr) << SDL_GetError();
-    EXPECT_EQ(pixel_rgb(s, 2, 1), (Rgb{0x10, 0x20, 0x30}));
+    EXPECT_EQ((Rgb{0x10, 0x20, 0x30}), pixel_rgb(s, 2, 1));
     SDL_FreeSurface(s);
-    EXPECT_EQ(run_assetc("one", dir).status, 2);
+    EXPECT_EQ(2, run_assetc("one", dir).status);
 }

@@ -14,21 +14,21 @@ TEST(NoteWords, PitchesAndLengths) {
         int number;
         double beats;
     } cases[] = {
-        {"C4/4", NoteWord::Pitched, 60, 1.0},   {"A4/8", NoteWord::Pitched, 69, 0.5},
-        {"C#4/8", NoteWord::Pitched, 61, 0.5},  {"Bb3/4.", NoteWord::Pitched, 58, 1.5},
-        {"Cb4/2", NoteWord::Pitched, 59, 2.0},  {"B#3/16", NoteWord::Pitched, 60, 0.25},
-        {"E5/1", NoteWord::Pitched, 76, 4.0},   {"G0/32", NoteWord::Pitched, 19, 0.125},
-        {"F#2/2.", NoteWord::Pitched, 42, 3.0}, {"r/2", NoteWord::Rest, 0, 2.0},
-        {"r/8.", NoteWord::Rest, 0, 0.75},      {"c/16", NoteWord::Hit, 0, 0.25},
-        {"c/1", NoteWord::Hit, 0, 4.0},
+        {"C4/4", NoteWord::kPitched, 60, 1.0},   {"A4/8", NoteWord::kPitched, 69, 0.5},
+        {"C#4/8", NoteWord::kPitched, 61, 0.5},  {"Bb3/4.", NoteWord::kPitched, 58, 1.5},
+        {"Cb4/2", NoteWord::kPitched, 59, 2.0},  {"B#3/16", NoteWord::kPitched, 60, 0.25},
+        {"E5/1", NoteWord::kPitched, 76, 4.0},   {"G0/32", NoteWord::kPitched, 19, 0.125},
+        {"F#2/2.", NoteWord::kPitched, 42, 3.0}, {"r/2", NoteWord::kRest, 0, 2.0},
+        {"r/8.", NoteWord::kRest, 0, 0.75},      {"c/16", NoteWord::kHit, 0, 0.25},
+        {"c/1", NoteWord::kHit, 0, 4.0},
     };
     for (const Case& c : cases) {
         NoteWord n = parse_note_word(c.word);
-        EXPECT_EQ(n.kind, c.kind) << c.word;
-        if (c.kind == NoteWord::Pitched) {
-            EXPECT_EQ(n.number, c.number) << c.word;
+        EXPECT_EQ(c.kind, n.kind) << c.word;
+        if (c.kind == NoteWord::kPitched) {
+            EXPECT_EQ(c.number, n.number) << c.word;
         }
-        EXPECT_DOUBLE_EQ(n.beats, c.beats) << c.word;
+        EXPECT_DOUBLE_EQ(c.beats, n.beats) << c.word;
     }
 }
 
@@ -40,8 +40,8 @@ TEST(NoteWords, Faults) {
 }
 
 TEST(NoteWords, FrequenciesFollowEqualTemperament) {
-    EXPECT_DOUBLE_EQ(note_frequency(69), 440.0);
-    EXPECT_DOUBLE_EQ(note_frequency(81), 880.0);
+    EXPECT_DOUBLE_EQ(440.0, note_frequency(69));
+    EXPECT_DOUBLE_EQ(880.0, note_frequency(81));
     EXPECT_NEAR(note_frequency(60), 261.6256, 1e-3);
     EXPECT_NEAR(note_frequency(parse_note_word("Bb3/4").number), 233.0819, 1e-3);
 }

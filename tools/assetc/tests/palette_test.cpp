@@ -41,7 +41,7 @@ TEST(PaletteMatch, NearestEntryTable) {
         {opaque(0, 0, 0), 0, 4},        // black with entry 0 excluded: the next black
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(p.nearest(c.colour, c.excluded), c.expected)
+        EXPECT_EQ(c.expected, p.nearest(c.colour, c.excluded))
             << int(c.colour.r) << "," << int(c.colour.g) << "," << int(c.colour.b) << " excluding "
             << c.excluded;
     }
@@ -55,7 +55,7 @@ TEST(PaletteMatch, QuantizeGivesKeyOnlyToTransparentPixels) {
     canvas.set(2, 0, Rgba{0, 0, 200, 100});  // mostly transparent: key
     canvas.set(3, 0, Rgba{0, 0, 200, 200});  // mostly opaque: its colour
     std::vector<uint8_t> indices = quantize(canvas, p, 185);
-    EXPECT_EQ(indices, (std::vector<uint8_t>{1, 185, 185, 3}));
+    EXPECT_EQ((std::vector<uint8_t>{1, 185, 185, 3}), indices);
 }
 
 TEST(PaletteMatch, EveryOpaqueColourAvoidsTheKey) {
@@ -73,7 +73,7 @@ TEST(PaletteMatch, EveryOpaqueColourAvoidsTheKey) {
 }
 
 TEST(PaletteFile, EntriesRampsAndNames) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     std::string path = dir.write("p.pal",
                                  "# comment line\n"
                                  "185 #ff00ff key\n"
@@ -82,20 +82,20 @@ TEST(PaletteFile, EntriesRampsAndNames) {
                                  "name 252 heaven\n"
                                  "20 grey2\n");
     Palette p = load_palette(path);
-    EXPECT_EQ(p.entries[185], opaque(255, 0, 255));
-    EXPECT_EQ(p.entries[252], opaque(0x50, 0x90, 0xd0));
-    EXPECT_EQ(p.entries[16], opaque(0, 0, 0));
-    EXPECT_EQ(p.entries[17], opaque(85, 85, 85));
-    EXPECT_EQ(p.entries[18], opaque(170, 170, 170));
-    EXPECT_EQ(p.entries[19], opaque(255, 255, 255));
-    EXPECT_EQ(p.entries[20], p.entries[18]);  // a colour may be given by an earlier name
-    EXPECT_EQ(p.names.at("key"), 185);
-    EXPECT_EQ(p.names.at("sky"), 252);
-    EXPECT_EQ(p.names.at("heaven"), 252);
-    EXPECT_EQ(p.names.at("grey"), 16);
-    EXPECT_EQ(p.names.at("grey0"), 16);
-    EXPECT_EQ(p.names.at("grey3"), 19);
-    EXPECT_EQ(p.entries[0], opaque(0, 0, 0));  // untouched entries are black
+    EXPECT_EQ(opaque(255, 0, 255), p.entries[185]);
+    EXPECT_EQ(opaque(0x50, 0x90, 0xd0), p.entries[252]);
+    EXPECT_EQ(opaque(0, 0, 0), p.entries[16]);
+    EXPECT_EQ(opaque(85, 85, 85), p.entries[17]);
+    EXPECT_EQ(opaque(170, 170, 170), p.entries[18]);
+    EXPECT_EQ(opaque(255, 255, 255), p.entries[19]);
+    EXPECT_EQ(p.entries[18], p.entries[20]);  // a colour may be given by an earlier name
+    EXPECT_EQ(185, p.names.at("key"));
+    EXPECT_EQ(252, p.names.at("sky"));
+    EXPECT_EQ(252, p.names.at("heaven"));
+    EXPECT_EQ(16, p.names.at("grey"));
+    EXPECT_EQ(16, p.names.at("grey0"));
+    EXPECT_EQ(19, p.names.at("grey3"));
+    EXPECT_EQ(opaque(0, 0, 0), p.entries[0]);  // untouched entries are black
 }
 
 TEST(PaletteFile, FaultsNameFileAndLine) {
@@ -111,7 +111,7 @@ TEST(PaletteFile, FaultsNameFileAndLine) {
         {"blend 1 2\n", "p.pal:1:"},
     };
     for (const Case& c : cases) {
-        assetc_test::TempDir dir;
+        TempDir dir;
         std::string path = dir.write("p.pal", c.text);
         std::string message = assetc_test::source_error_of([&] { load_palette(path); });
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;
@@ -133,7 +133,7 @@ TEST(ColourWords, Table) {
         {"none", kTransparent},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(parse_colour(c.word, &p), c.expected) << c.word;
+        EXPECT_EQ(c.expected, parse_colour(c.word, &p)) << c.word;
     for (const char* bad : {"#12345", "#1234567", "#gg0000", "@256", "@-1", "@x", "purple", ""}) {
         EXPECT_THROW(parse_colour(bad, &p), ValueError) << bad;
     }

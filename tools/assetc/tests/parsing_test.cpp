@@ -26,7 +26,7 @@ using Words = std::vector<std::string>;
 // Renders a scene written into a fresh folder (with optional neighbour files).
 SceneImage render_text(const std::string& scene,
                        const std::vector<std::pair<std::string, std::string>>& files = {}) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     for (const auto& f : files)
         dir.write(f.first, f.second);
     std::string path = dir.write("test.scene", scene);
@@ -72,7 +72,7 @@ TEST(Tokenizer, CommentsQuotesAndColours) {
         {"#ffffff at line start is a comment", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(words_of(c.line), c.expected) << c.line;
+        EXPECT_EQ(c.expected, words_of(c.line)) << c.line;
     EXPECT_TRUE(tokenize_line("\"none\"")[0].quoted);
     EXPECT_FALSE(tokenize_line("none")[0].quoted);
     EXPECT_THROW(tokenize_line("text \"open"), ValueError);
@@ -81,9 +81,9 @@ TEST(Tokenizer, CommentsQuotesAndColours) {
 TEST(Tokenizer, LineNumbersCountBlankAndCommentLines) {
     std::vector<SourceLine> lines =
         split_source_lines("x", "# head\n\nfill #000000\r\n  \nrect 0 0 1 1 none");
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].number, 3);
-    EXPECT_EQ(lines[1].number, 5);
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ(3, lines[0].number);
+    EXPECT_EQ(5, lines[1].number);
 }
 
 TEST(Scene, ShapesAreClippedAndExact) {
@@ -93,12 +93,12 @@ TEST(Scene, ShapesAreClippedAndExact) {
         "frame 5 3 4 4 #0000ff\n"   // 12 outline pixels
         "line 0 7 9 7 #00ff00\n");
     const Canvas& c = img.canvas;
-    EXPECT_EQ(count_colour(c, kRed), 6);
-    EXPECT_EQ(c.get(2, 1), kRed);
-    EXPECT_EQ(c.get(3, 1), kTransparent);
-    EXPECT_EQ(count_colour(c, kBlue), 12);
-    EXPECT_EQ(c.get(6, 4), kTransparent);  // inside of the frame
-    EXPECT_EQ(count_colour(c, opaque(0, 255, 0)), 10);
+    EXPECT_EQ(6, count_colour(c, kRed));
+    EXPECT_EQ(kRed, c.get(2, 1));
+    EXPECT_EQ(kTransparent, c.get(3, 1));
+    EXPECT_EQ(12, count_colour(c, kBlue));
+    EXPECT_EQ(kTransparent, c.get(6, 4));  // inside of the frame
+    EXPECT_EQ(10, count_colour(c, opaque(0, 255, 0)));
 }
 
 TEST(Scene, DiscsRingsEllipsesPolygons) {
@@ -108,27 +108,27 @@ TEST(Scene, DiscsRingsEllipsesPolygons) {
         "disc 20 20 3 #0000ff\n"
         "poly #00ff00 30 30 33 30 30 33\n");
     const Canvas& c = img.canvas;
-    EXPECT_EQ(count_colour(c, kRed), 1);
-    EXPECT_EQ(c.get(5, 5), kRed);
+    EXPECT_EQ(1, count_colour(c, kRed));
+    EXPECT_EQ(kRed, c.get(5, 5));
     // A disc of radius 3 is symmetric and reaches exactly 3 pixels from its centre.
-    EXPECT_EQ(c.get(23, 20), kBlue);
-    EXPECT_EQ(c.get(17, 20), kBlue);
-    EXPECT_EQ(c.get(20, 23), kBlue);
-    EXPECT_EQ(c.get(24, 20), kTransparent);
-    EXPECT_EQ(c.get(23, 23), kTransparent);
+    EXPECT_EQ(kBlue, c.get(23, 20));
+    EXPECT_EQ(kBlue, c.get(17, 20));
+    EXPECT_EQ(kBlue, c.get(20, 23));
+    EXPECT_EQ(kTransparent, c.get(24, 20));
+    EXPECT_EQ(kTransparent, c.get(23, 23));
     // The triangle includes its vertex pixels and nothing beyond its hypotenuse.
     const Rgba green = opaque(0, 255, 0);
-    EXPECT_EQ(c.get(30, 30), green);
-    EXPECT_EQ(c.get(33, 30), green);
-    EXPECT_EQ(c.get(30, 33), green);
-    EXPECT_EQ(c.get(33, 33), kTransparent);
-    EXPECT_EQ(c.get(34, 30), kTransparent);
+    EXPECT_EQ(green, c.get(30, 30));
+    EXPECT_EQ(green, c.get(33, 30));
+    EXPECT_EQ(green, c.get(30, 33));
+    EXPECT_EQ(kTransparent, c.get(33, 33));
+    EXPECT_EQ(kTransparent, c.get(34, 30));
 
     SceneImage ring = render_text("size 21 21\nring 10 10 5 #ff0000\n");
-    EXPECT_EQ(ring.canvas.get(10, 10), kTransparent);
-    EXPECT_EQ(ring.canvas.get(15, 10), kRed);
-    EXPECT_EQ(ring.canvas.get(10, 5), kRed);
-    EXPECT_EQ(ring.canvas.get(16, 10), kTransparent);
+    EXPECT_EQ(kTransparent, ring.canvas.get(10, 10));
+    EXPECT_EQ(kRed, ring.canvas.get(15, 10));
+    EXPECT_EQ(kRed, ring.canvas.get(10, 5));
+    EXPECT_EQ(kTransparent, ring.canvas.get(16, 10));
 }
 
 TEST(Scene, TranslucentColoursBlendAndNoneErases) {
@@ -138,20 +138,20 @@ TEST(Scene, TranslucentColoursBlendAndNoneErases) {
         "rect 0 0 2 1 #ffffff80\n"
         "rect 1 0 2 1 none\n");
     const Canvas& c = img.canvas;
-    EXPECT_EQ(c.get(0, 0), opaque(128, 128, 128));
-    EXPECT_EQ(c.get(1, 0), kTransparent);
-    EXPECT_EQ(c.get(2, 0), kTransparent);
-    EXPECT_EQ(c.get(3, 0), opaque(0, 0, 0));
+    EXPECT_EQ(opaque(128, 128, 128), c.get(0, 0));
+    EXPECT_EQ(kTransparent, c.get(1, 0));
+    EXPECT_EQ(kTransparent, c.get(2, 0));
+    EXPECT_EQ(opaque(0, 0, 0), c.get(3, 0));
 }
 
 TEST(Scene, GradientsReachBothEnds) {
     SceneImage img = render_text(
         "size 5 3\nhgradient 0 0 5 1 #000000 #ff0000\nvgradient 0 1 5 2 #0000ff #00ff00\n");
-    EXPECT_EQ(img.canvas.get(0, 0), opaque(0, 0, 0));
-    EXPECT_EQ(img.canvas.get(4, 0), kRed);
-    EXPECT_EQ(img.canvas.get(2, 0), opaque(128, 0, 0));
-    EXPECT_EQ(img.canvas.get(3, 1), kBlue);
-    EXPECT_EQ(img.canvas.get(3, 2), opaque(0, 255, 0));
+    EXPECT_EQ(opaque(0, 0, 0), img.canvas.get(0, 0));
+    EXPECT_EQ(kRed, img.canvas.get(4, 0));
+    EXPECT_EQ(opaque(128, 0, 0), img.canvas.get(2, 0));
+    EXPECT_EQ(kBlue, img.canvas.get(3, 1));
+    EXPECT_EQ(opaque(0, 255, 0), img.canvas.get(3, 2));
 }
 
 TEST(Scene, SpritesFramesFlipsScaleAndTiles) {
@@ -175,23 +175,23 @@ TEST(Scene, SpritesFramesFlipsScaleAndTiles) {
         "sprite 6 6 a.pix scale=2\n",
         {{"a.pix", pix}});
     const Canvas& c = img.canvas;
-    EXPECT_EQ(c.get(0, 0), kRed);
-    EXPECT_EQ(c.get(1, 0), kBlue);
-    EXPECT_EQ(c.get(2, 0), opaque(0, 255, 0));  // transparent cells leave the canvas alone
-    EXPECT_EQ(c.get(6, 0), kRed);               // flipped
-    EXPECT_EQ(c.get(5, 0), kBlue);
-    EXPECT_EQ(c.get(2, 4), kBlue);  // frame 1 upside down
-    EXPECT_EQ(c.get(2, 5), opaque(0, 255, 0));
-    EXPECT_EQ(c.get(7, 7), kRed);  // scaled 2x
-    EXPECT_EQ(c.get(8, 7), kBlue);
-    EXPECT_EQ(c.get(9, 6), kBlue);
+    EXPECT_EQ(kRed, c.get(0, 0));
+    EXPECT_EQ(kBlue, c.get(1, 0));
+    EXPECT_EQ(opaque(0, 255, 0), c.get(2, 0));  // transparent cells leave the canvas alone
+    EXPECT_EQ(kRed, c.get(6, 0));               // flipped
+    EXPECT_EQ(kBlue, c.get(5, 0));
+    EXPECT_EQ(kBlue, c.get(2, 4));  // frame 1 upside down
+    EXPECT_EQ(opaque(0, 255, 0), c.get(2, 5));
+    EXPECT_EQ(kRed, c.get(7, 7));  // scaled 2x
+    EXPECT_EQ(kBlue, c.get(8, 7));
+    EXPECT_EQ(kBlue, c.get(9, 6));
 
     SceneImage tiled = render_text("size 7 2\ntile 0 0 7 2 a.pix\n", {{"a.pix", pix}});
     for (int x : {0, 3, 6})
-        EXPECT_EQ(tiled.canvas.get(x, 0), kRed) << x;
+        EXPECT_EQ(kRed, tiled.canvas.get(x, 0)) << x;
     for (int x : {1, 4})
-        EXPECT_EQ(tiled.canvas.get(x, 0), kBlue) << x;
-    EXPECT_EQ(tiled.canvas.get(0, 1), kTransparent);
+        EXPECT_EQ(kBlue, tiled.canvas.get(x, 0)) << x;
+    EXPECT_EQ(kTransparent, tiled.canvas.get(0, 1));
 }
 
 TEST(Scene, PaletteColoursKeysAndNestedScenes) {
@@ -204,22 +204,68 @@ TEST(Scene, PaletteColoursKeysAndNestedScenes) {
         "scene 2 0 inner.scene\n",
         {{"p.pal", pal},
          {"inner.scene", "size 1 2\nfill ink\n"}});  // the inner scene uses our palette
-    EXPECT_EQ(img.canvas.get(0, 0), opaque(0, 255, 0));
-    EXPECT_EQ(img.canvas.get(1, 0), opaque(0x10, 0x20, 0x30));
-    EXPECT_EQ(img.canvas.get(2, 1), opaque(0x10, 0x20, 0x30));
-    EXPECT_EQ(img.canvas.get(3, 0), kTransparent);
-    EXPECT_EQ(img.key_index, 185);  // default with a palette
-    EXPECT_EQ(img.key_colour, opaque(255, 0, 255));
+    EXPECT_EQ(opaque(0, 255, 0), img.canvas.get(0, 0));
+    EXPECT_EQ(opaque(0x10, 0x20, 0x30), img.canvas.get(1, 0));
+    EXPECT_EQ(opaque(0x10, 0x20, 0x30), img.canvas.get(2, 1));
+    EXPECT_EQ(kTransparent, img.canvas.get(3, 0));
+    EXPECT_EQ(185, img.key_index);  // the palette's entry named "key"
+    EXPECT_EQ(opaque(255, 0, 255), img.key_colour);
 
     SceneImage plain = render_text("size 1 1\n");
-    EXPECT_EQ(plain.key_colour, opaque(0, 0, 0));
-    EXPECT_EQ(plain.key_index, -1);
+    EXPECT_EQ(opaque(0, 0, 0), plain.key_colour);
+    EXPECT_EQ(-1, plain.key_index);
 
     SceneImage keyed = render_text("size 1 1\npalette p.pal\nkey #00ff00\n", {{"p.pal", pal}});
-    EXPECT_EQ(keyed.key_index, 7);
+    EXPECT_EQ(7, keyed.key_index);
     SceneImage named = render_text("size 1 1\npalette p.pal\nkey @1\n", {{"p.pal", pal}});
-    EXPECT_EQ(named.key_index, 1);
-    EXPECT_EQ(named.key_colour, opaque(0x10, 0x20, 0x30));
+    EXPECT_EQ(1, named.key_index);
+    EXPECT_EQ(opaque(0x10, 0x20, 0x30), named.key_colour);
+}
+
+TEST(Scene, KeyComesFromTheKeyLineOrThePalettesEntryNamedKey) {
+    struct Case {
+        const char* palette;
+        const char* scene;
+        int key_index;
+        Rgba key_colour;
+    } cases[] = {
+        // Entry 185 is nothing special: the entry named "key" is the key.
+        {"42 #00ffff key\n185 #ff00ff\n", "size 1 1\npalette p.pal\n", 42, opaque(0, 255, 255)},
+        {"7 #102030\nname 7 key\n", "size 1 1\npalette p.pal\n", 7, opaque(0x10, 0x20, 0x30)},
+        // A key line wins over the palette, and needs no entry named "key".
+        {"42 #00ffff key\n3 #ffffff white\n", "size 1 1\npalette p.pal\nkey white\n", 3,
+         opaque(255, 255, 255)},
+        {"3 #ffffff white\n", "size 1 1\npalette p.pal\nkey @3\n", 3, opaque(255, 255, 255)},
+        {"3 #ffffff white\n", "size 1 1\npalette p.pal\nkey #ffffff\n", 3, opaque(255, 255, 255)},
+        // Without a palette the key colour is black unless a key line says otherwise.
+        {"", "size 1 1\n", -1, opaque(0, 0, 0)},
+        {"", "size 1 1\nkey #ff00ff\n", -1, opaque(255, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        SceneImage img = render_text(c.scene, {{"p.pal", c.palette}});
+        EXPECT_EQ(c.key_index, img.key_index) << c.palette << c.scene;
+        EXPECT_EQ(c.key_colour, img.key_colour) << c.palette << c.scene;
+    }
+}
+
+TEST(Scene, APaletteWithoutAKeyNeedsAKeyLine) {
+    // Entry 185 holds magenta, but nothing names it the key: the scene must say which it is.
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"p.pal", "1 #ffffff white\n185 #ff00ff\n"}};
+    std::string message = error_of("size 2 2\n# a picture without a key\npalette p.pal\n", files);
+    EXPECT_NE(std::string::npos,
+              message.find("test.scene:3: the palette names no entry 'key' and the scene has no "
+                           "'key' line; give the scene one (key @N, key NAME or key #rrggbb)"))
+        << message;
+    EXPECT_EQ("(no error)", error_of("size 2 2\npalette p.pal\nkey @185\n", files));
+
+    // A scene drawn inside another needs no key of its own: only the outer scene is an output.
+    SceneImage outer = render_text("size 2 1\npalette p.pal\nscene 0 0 inner.scene\n",
+                                   {{"p.pal", "9 #123456 key\n"},
+                                    {"q.pal", "185 #ff00ff\n"},
+                                    {"inner.scene", "size 1 1\npalette q.pal\nfill @185\n"}});
+    EXPECT_EQ(9, outer.key_index);
+    EXPECT_EQ(opaque(255, 0, 255), outer.canvas.get(0, 0));
 }
 
 TEST(Scene, ReplaceChangesOneExactColour) {
@@ -229,9 +275,9 @@ TEST(Scene, ReplaceChangesOneExactColour) {
         "rect 1 0 1 1 #fe0000\n"
         "replace #ff0000 #0000ff\n"
         "replace none #00ff00\n");
-    EXPECT_EQ(img.canvas.get(0, 0), kBlue);
-    EXPECT_EQ(img.canvas.get(1, 0), opaque(254, 0, 0));
-    EXPECT_EQ(img.canvas.get(2, 0), opaque(0, 255, 0));
+    EXPECT_EQ(kBlue, img.canvas.get(0, 0));
+    EXPECT_EQ(opaque(254, 0, 0), img.canvas.get(1, 0));
+    EXPECT_EQ(opaque(0, 255, 0), img.canvas.get(2, 0));
 }
 
 TEST(Scene, SeededCommandsRepeatAndDifferBySeed) {
@@ -247,7 +293,7 @@ TEST(Scene, SeededCommandsRepeatAndDifferBySeed) {
             differ += a.canvas.get(x, y) != c.canvas.get(x, y);
         }
     }
-    EXPECT_EQ(same, 32 * 32);
+    EXPECT_EQ(32 * 32, same);
     EXPECT_GT(differ, 50);
     // Density 0.3 over 1024 pixels, before the speckles.
     SceneImage n = render_text("size 32 32\nnoise 0 0 32 32 0.3 #ff0000\n");
@@ -265,7 +311,7 @@ TEST(Scene, TexturesFillTheirAreaTileAndStayInTheirColours) {
         for (int y = 0; y < 48; ++y) {
             for (int x = 0; x < 64; ++x) {
                 Rgba p = c.get(x, y);
-                ASSERT_EQ(p.a, 255) << kind;
+                ASSERT_EQ(255, p.a) << kind;
                 // Every colour lies on the line from dark to light.
                 EXPECT_NEAR(p.g, p.r * 0x80 / 255.0, 1.5) << kind;
                 lo = std::min<int>(lo, p.r);
@@ -324,7 +370,7 @@ TEST(Scene, TextIsDrawnInsideItsBoxAndAligned) {
         red = count_colour(hard.canvas, kRed);
     EXPECT_GT(white, 20);
     EXPECT_GT(red, white / 2);
-    EXPECT_EQ(white + red + count_colour(hard.canvas, kTransparent), 60 * 20);
+    EXPECT_EQ(60 * 20, white + red + count_colour(hard.canvas, kTransparent));
 }
 
 TEST(Scene, GlyphStripKeepsEachGlyphInItsCell) {
@@ -340,13 +386,13 @@ TEST(Scene, GlyphStripKeepsEachGlyphInItsCell) {
         if (cell < 6) {
             EXPECT_GT(ink, 8) << "cell " << cell;
         } else {
-            EXPECT_EQ(ink, 0) << "cell " << cell;
+            EXPECT_EQ(0, ink) << "cell " << cell;
         }
     }
-    EXPECT_EQ(parse_glyph_bound("!"), uint32_t('!'));
-    EXPECT_EQ(parse_glyph_bound("#"), uint32_t('#'));
-    EXPECT_EQ(parse_glyph_bound("7"), uint32_t('7'));
-    EXPECT_EQ(parse_glyph_bound("32"), 32u);
+    EXPECT_EQ(uint32_t('!'), parse_glyph_bound("!"));
+    EXPECT_EQ(uint32_t('#'), parse_glyph_bound("#"));
+    EXPECT_EQ(uint32_t('7'), parse_glyph_bound("7"));
+    EXPECT_EQ(32u, parse_glyph_bound("32"));
     EXPECT_THROW(parse_glyph_bound("AB"), ValueError);
 }
 
@@ -401,7 +447,7 @@ TEST(PixelArt, RowsMustMatchAndCharactersMustBeKnown) {
         {"legend\n. none\ngrid\n..\nframe\n...\n", "a.pix:6: row has 3 characters, expected 2"},
     };
     for (const Case& c : cases) {
-        assetc_test::TempDir dir;
+        TempDir dir;
         std::string path = dir.write("a.pix", c.text);
         std::string message = assetc_test::source_error_of([&] { load_pixel_art(path); });
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;
@@ -416,5 +462,5 @@ TEST(Recipe, OutputPathsStayInsideTheGameFolder) {
                  {"/etc/passwd", false}, {"../x.bmp", false},  {"a/../../x", false},
                  {"a/../b", false},      {"", false},          {"dir/", false}};
     for (const Case& c : cases)
-        EXPECT_EQ(is_safe_output_path(c.path), c.safe) << c.path;
+        EXPECT_EQ(c.safe, is_safe_output_path(c.path)) << c.path;
 }

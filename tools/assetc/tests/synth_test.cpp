@@ -14,12 +14,12 @@ using namespace assetc;
 namespace {
 
 Sound sfx(const std::string& text) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     return render_sfx_file(dir.write("s.sfx", text));
 }
 
 Sound music(const std::string& text) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     return render_music_file(dir.write("m.mus", text));
 }
 
@@ -38,7 +38,7 @@ double rms(const std::vector<double>& v, size_t from, size_t to) {
 }
 
 std::string error_of(const std::string& file, const std::string& text) {
-    assetc_test::TempDir dir;
+    TempDir dir;
     std::string path = dir.write(file, text);
     return assetc_test::source_error_of([&] {
         if (file.find(".sfx") != std::string::npos) {
@@ -95,21 +95,21 @@ TEST(ToneFrequency, SweepsArpeggioAndVibrato) {
 
 TEST(SoundEffect, LengthFormatAndSilenceAtCentre) {
     Sound s = sfx("format 11025 u8 stereo\nlength 0.5\nvoice sine\n freq 440\n vol 0\n");
-    EXPECT_EQ(s.format.rate, 11025);
-    EXPECT_EQ(s.format.bits, 8);
-    EXPECT_EQ(s.format.channels, 2);
-    EXPECT_EQ(s.frames(), 5513u);  // 0.5 s at 11025 Hz, rounded
+    EXPECT_EQ(11025, s.format.rate);
+    EXPECT_EQ(8, s.format.bits);
+    EXPECT_EQ(2, s.format.channels);
+    EXPECT_EQ(5513u, s.frames());  // 0.5 s at 11025 Hz, rounded
     std::vector<uint8_t> wav = encode_wav(s);
-    ASSERT_EQ(wav.size(), 44u + 5513u * 2u);
+    ASSERT_EQ(44u + 5513u * 2u, wav.size());
     for (size_t i = 44; i < wav.size(); ++i)
-        ASSERT_EQ(wav[i], 128) << i;  // u8 silence is 128
+        ASSERT_EQ(128, wav[i]) << i;  // u8 silence is 128
 }
 
 TEST(SoundEffect, VoicesSoundWhereTheyArePlaced) {
     Sound s =
         sfx("length 1.0\nvoice square\n freq 440\n start 0.5\n dur 0.3\n env 0.01 0 1 0.05\n vol "
             "0.5\n");
-    EXPECT_EQ(s.frames(), 22050u);
+    EXPECT_EQ(22050u, s.frames());
     EXPECT_LT(rms(s.samples, 0, 11000), 1e-9);
     EXPECT_GT(rms(s.samples, 11300, 16000), 0.2);
     EXPECT_LT(rms(s.samples, 17700, 22050), 1e-9);  // released inside the duration
@@ -128,13 +128,13 @@ TEST(SoundEffect, LoudMixesAreLimitedAndDeterministic) {
 }
 
 TEST(SoftClip, KeepsQuietSamplesAndBoundsLoudOnes) {
-    EXPECT_DOUBLE_EQ(soft_clip(0.5), 0.5);
-    EXPECT_DOUBLE_EQ(soft_clip(-0.8), -0.8);
+    EXPECT_DOUBLE_EQ(0.5, soft_clip(0.5));
+    EXPECT_DOUBLE_EQ(-0.8, soft_clip(-0.8));
     EXPECT_LE(soft_clip(5.0), 1.0);
     EXPECT_LE(soft_clip(1e9), 1.0);
     EXPECT_GT(soft_clip(5.0), 0.99);
     EXPECT_GT(soft_clip(0.9), soft_clip(0.85));  // still rising
-    EXPECT_DOUBLE_EQ(soft_clip(-3.0), -soft_clip(3.0));
+    EXPECT_DOUBLE_EQ(-soft_clip(3.0), soft_clip(-3.0));
 }
 
 TEST(Music, LengthFollowsTempoPatternsAndLoops) {
@@ -146,7 +146,7 @@ TEST(Music, LengthFollowsTempoPatternsAndLoops) {
         "pattern p\n  a: C4/4 r/4\n  d: c/8 c/8\n"
         "pattern q\n  a: E4/2. G4/4\n"
         "song p q\n");
-    EXPECT_EQ(m.frames(), 72000u);
+    EXPECT_EQ(72000u, m.frames());
     EXPECT_LE(peak(m), 1.0);
     EXPECT_GT(rms(m.samples, 0, 4000), 0.01);
 }
@@ -158,8 +158,8 @@ TEST(Music, TailModes) {
     Sound wrap = music(base);
     Sound cut = music(base + "tail cut\n");
     Sound keep = music(base + "tail keep\n");
-    EXPECT_EQ(wrap.frames(), 16000u);
-    EXPECT_EQ(cut.frames(), 16000u);
+    EXPECT_EQ(16000u, wrap.frames());
+    EXPECT_EQ(16000u, cut.frames());
     EXPECT_GT(keep.frames(), 16000u + 3900u);
     // The release that rings past the end lands at the start of a wrapped file only.
     EXPECT_GT(rms(wrap.samples, 0, 2000), 0.05);
@@ -207,8 +207,8 @@ TEST(AudioConvert, ResamplingKeepsDurationAndPitch) {
     for (int i = 0; i < 22050; ++i)
         in.samples.push_back(0.5 * std::sin(2 * M_PI * 441.0 * i / 22050));
     Sound out = convert(in, AudioFormat{44100, 8, 2});
-    EXPECT_EQ(out.frames(), 44100u);
-    EXPECT_EQ(out.format.channels, 2);
+    EXPECT_EQ(44100u, out.frames());
+    EXPECT_EQ(2, out.format.channels);
     // One period of 441 Hz at 44100 Hz is 100 frames; compare away from the edges.
     for (size_t i = 1000; i < 1100; ++i) {
         EXPECT_NEAR(out.samples[2 * i], 0.5 * std::sin(2 * M_PI * 441.0 * i / 44100), 0.01) << i;
@@ -216,6 +216,6 @@ TEST(AudioConvert, ResamplingKeepsDurationAndPitch) {
     }
     // WAV round trip.
     Sound back = decode_wav(encode_wav(in));
-    EXPECT_EQ(back.frames(), in.frames());
+    EXPECT_EQ(in.frames(), back.frames());
     EXPECT_NEAR(back.samples[100], in.samples[100], 1.0 / 16000);
 }

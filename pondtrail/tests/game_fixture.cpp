@@ -1,15 +1,10 @@
-#include "test_support.h"
-
-#include <unistd.h>
+#include "game_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "assets.h"
 #include "buttons.h"
-#include "platform/display.h"
 #include "system.h"
 
 void start_test_video() {
@@ -66,10 +61,22 @@ uint32_t screen_colour(uint8_t r, uint8_t g, uint8_t b) {
     return SDL_MapRGB(screen->format, r, g, b);
 }
 
-void clear_buttons() {
+void clear_button_flags() {
     for (uint8_t& flag : button_held)
         flag = 0;
     any_button = 0;
+}
+
+void hold_buttons(std::initializer_list<int> held, uint8_t any) {
+    for (uint8_t& flag : button_held)
+        flag = 0;
+    for (int b : held)
+        button_held[b] = 1;
+    any_button = any;
+}
+
+void clear_buttons() {
+    clear_button_flags();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
     }
@@ -109,12 +116,6 @@ int fake_flip(SDL_Surface*) {
     }
     return 0;
 }
-uint32_t sdl_ticks() {
-    return SDL_GetTicks();
-}
-void sdl_delay(uint32_t ms) {
-    SDL_Delay(ms);
-}
 }  // namespace
 
 void FakeSystem::install() {
@@ -124,12 +125,12 @@ void FakeSystem::install() {
     flip_time = 0;
     script.clear();
     work_per_frame = 0;
-    system_hooks = SystemHooks{fake_ticks, fake_delay, fake_flip};
+    system_hooks = SystemHooks{Clock{fake_ticks, fake_delay}, fake_flip};
     frame_timer.start();
 }
 
 void FakeSystem::uninstall() {
-    system_hooks = SystemHooks{sdl_ticks, sdl_delay, display_flip};
+    system_hooks = sdl_system_hooks();
 }
 
 void make_test_assets() {
@@ -148,6 +149,14 @@ void make_test_assets() {
     }
     font1 = make_font(8, 58, kFont1Blue);
     font2 = make_font(8, 58, kFont2Blue);
+    measure_pictures();
+}
+
+void use_test_picture_sizes() {
+    picture_sizes.player = PictureSize{16, 16};
+    picture_sizes.trail = PictureSize{8, 8};
+    picture_sizes.enemy = PictureSize{16, 16};
+    picture_sizes.button_height = 24;
 }
 
 void free_test_assets() {
@@ -164,38 +173,5 @@ void free_test_assets() {
         enemy_death_pic[i] = nullptr;
         player_death_pic[i] = nullptr;
     }
-}
-
-ScratchDirectory::ScratchDirectory() {
-    char buffer[4096];
-    if (getcwd(buffer, sizeof buffer) != nullptr)
-        old_ = buffer;
-    char pattern[] = "/tmp/pondtrail-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made == nullptr)
-        std::abort();
-    path_ = made;
-    if (chdir(path_.c_str()) != 0)
-        std::abort();
-}
-
-ScratchDirectory::~ScratchDirectory() {
-    if (chdir(old_.c_str()) != 0) {
-        // Nothing more to do: the next test starts from here.
-    }
-    std::remove((path_ + "/scores.dat").c_str());
-    rmdir(path_.c_str());
-}
-
-long file_size(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return -1;
-    return static_cast<long>(file.tellg());
-}
-
-std::vector<uint8_t> file_bytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file),
-                                std::istreambuf_iterator<char>());
+    picture_sizes = PictureSizes{};
 }

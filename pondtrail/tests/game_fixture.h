@@ -1,11 +1,12 @@
-// Shared helpers for the unit tests: a headless screen, small pictures made in memory, a fake
-// clock, scripted pad input and a scratch working directory.
+// pondtrail's own fixture helpers for its unit tests: a headless screen, small pictures made in
+// memory, a fake clock and flip, and scripted pad input. Folders and files come from the shared
+// test-support library (tests/support).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
+#include <initializer_list>
 #include <vector>
 
 // Starts SDL's video (the dummy driver under CTest) and sets `screen` to a 320 x 240 x 16 mode.
@@ -24,8 +25,12 @@ constexpr uint8_t kFont2Blue = 100;
 uint32_t screen_pixel(int x, int y);
 uint32_t screen_colour(uint8_t r, uint8_t g, uint8_t b);
 
-// Clears every button flag.
+// Clears every button flag and drops the pending SDL events.
 void clear_buttons();
+// Clears every button flag, without SDL: for logic tests.
+void clear_button_flags();
+// Sets exactly these buttons held, as the last poll would leave them, and any_button to `any`.
+void hold_buttons(std::initializer_list<int> held, uint8_t any = 1);
 // Queues a joystick 0 button event as the pad delivers it.
 void push_button(int button, bool pressed);
 
@@ -52,22 +57,11 @@ struct FakeSystem {
 
 // Every picture and font the game uses, as small pictures of known sizes and colours:
 // player 16x16, trail 8x8, enemy 16x16, buttons 96x24, title 100x40, back 320x240,
-// death pictures 4x4, fonts with cells of 8.
+// death pictures 4x4, fonts with cells of 8. Also measures them into picture_sizes, as
+// load_assets does.
 void make_test_assets();
+// Frees them and forgets their sizes.
 void free_test_assets();
 
-// Runs a test in a fresh empty directory and returns to the old one afterwards.
-class ScratchDirectory {
-public:
-    ScratchDirectory();
-    ~ScratchDirectory();
-    std::string path() const { return path_; }
-
-private:
-    std::string old_;
-    std::string path_;
-};
-
-// The file's size in bytes and its content.
-long file_size(const std::string& path);
-std::vector<uint8_t> file_bytes(const std::string& path);
+// The sizes of those pictures in picture_sizes, without any picture or screen: for logic tests.
+void use_test_picture_sizes();

@@ -1,0 +1,146 @@
+#include "assets.h"
+
+#include <SDL_image.h>
+
+#include "score_file.h"
+#include "system.h"
+#include "text.h"
+#include "timer.h"
+
+SDL_Surface* logo = nullptr;
+SDL_Surface* splash = nullptr;
+SDL_Surface* player_sprite = nullptr;
+SDL_Surface* enemy_sprites[kEnemyCount] = {};
+SDL_Surface* background = nullptr;
+Mix_Chunk* speech_countdown = nullptr;
+Mix_Chunk* speech_play = nullptr;
+Mix_Chunk* speech_scores = nullptr;
+Mix_Chunk* speech_credits = nullptr;
+Mix_Chunk* speech_quit = nullptr;
+Mix_Chunk* speech_gameover = nullptr;
+Mix_Music* music1 = nullptr;
+Mix_Music* music2 = nullptr;
+
+namespace {
+
+constexpr int kLogoSeconds = 3;
+constexpr int kSplashSeconds = 3;
+constexpr uint32_t kWaitSliceMs = 10;
+
+const char* const kEnemyFiles[kEnemyCount] = {
+    "quindo/e1sprite.png",
+    "quindo/e2sprite.png",
+    "quindo/e3sprite.png",
+    "quindo/e4sprite.png",
+};
+
+// Black screen, the picture whole at (0, 0), flip.
+void show_full_screen(SDL_Surface* picture) {
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    draw_whole(picture);
+    system_hooks.flip(screen);
+}
+
+template <typename T, typename Free>
+void release(T*& item, Free free_item) {
+    if (item != nullptr)
+        free_item(item);
+    item = nullptr;
+}
+
+}  // namespace
+
+SDL_Surface* load_picture_or_exit(const char* path) {
+    // FIX(quindo-unchecked-loads): guards against converting, drawing or measuring a picture
+    // that did not load.
+    SDL_Surface* loaded = IMG_Load(path);
+    if (loaded == nullptr)
+        exit_with_message(1, "quindo: cannot load %s\n", path);
+    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    if (converted == nullptr)
+        exit_with_message(1, "quindo: cannot convert %s to the screen's format\n", path);
+    return converted;
+}
+
+Mix_Chunk* load_sample_or_exit(const char* path) {
+    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    Mix_Chunk* sample = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    if (sample == nullptr)
+        exit_with_message(1, "quindo: cannot load %s\n", path);
+    return sample;
+}
+
+Mix_Music* load_music_or_exit(const char* path) {
+    Mix_Music* music = Mix_LoadMUS(path);
+    if (music == nullptr)
+        exit_with_message(1, "quindo: cannot load %s\n", path);
+    return music;
+}
+
+void wait_whole_seconds(int since, int seconds) {
+    // FIX(quindo-busy-wait): guards against a frozen window and a spinning core: the wait
+    // sleeps in slices and keeps SDL's events flowing, with the same end test on whole seconds.
+    while ((game_ticks() - since) / 1000 < seconds) {
+        SDL_PumpEvents();
+        game_clock.delay(kWaitSliceMs);
+    }
+}
+
+void load_assets() {
+    const int t0 = game_ticks();
+    logo = load_picture_or_exit("quindo/vapterinlogo.png");
+    show_full_screen(logo);
+    splash = load_picture_or_exit("quindo/splashscreen.png");
+    // The logo stays until 3 s after loading began, its own loading and the splash's included.
+    wait_whole_seconds(t0, kLogoSeconds);
+    const int t1 = game_ticks();
+    show_full_screen(splash);
+    wait_whole_seconds(t1, kSplashSeconds);
+    // The splash stays on the screen through the rest of the loading.
+    player_sprite = load_picture_or_exit("quindo/p1sprite.png");
+    for (int k = 0; k < kEnemyCount; ++k)
+        enemy_sprites[k] = load_picture_or_exit(kEnemyFiles[k]);
+    background = load_picture_or_exit("quindo/bg.png");
+    load_title_font(kTitleFontSize);
+    load_menu_font(kMenuFontSize);
+    load_hud_font(kHudFontSize);
+    load_small_font(kSmallFontSize);
+    speech_countdown = load_sample_or_exit("quindo/speech_countdown.wav");
+    speech_play = load_sample_or_exit("quindo/speech_play.wav");
+    speech_scores = load_sample_or_exit("quindo/speech_scores.wav");
+    speech_credits = load_sample_or_exit("quindo/speech_credits.wav");
+    speech_quit = load_sample_or_exit("quindo/speech_quit.wav");
+    speech_gameover = load_sample_or_exit("quindo/speech_gameover.wav");
+    music1 = load_music_or_exit("quindo/music1.ogg");
+    music2 = load_music_or_exit("quindo/music2.ogg");
+    load_scores();
+}
+
+void free_assets_for_quit() {
+    release(player_sprite, SDL_FreeSurface);
+    for (SDL_Surface*& enemy : enemy_sprites)
+        release(enemy, SDL_FreeSurface);
+    release(logo, SDL_FreeSurface);
+    release(splash, SDL_FreeSurface);
+    Mix_CloseAudio();
+    release(music1, Mix_FreeMusic);
+    release(music2, Mix_FreeMusic);
+    release(speech_countdown, Mix_FreeChunk);
+    release(speech_play, Mix_FreeChunk);
+    release(speech_scores, Mix_FreeChunk);
+    release(speech_credits, Mix_FreeChunk);
+    release(speech_quit, Mix_FreeChunk);
+    release(speech_gameover, Mix_FreeChunk);
+    close_fonts();
+}
+
+void play_speech(Mix_Chunk* sample) {
+    if (sample != nullptr)
+        Mix_PlayChannel(-1, sample, 0);
+}
+
+void play_music(Mix_Music* music) {
+    if (music != nullptr)
+        Mix_PlayMusic(music, -1);
+}

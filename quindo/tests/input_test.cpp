@@ -1,0 +1,182 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "input.h"
+#include "quindo_test_support.h"
+#include "system.h"
+
+namespace {
+
+class QuindoInput : public ::testing::Test {
+protected:
+    void SetUp() override { start_test_game(); }
+    void TearDown() override { stop_test_game(); }
+};
+
+enum class Source { key, pad, mouse };
+
+struct FlagCase {
+    const char* what;
+    Source source;
+    int number;
+    InputScreen where;
+    int key_index;    // the key_state flag it sets, or -1
+    int mouse_index;  // the mouse_state flag it sets, or -1
+    bool confirms;
+};
+
+void push(Source source, int number, bool down) {
+    if (source == Source::key)
+        push_key(static_cast<SDLKey>(number), down);
+    else if (source == Source::pad)
+        push_button(number, down);
+    else
+        push_mouse_button(number, down);
+}
+
+TEST_F(QuindoInput, EventsSetTheSharedFlagsAsEachScreenDoes) {
+    const FlagCase cases[] = {
+        {"Return is pad B", Source::key, SDLK_RETURN, InputScreen::play, 13, -1, true},
+        {"Backspace is START", Source::key, SDLK_BACKSPACE, InputScreen::play, 8, -1, true},
+        {"'d' is B", Source::key, SDLK_d, InputScreen::play, SDLK_d, -1, true},
+        {"'x' is START", Source::key, SDLK_x, InputScreen::play, SDLK_x, -1, true},
+        {"pad B", Source::pad, kPadB, InputScreen::play, kPadB, -1, true},
+        {"the stick", Source::pad, kPadStickPressed, InputScreen::wait, 18, -1, true},
+        {"pad up is no confirm", Source::pad, kPadUp, InputScreen::play, 0, -1, false},
+        {"mouse in play", Source::mouse, 1, InputScreen::play, -1, 1, true},
+        {"mouse on credits is up-left", Source::mouse, 1, InputScreen::leave, 1, -1, false},
+        {"mouse in the name entry", Source::mouse, 1, InputScreen::name_entry, -1, -1, false},
+        {"key beyond the array", Source::key, 400, InputScreen::play, -1, -1, false},
+    };
+    for (const FlagCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_input();
+        push(c.source, c.number, true);
+        EXPECT_TRUE(take_event(c.where).taken);
+        for (int i = 0; i < kInputFlagCount; ++i) {
+            EXPECT_EQ(i == c.key_index ? 1 : 0, key_state[i]) << "key flag " << i;
+            EXPECT_EQ(i == c.mouse_index ? 1 : 0, mouse_state[i]) << "mouse flag " << i;
+        }
+        EXPECT_EQ(c.confirms, confirm_held());
+        push(c.source, c.number, false);
+        take_event(c.where);
+        EXPECT_FALSE(confirm_held());
+    }
+}
+
+TEST_F(QuindoInput, AQuitEndsTheWaitOnlyButIsKeptEverywhereElse) {
+    const struct {
+        InputScreen where;
+        uint8_t quit_after;
+    } cases[] = {{InputScreen::wait, 0},
+                 {InputScreen::play, 1},
+                 {InputScreen::leave, 1},
+                 {InputScreen::name_entry, 1}};
+    for (const auto& c : cases) {
+        quit_requested = 0;
+        push_quit();
+        const TakenEvent taken = take_event(c.where);
+        EXPECT_TRUE(taken.quit);
+        EXPECT_EQ(c.quit_after, quit_requested);
+    }
+}
+
+TEST_F(QuindoInput, APointerMotionSticksUntilTheNextEvent) {
+    SDL_WarpMouse(50, 60);  // the dummy driver reports it as a motion, as X11 does
+    EXPECT_TRUE(take_event(InputScreen::play).taken);
+    EXPECT_TRUE(pointer_moved());
+    EXPECT_FALSE(take_event(InputScreen::play).taken);
+    EXPECT_TRUE(pointer_moved()) << "an empty poll keeps the motion";
+    push_key(SDLK_a, true);
+    take_event(InputScreen::play);
+    EXPECT_FALSE(pointer_moved());
+}
+
+TEST_F(QuindoInput, WaitButtonReturnsOnAConfirmAndClearsTheFlags) {
+    key_state[SDLK_UP] = 1;
+    push_key(SDLK_RETURN, true);
+    wait_button();
+    EXPECT_EQ(0, key_state[SDLK_RETURN]);
+    EXPECT_EQ(0, key_state[SDLK_UP]);
+}
+
+TEST_F(QuindoInput, WaitButtonPassesAtOnceWhenAConfirmIsStillHeld) {
+    mouse_state[kMouseLeft] = 1;
+    wait_button();
+    EXPECT_EQ(0, mouse_state[kMouseLeft]);
+}
+
+TEST_F(QuindoInput, WaitButtonDropsAQuitAndLeavesTheFlags) {
+    key_state[SDLK_UP] = 1;
+    push_quit();
+    wait_button();
+    EXPECT_EQ(0, quit_requested);
+    EXPECT_EQ(1, key_state[SDLK_UP]);
+}
+
+TEST_F(QuindoInput, WaitButtonSleepsWhileNothingComesAndTakesOneEventAPass) {
+    FakeClock::install();
+    int sleeps = 0;
+    FakeClock::on_delay = [&sleeps] {
+        if (++sleeps == 3) {
+            push_key(SDLK_UP, true);  // two events at once: one is taken per pass
+            push_key(SDLK_d, true);
+        }
+    };
+    wait_button();
+    EXPECT_EQ(3, sleeps) << "no sleep between the two queued events";
+    EXPECT_EQ(0, key_state[SDLK_d]);
+}
+
+TEST_F(QuindoInput, ChangeVolumeStepsTenLevelsAndAlwaysSetsTheMixer) {
+    const struct {
+        uint8_t level;
+        int8_t direction;
+        uint8_t level_after;
+        int volume;
+    } cases[] = {
+        {10, 1, 10, 128}, {10, 0, 9, 104}, {9, 1, 10, 128}, {2, 0, 1, 0},
+        {1, 0, 1, 0},     {1, 1, 2, 13},   {5, 1, 6, 65},   {6, 0, 5, 52},
+    };
+    for (const auto& c : cases) {
+        volume_level = c.level;
+        Mix_VolumeMusic(77);
+        key_state[SDLK_LEFT] = 1;
+        mouse_state[kMouseLeft] = 1;
+        change_volume(c.direction);
+        EXPECT_EQ(c.level_after, volume_level);
+        EXPECT_EQ(c.volume, Mix_VolumeMusic(-1));
+        EXPECT_EQ(0, key_state[SDLK_LEFT]) << "a volume change clears every flag";
+        EXPECT_EQ(0, mouse_state[kMouseLeft]);
+    }
+}
+
+TEST_F(QuindoInput, VolumeLevelsMapToTheMixerScale) {
+    const int expected[] = {0, 0, 13, 26, 39, 52, 65, 78, 91, 104, 128, 0};
+    for (int level = 0; level <= 11; ++level)
+        EXPECT_EQ(expected[level], volume_for_level(level)) << "level " << level;
+}
+
+TEST_F(QuindoInput, VolumeButtonsStopAHeldDirection) {
+    key_state[SDLK_RIGHT] = 1;
+    key_state[SDLK_c] = 1;
+    apply_volume_buttons();
+    EXPECT_EQ(9, volume_level);
+    EXPECT_EQ(0, key_state[SDLK_RIGHT]);
+}
+
+TEST(QuindoStartUp, AppliesNoVolumeAtStart) {
+    volume_level = kVolumeLevelCount;  // as at program start
+    ASSERT_TRUE(start_system());
+    EXPECT_EQ(10, volume_level);
+    EXPECT_EQ(MIX_MAX_VOLUME, Mix_VolumeMusic(-1));
+    EXPECT_EQ(MIX_MAX_VOLUME, Mix_Volume(0, -1));
+    EXPECT_STREQ("Quindo v0.1", window_caption);
+    EXPECT_EQ(320, screen->w);
+    EXPECT_EQ(16, screen->format->BitsPerPixel);
+    Mix_CloseAudio();
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_JOYSTICK | SDL_INIT_TIMER);
+}
+
+}  // namespace
