@@ -774,10 +774,12 @@ class GameSession:
     # -- the mouse ----------------------------------------------------------------------------
 
     def mouse_move(self, x, y):
-        """Puts the pointer at (x, y) of the program's window."""
+        """Puts the pointer at (x, y) of the game's screen: the middle of that pixel in a scaled
+        window."""
         if not self.window:
             self.wait_window()
-        self._xdotool("mousemove", "--window", self.window, str(x), str(y), "sleep",
+        wx, wy = x * self.scale + self.scale // 2, y * self.scale + self.scale // 2
+        self._xdotool("mousemove", "--window", self.window, str(wx), str(wy), "sleep",
                       f"{self.gap_ms / 1000:.3f}")
 
     def click(self, button=1, hold_ms=None):
