@@ -16,6 +16,8 @@ function(add_game name)
 
   add_executable(${name} ${dir}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_core)
+  # What ./play builds: the program, and its data where the game has any (assets/).
+  add_custom_target(play_${name} DEPENDS ${name})
 
   file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
   if(test_sources)

@@ -1,5 +1,6 @@
 #pragma once
-// The handheld's display on a desktop: a 320x240 window, refreshed at most 60 times a second.
+// The handheld's display on a desktop: a 320x240 window, refreshed at most 60 times a second,
+// whose close button a game can learn of.
 
 #include <SDL.h>
 
@@ -9,7 +10,8 @@
 
 // SDL_SetVideoMode without SDL_FULLSCREEN: on a desktop the whole handheld display is a window
 // (a full-screen 320x240 mode would switch the monitor's resolution). The game's own switch to
-// full screen (SDL_WM_ToggleFullScreen) still works.
+// full screen (SDL_WM_ToggleFullScreen) still works. Starts the watch for the window's close
+// button (see display_close_requested).
 SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags);
 
 // SDL_Flip, then a wait so that flips come no faster than the handheld's 60 Hz refresh.
@@ -18,3 +20,18 @@ int display_flip(SDL_Surface* screen);
 // Puts `clock` behind display_flip (SDL's tick count and SDL_Delay by default) and starts the
 // refresh count afresh.
 void display_set_clock(const Clock& clock);
+
+// True once the window's close button has been pressed: SDL's quit event (which SDL also makes
+// of Ctrl-C and SIGTERM where its own signal handlers are in place). The display watches for it
+// through SDL's event filter (platform/event_chain.h), so every game can learn it whatever its
+// loop reads: the quit event still reaches the queue of a game that reads events, and a game that
+// reads only button states asks here once a frame. The watch sees events as SDL pumps them
+// (SDL_PollEvent, SDL_WaitEvent, SDL_PumpEvents, pad_update).
+//
+// A game wires it to its own exit: wherever a loop or a wait ends on the game's quit (L and R, a
+// menu's EXIT), it also ends once this is true and takes the same way out, so the score file is
+// written or left as that exit leaves it and the console's menu is started as after any end.
+bool display_close_requested();
+
+// Stops the watch and forgets a request.
+void display_stop_close_watch();

@@ -91,6 +91,11 @@ bool PadKeyTranslator::key_event(SDLKey key, bool pressed, PadButtonEvents& out)
         button_event(entry->button, pressed, out);
         return true;
     }
+    if (entry->route == KeyRoute::chord) {
+        button_event(entry->button, pressed, out);
+        button_event(entry->chord_button, pressed, out);
+        return true;
+    }
     const PadButtonEvents stick =
         pressed ? stick_.press(entry->button) : stick_.release(entry->button);
     for (const PadButtonEvent& event : stick)

@@ -12,13 +12,15 @@
 #include "platform/pad_buttons.h"
 
 // How a key reaches the pad: a direct key presses its button; an arrow key holds one stick
-// direction, and the arrows held together decide which of the eight direction buttons is down.
-enum class KeyRoute : uint8_t { direct, arrow };
+// direction, and the arrows held together decide which of the eight direction buttons is down;
+// a chord key presses two buttons at once and releases them at once.
+enum class KeyRoute : uint8_t { direct, arrow, chord };
 
 struct PadKey {
     SDLKey key;
     uint8_t button;  // for an arrow: the straight direction it stands for (up, left, down, right)
     KeyRoute route;
+    uint8_t chord_button = 0;  // for a chord: the second button, pressed right after `button`
 };
 
 // The whole map. Keys not listed stay keyboard keys, and so do the keys a game names when it starts
@@ -47,6 +49,9 @@ inline constexpr std::array pad_key_map{
     PadKey{SDLK_y, kPadY, KeyRoute::direct},
     PadKey{SDLK_F7, kPadVolumeUp, KeyRoute::direct},
     PadKey{SDLK_F6, kPadVolumeDown, KeyRoute::direct},
+    // The games that quit on L and R together quit at once: both land in the same poll, which
+    // two keys pressed by hand a few milliseconds apart often miss.
+    PadKey{SDLK_ESCAPE, kPadL, KeyRoute::chord, kPadR},
 };
 
 // The map's entry for a key, or nullptr when the key is not part of the map.
@@ -61,7 +66,7 @@ struct PadButtonEvent {
 };
 
 // At most two button events come from one key event: the release of the old direction and the
-// press of the new one.
+// press of the new one, or the two buttons of a chord.
 struct PadButtonEvents {
     std::array<PadButtonEvent, 2> events{};
     std::size_t count = 0;

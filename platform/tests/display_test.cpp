@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/pad_standin.h"
+#include "sdl_events.h"
+
 namespace {
 
 // A clock that only moves when the display waits on it (or when a test says so).
@@ -23,6 +26,9 @@ protected:
     void SetUp() override { ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError(); }
     void TearDown() override {
         display_set_clock(sdl_clock());
+        display_stop_close_watch();
+        pad_standin_stop();
+        SDL_SetEventFilter(nullptr);
         SDL_Quit();
     }
 };
@@ -64,6 +70,78 @@ TEST_F(Display, WaitsOnSdlsClockByDefault) {
         display_flip(screen);
     // Six refresh periods at the least after the first flip.
     EXPECT_GE(SDL_GetTicks() - start, 100u);
+}
+
+// The window's close button: the game learns it from the display, and the quit event still
+// reaches its queue.
+TEST_F(Display, LearnsOfTheWindowsCloseButton) {
+    ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+    drain_queue();
+    EXPECT_FALSE(display_close_requested());
+    key(SDLK_a, true);
+    EXPECT_FALSE(display_close_requested());
+    close_window();
+    EXPECT_TRUE(display_close_requested());
+    EXPECT_EQ((Events{"key a", "quit"}), drain_queue());
+    // It stays requested: the game may act on it at its next frame.
+    EXPECT_TRUE(display_close_requested());
+    display_stop_close_watch();
+    EXPECT_FALSE(display_close_requested());
+    close_window();
+    EXPECT_FALSE(display_close_requested());
+}
+
+// A close that came before the display's watch began, still queued, counts.
+TEST_F(Display, CloseQueuedBeforeTheWindowCounts) {
+    close_window();
+    ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+    EXPECT_TRUE(display_close_requested());
+}
+
+// The display's watch and the pad's stand-in share SDL's one event filter, whichever starts
+// first, and each stops without taking the other with it.
+TEST_F(Display, CloseWatchAndPadStandinWorkTogetherInEitherOrder) {
+    for (bool display_first : {true, false}) {
+        SCOPED_TRACE(display_first ? "display first" : "pad first");
+        if (display_first) {
+            ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+        }
+        pad_standin_start();
+        if (!display_first) {
+            ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+        }
+        drain_queue();
+
+        key(SDLK_RETURN, true);
+        close_window();
+        EXPECT_TRUE(display_close_requested());
+        EXPECT_EQ((Events{"down 8", "quit"}), drain_queue());
+
+        display_stop_close_watch();
+        key(SDLK_RETURN, false);
+        close_window();
+        EXPECT_FALSE(display_close_requested());
+        EXPECT_EQ((Events{"up 8", "quit"}), drain_queue());
+
+        ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+        pad_standin_stop();
+        key(SDLK_RETURN, true);
+        close_window();
+        EXPECT_TRUE(display_close_requested());
+        EXPECT_EQ((Events{"key return", "quit"}), drain_queue());
+        display_stop_close_watch();
+        EXPECT_EQ(nullptr, SDL_GetEventFilter());
+    }
+}
+
+// SDL starts without a filter after SDL_Quit and SDL_Init; the next window watches again.
+TEST_F(Display, WatchesAgainAfterSdlRestarts) {
+    ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+    SDL_Quit();
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+    close_window();
+    EXPECT_TRUE(display_close_requested());
 }
 
 }  // namespace

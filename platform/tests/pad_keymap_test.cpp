@@ -74,6 +74,18 @@ const KeySequenceCase sequences[] = {
     {"F7_is_volume_up", {down(SDLK_F7), up(SDLK_F7)}, {pressed(16), released(16)}},
     {"F6_is_volume_down", {down(SDLK_F6), up(SDLK_F6)}, {pressed(17), released(17)}},
     {"keypad_5_is_stick_pressed", {down(SDLK_KP5), up(SDLK_KP5)}, {pressed(18), released(18)}},
+    {"Escape_is_L_and_R_together",
+     {down(SDLK_ESCAPE), up(SDLK_ESCAPE)},
+     {pressed(10), pressed(11), released(10), released(11)}},
+    {"Escape_repeat_presses_once",
+     {down(SDLK_ESCAPE), down(SDLK_ESCAPE), up(SDLK_ESCAPE)},
+     {pressed(10), pressed(11), released(10), released(11)}},
+    {"Escape_beside_a_held_q_leaves_L_to_q",
+     {down(SDLK_q), down(SDLK_ESCAPE), up(SDLK_ESCAPE), up(SDLK_q)},
+     {pressed(10), pressed(11), released(11), released(10)}},
+    {"w_released_while_Escape_holds_R",
+     {down(SDLK_ESCAPE), down(SDLK_w), up(SDLK_w), up(SDLK_ESCAPE)},
+     {pressed(10), pressed(11), released(10), released(11)}},
     {"keypad_8_is_up", {down(SDLK_KP8), up(SDLK_KP8)}, {pressed(0), released(0)}},
     {"keypad_7_is_up_left", {down(SDLK_KP7), up(SDLK_KP7)}, {pressed(1), released(1)}},
     {"keypad_4_is_left", {down(SDLK_KP4), up(SDLK_KP4)}, {pressed(2), released(2)}},
@@ -139,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(PadKeyTranslator, KeySequence, testing::ValuesIn(sequen
 
 TEST(PadKeyTranslator, LeavesKeysOutsideTheMapAlone) {
     PadKeyTranslator translator;
-    for (SDLKey key : {SDLK_f, SDLK_r, SDLK_z, SDLK_ESCAPE, SDLK_LSHIFT, SDLK_KP0, SDLK_F5}) {
+    for (SDLKey key : {SDLK_f, SDLK_r, SDLK_z, SDLK_TAB, SDLK_LSHIFT, SDLK_KP0, SDLK_F5}) {
         for (bool pressed : {true, false}) {
             PadButtonEvents events;
             EXPECT_FALSE(translator.key_event(key, pressed, events)) << "key " << int(key);

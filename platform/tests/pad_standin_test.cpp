@@ -1,61 +1,25 @@
 #include "platform/pad_standin.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/pad_buttons.h"
+#include "sdl_events.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
-
-// SDL's dummy video driver delivers no keyboard events, so the tests hand key events to the
-// installed filter the way SDL 1.2 does while it pumps events: the event is queued only when
-// the filter returns 1.
-void deliver(SDL_Event event) {
-    SDL_EventFilter filter = SDL_GetEventFilter();
-    if (filter == nullptr || filter(&event) != 0)
-        SDL_PushEvent(&event);
-}
-
-void key(SDLKey sym, bool pressed) {
-    SDL_Event event{};
-    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    deliver(event);
-}
-
-// The queue, drained, one word per event: "down 7", "up 0", "key f", "keyup f", "mouse".
-std::vector<std::string> drain_queue() {
-    std::vector<std::string> result;
-    SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
-        switch (event.type) {
-        case SDL_JOYBUTTONDOWN:
-        case SDL_JOYBUTTONUP:
-            EXPECT_EQ(0, event.jbutton.which);
-            EXPECT_EQ(event.type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED,
-                      event.jbutton.state);
-            result.push_back((event.type == SDL_JOYBUTTONDOWN ? "down " : "up ") +
-                             std::to_string(event.jbutton.button));
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            result.push_back((event.type == SDL_KEYDOWN ? "key " : "keyup ") +
-                             std::string(SDL_GetKeyName(event.key.keysym.sym)));
-            break;
-        default: result.push_back("type " + std::to_string(event.type)); break;
-        }
-    }
-    return result;
-}
-
-using Events = std::vector<std::string>;
 
 class PadStandin : public testing::Test {
 protected:
     void SetUp() override {
-        // Without the joystick subsystem SDL reports no joystick, so the keyboard stands in.
+        // Without the joystick subsystem SDL reports no joystick: the keyboard is the only pad.
         ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
         drain_queue();
     }
@@ -86,19 +50,35 @@ TEST_F(PadStandin, ReplacesMappedKeysByButtonEventsInOrder) {
               drain_queue());
 }
 
+// Escape stands for L and R together: both presses are queued by one key event, so they reach
+// the game in the same poll, and both releases likewise.
+TEST_F(PadStandin, EscapeQueuesLAndRTogether) {
+    pad_standin_start();
+    key(SDLK_ESCAPE, true);
+    EXPECT_EQ(1, pad_button_held(kPadL));
+    EXPECT_EQ(1, pad_button_held(kPadR));
+    EXPECT_EQ((Events{"down 10", "down 11"}), drain_queue());
+    key(SDLK_ESCAPE, false);
+    EXPECT_EQ(0, pad_button_held(kPadL));
+    EXPECT_EQ(0, pad_button_held(kPadR));
+    EXPECT_EQ((Events{"up 10", "up 11"}), drain_queue());
+}
+
 TEST_F(PadStandin, HeldButtonsFollowTheKeys) {
     pad_standin_start();
     key(SDLK_DOWN, true);
     key(SDLK_LEFT, true);
     key(SDLK_KP5, true);
-    for (int button = 0; button < 19; ++button) {
-        EXPECT_EQ(button == 3 || button == 18 ? 1 : 0, pad_button_held(button)) << button;
+    for (int button = 0; button < kPadButtonCount; ++button) {
+        EXPECT_EQ(button == kPadDownLeft || button == kPadStickPressed ? 1 : 0,
+                  pad_button_held(button))
+            << button;
     }
     key(SDLK_DOWN, false);
-    EXPECT_EQ(1, pad_button_held(2));
-    EXPECT_EQ(0, pad_button_held(3));
+    EXPECT_EQ(1, pad_button_held(kPadLeft));
+    EXPECT_EQ(0, pad_button_held(kPadDownLeft));
     EXPECT_EQ(0, pad_button_held(-1));
-    EXPECT_EQ(0, pad_button_held(19));
+    EXPECT_EQ(0, pad_button_held(kPadButtonCount));
 }
 
 // A game that reads the pad only as button states switches the button events off, as it would
@@ -110,8 +90,8 @@ TEST_F(PadStandin, IgnoredButtonEventsAreNotQueued) {
     key(SDLK_a, true);
     key(SDLK_UP, true);
     key(SDLK_RIGHT, true);
-    EXPECT_EQ(1, pad_button_held(12));
-    EXPECT_EQ(1, pad_button_held(7));
+    EXPECT_EQ(1, pad_button_held(kPadA));
+    EXPECT_EQ(1, pad_button_held(kPadUpRight));
     EXPECT_EQ(Events{}, drain_queue());
 }
 
@@ -139,7 +119,7 @@ TEST_F(PadStandin, TheGamesOwnKeysStayKeysEvenWhenMapped) {
     key(SDLK_b, true);
     key(SDLK_a, true);
     key(SDLK_b, false);
-    EXPECT_EQ(0, pad_button_held(13));
+    EXPECT_EQ(0, pad_button_held(kPadB));
     EXPECT_EQ((Events{"key b", "down 12", "keyup b"}), drain_queue());
 }
 
@@ -147,7 +127,7 @@ TEST_F(PadStandin, StartsOnce) {
     pad_standin_start();
     key(SDLK_b, true);
     pad_standin_start();
-    EXPECT_EQ(1, pad_button_held(13));
+    EXPECT_EQ(1, pad_button_held(kPadB));
     key(SDLK_b, false);
     EXPECT_EQ((Events{"down 13", "up 13"}), drain_queue());
 }
@@ -158,11 +138,101 @@ TEST_F(PadStandin, StopsAndStartsAfresh) {
     EXPECT_EQ(Events{"down 15"}, drain_queue());
     pad_standin_stop();
     EXPECT_EQ(nullptr, SDL_GetEventFilter());
-    EXPECT_EQ(0, pad_button_held(15));
+    EXPECT_EQ(0, pad_button_held(kPadY));
     key(SDLK_y, false);
     EXPECT_EQ(Events{"keyup y"}, drain_queue());
     pad_standin_start();
-    EXPECT_EQ(0, pad_button_held(15));
+    EXPECT_EQ(0, pad_button_held(kPadY));
+}
+
+// Keys pressed while the game was still starting, queued before the stand-in began, count as the
+// pad's: on the compatibility library they would otherwise reach the game as plain keys.
+TEST_F(PadStandin, KeysQueuedBeforeTheStartBecomeButtons) {
+    key(SDLK_SPACE, true);
+    key(SDLK_f, true);
+    pad_standin_start();
+    key(SDLK_SPACE, false);
+    EXPECT_EQ((Events{"down 9", "key f", "up 9"}), drain_queue());
+}
+
+// A joystick that SDL's Linux driver reads from a named pipe given in SDL_JOYSTICK_DEVICE: the
+// test writes the driver's button records into it. SDL cannot learn its button count from a
+// pipe and gives it two buttons, pad buttons 0 (up) and 1 (up-left).
+class PipeJoystick {
+public:
+    explicit PipeJoystick(const std::string& path) : path_(path) {
+        if (mkfifo(path.c_str(), 0600) == 0)
+            fd_ = open(path.c_str(), O_RDWR | O_NONBLOCK);  // a writer, so SDL's open never waits
+    }
+    ~PipeJoystick() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool ready() const { return fd_ >= 0; }
+    void button(uint8_t number, bool pressed) {
+        // The kernel's joystick record: time (ms), value, type (1: button), number.
+        unsigned char record[8] = {};
+        const int16_t value = pressed ? 1 : 0;
+        std::memcpy(record + 4, &value, sizeof value);
+        record[6] = 1;
+        record[7] = number;
+        ASSERT_EQ(static_cast<ssize_t>(sizeof record), write(fd_, record, sizeof record));
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+class PadStandinBesideAJoystick : public PadStandin {
+protected:
+    void SetUp() override {
+        PadStandin::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(joystick_.ready()) << "no named pipe at " << folder_.file("js0");
+        setenv("SDL_JOYSTICK_DEVICE", folder_.file("js0").c_str(), 1);
+        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_JOYSTICK)) << SDL_GetError();
+        unsetenv("SDL_JOYSTICK_DEVICE");
+        if (SDL_NumJoysticks() == 0 && on_compat_library())
+            GTEST_SKIP() << "SDL 2 takes no named pipe for a joystick";
+        ASSERT_LT(0, SDL_NumJoysticks());
+        ASSERT_NE(nullptr, SDL_JoystickOpen(0)) << SDL_GetError();
+    }
+
+    TempDir folder_;
+    PipeJoystick joystick_{folder_.file("js0")};
+};
+
+TEST_F(PadStandinBesideAJoystick, KeyboardAndJoystickBothDrivePadZero) {
+    pad_standin_start();
+    EXPECT_TRUE(pad_standin_active());
+    key(SDLK_a, true);
+    joystick_.button(kPadUpLeft, true);
+    pad_update();
+    key(SDLK_a, false);
+    joystick_.button(kPadUpLeft, false);
+    pad_update();
+    EXPECT_EQ((Events{"down 12", "down 1", "up 12", "up 1"}), drain_queue());
+}
+
+TEST_F(PadStandinBesideAJoystick, AButtonIsHeldWhileTheKeyOrTheJoystickHoldsIt) {
+    pad_standin_start();
+    joystick_.button(kPadUp, true);
+    pad_update();
+    EXPECT_EQ(1, pad_button_held(kPadUp));
+    key(SDLK_UP, true);
+    joystick_.button(kPadUp, false);
+    pad_update();
+    EXPECT_EQ(1, pad_button_held(kPadUp));
+    key(SDLK_UP, false);
+    EXPECT_EQ(0, pad_button_held(kPadUp));
+    // Buttons the joystick lacks are read from the keyboard alone, leaving no SDL error behind.
+    SDL_ClearError();
+    key(SDLK_y, true);
+    EXPECT_EQ(1, pad_button_held(kPadY));
+    EXPECT_EQ(0, pad_button_held(kPadX));
+    EXPECT_STREQ("", SDL_GetError());
 }
 
 }  // namespace

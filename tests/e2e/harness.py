@@ -18,10 +18,16 @@ A test script:
 Pad buttons are named as in PAD_BUTTON_NAMES (or given by number) and reach the program as
 keys of the keyboard stand-in's map (PAD_KEYMAP, the same map as platform/pad_keymap.h).
 Every process the session starts (the X server, the program) ends with the session.
+
+A session runs the program on the classic SDL 1.2 library or on the SDL 1.2 compatibility
+library over SDL 2 ("compat", in a window scaled 3 times); E2E_LIBRARY chooses for every session
+of a test that does not say (add_e2e_test's BOTH_LIBRARIES runs a test once with each).
+Screenshots are always of the game's own 320x240 picture, whatever the window's scale.
 """
 
 import ctypes
 import fcntl
+import glob
 import os
 import re
 import select
@@ -113,6 +119,12 @@ def button_number(button):
     if button in PAD_BUTTON_NAMES:
         return PAD_BUTTON_NAMES.index(button)
     raise ValueError(f"no pad button {button!r}; buttons: {', '.join(PAD_BUTTON_NAMES)}")
+
+
+# Keys that press two buttons at once: Escape is L and R together, the games' quit chord.
+PAD_CHORD_KEYS = (
+    ("Escape", (10, 11)),
+)
 
 
 def button_key(button):
@@ -212,6 +224,64 @@ def colour_near(actual, expected, tolerance=8):
 
 
 # ---------------------------------------------------------------------------------------------
+# The two SDL 1.2 libraries.
+
+LIBRARIES = ("classic", "compat")
+# The window scale of a session on the compatibility library, as ./play picks on a 1080p screen.
+COMPAT_SCALE = 3
+
+
+def compat_library_dir():
+    """The folder of Debian's libsdl1.2-compat (libSDL-1.2.so.0 on top of SDL 2), which sits
+    beside the classic library without replacing it."""
+    for folder in sorted(glob.glob("/usr/lib/*/sdl12-compat")):
+        if os.path.exists(os.path.join(folder, "libSDL-1.2.so.0")):
+            return folder
+    raise E2EFailure("libsdl1.2-compat is not installed (scripts/install-deps installs it)")
+
+
+def library_env(library, scale):
+    """The environment that runs a program on `library` with its window scaled `scale` times
+    (the compatibility library only; the classic one always shows 320x240): the one that
+    scripts/start-game, and so ./play, gives the games."""
+    if library == "classic":
+        if scale != 1:
+            raise ValueError("the classic library does not scale its window")
+        return {}
+    if library == "compat":
+        folder = compat_library_dir()
+        path = os.environ.get("LD_LIBRARY_PATH")
+        return {"LD_LIBRARY_PATH": folder + (":" + path if path else ""),
+                "SDL12COMPAT_WINDOW_SCALING": str(scale),
+                "SDL12COMPAT_SCALE_METHOD": "nearest",
+                "SDL12COMPAT_USE_GAME_CONTROLLERS": "0",
+                "SDL12COMPAT_SYNC_TO_VBLANK": "0"}
+    raise ValueError(f"library must be one of {LIBRARIES}, not {library!r}")
+
+
+def downscale(image, scale):
+    """The picture behind a window scaled `scale` times with nearest-pixel scaling: the centre
+    pixel of each scale x scale block."""
+    if scale == 1:
+        return image
+    if image.width % scale or image.height % scale:
+        raise E2EFailure(f"the window is {image.width}x{image.height}, not a multiple of "
+                         f"its scale {scale}")
+    width, height = image.width // scale, image.height // scale
+    stride = image.width * 3
+    step = 3 * scale
+    offset = (scale // 2) * 3
+    rows = []
+    for y in range(height):
+        source = image.data[(y * scale + scale // 2) * stride:(y * scale + scale // 2 + 1) * stride]
+        row = bytearray(width * 3)
+        for channel in range(3):
+            row[channel::3] = source[offset + channel::step][:width]
+        rows.append(bytes(row))
+    return Image(width, height, b"".join(rows))
+
+
+# ---------------------------------------------------------------------------------------------
 # System-call trace of the program (chdir and execve).
 
 _TRACE_LINE = re.compile(r"^(\d+)\s+(\w+)\((.*)\)\s+=\s+(-?\d+|\?)(?:\s+(\w+))?")
@@ -292,6 +362,47 @@ def _stop_process(process, grace=3.0):
             return
         except subprocess.TimeoutExpired:
             continue
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("client", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def _send_close_request(display_name, window):
+    """Sends `window` on X display `display_name` a WM_PROTOCOLS client message with
+    WM_DELETE_WINDOW, through Xlib (xdotool can only destroy a window or kill its client)."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(_XEvent)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise E2EFailure(f"cannot open X display {display_name}")
+    try:
+        event = _XEvent()
+        event.client.type = 33  # ClientMessage
+        event.client.window = window
+        event.client.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.client.format = 32
+        event.client.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.client.data[1] = 0  # CurrentTime
+        if not xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+            raise E2EFailure(f"the close request to window {window} was not sent")
+        xlib.XFlush(display)
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 class XServer:
@@ -383,13 +494,19 @@ class GameSession:
         E2E_BINARY and E2E_RUNDIR, set by add_e2e_test). A missing rundir starts empty.
     audio: "dummy" (no sound), or "disk": SDL writes the sound to `audio_file`.
     exec_trace: run the program under strace, tracing chdir and execve; see `trace()`.
+    library: "classic" or "compat" (default: the environment's E2E_LIBRARY, else "classic").
+    scale: the window's scale on the compatibility library (default COMPAT_SCALE); pictures
+        (`pixels`) are taken back to one pixel per pixel of the game's screen.
+    args: arguments given to the program. screen: the X server's screen ("WxHxD"; default
+        640x480x24, or large enough for the scaled window).
     hold_ms, gap_ms: how long `press` holds a key, and the pause after each release (long
         enough for programs that read the pad once a frame, and for SDL to tell a release and
         the next press of the same key from a key repeat).
     """
 
     def __init__(self, binary=None, rundir=None, audio="dummy", exec_trace=False, env=None,
-                 hold_ms=100, gap_ms=60, name=None):
+                 hold_ms=100, gap_ms=60, name=None, library=None, scale=None, args=(),
+                 screen=None):
         self.binary = Path(binary or os.environ["E2E_BINARY"]).resolve()
         source = rundir or os.environ.get("E2E_RUNDIR")
         self.source_rundir = Path(source).resolve() if source else None
@@ -399,6 +516,12 @@ class GameSession:
         self.hold_ms = hold_ms
         self.gap_ms = gap_ms
         self.name = name or self.binary.name
+        self.library = library or os.environ.get("E2E_LIBRARY") or "classic"
+        if self.library not in LIBRARIES:
+            raise ValueError(f"library must be one of {LIBRARIES}, not {self.library!r}")
+        self.scale = scale or (COMPAT_SCALE if self.library == "compat" else 1)
+        self.args = [str(a) for a in args]
+        self.screen = screen or (f"{max(640, 320 * self.scale)}x{max(480, 240 * self.scale)}x24")
         self.session_dir = None
         self.workdir = None
         self.audio_file = None
@@ -431,10 +554,11 @@ class GameSession:
             shutil.copytree(self.source_rundir, self.workdir, symlinks=True)
         else:
             self.workdir.mkdir()
-        self.xserver = XServer(self.session_dir)
+        self.xserver = XServer(self.session_dir, screen=self.screen)
 
         env = dict(os.environ)
         env.update(DISPLAY=self.xserver.display, SDL_VIDEODRIVER="x11")
+        env.update(library_env(self.library, self.scale))
         if self.audio == "disk":
             self.audio_file = self.session_dir / "audio.raw"
             env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(self.audio_file),
@@ -446,7 +570,7 @@ class GameSession:
         env.update(self.extra_env)
         self.env = env
 
-        command = [str(self.binary)]
+        command = [str(self.binary)] + self.args
         if self.exec_trace:
             self.trace_file = self.session_dir / "exec-trace.txt"
             command = ["strace", "-f", "-qq", "-s", "4096", "-e", "trace=chdir,execve",
@@ -638,13 +762,24 @@ class GameSession:
     def key_up(self, keysym):
         self._keys(("up", keysym), ("sleep", self.gap_ms))
 
+    # -- the window ---------------------------------------------------------------------------
+
+    def close_window(self):
+        """Presses the window's close button: sends the program the window manager's request to
+        close (WM_DELETE_WINDOW), as a desktop's window manager does."""
+        if not self.window:
+            self.wait_window()
+        _send_close_request(self.xserver.display, int(self.window))
+
     # -- the mouse ----------------------------------------------------------------------------
 
     def mouse_move(self, x, y):
-        """Puts the pointer at (x, y) of the program's window."""
+        """Puts the pointer at (x, y) of the game's screen: the middle of that pixel in a scaled
+        window."""
         if not self.window:
             self.wait_window()
-        self._xdotool("mousemove", "--window", self.window, str(x), str(y), "sleep",
+        wx, wy = x * self.scale + self.scale // 2, y * self.scale + self.scale // 2
+        self._xdotool("mousemove", "--window", self.window, str(wx), str(wy), "sleep",
                       f"{self.gap_ms / 1000:.3f}")
 
     def click(self, button=1, hold_ms=None):
@@ -655,8 +790,8 @@ class GameSession:
 
     # -- the screen ---------------------------------------------------------------------------
 
-    def pixels(self):
-        """A fresh picture of the program's window."""
+    def window_pixels(self):
+        """A fresh picture of the program's window as it is on the X screen (scaled)."""
         if not self.window:
             self.wait_window()
         result = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"],
@@ -664,6 +799,21 @@ class GameSession:
         if result.returncode != 0 or not result.stdout:
             raise E2EFailure(f"screenshot failed: {result.stderr.decode(errors='replace')}")
         return Image.from_ppm(result.stdout)
+
+    def pixels(self):
+        """A fresh picture of the game's screen: the window taken back to its unscaled size."""
+        return downscale(self.window_pixels(), self.scale)
+
+    def window_size(self):
+        """The window's width and height on the X screen."""
+        if not self.window:
+            self.wait_window()
+        result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.window],
+                                env=self.env, capture_output=True, text=True, timeout=10)
+        fields = dict(line.split("=", 1) for line in result.stdout.split() if "=" in line)
+        if result.returncode != 0 or "WIDTH" not in fields:
+            raise E2EFailure(f"no geometry of window {self.window}: {result.stderr.strip()}")
+        return int(fields["WIDTH"]), int(fields["HEIGHT"])
 
     def screenshot(self, path):
         """Saves a picture of the window as PNG and returns it."""

@@ -61,6 +61,19 @@ def test_pictures():
     check(not half.is_mostly_black(), "half grey counts as black")
     check(half.crop(0, 5, 10, 5).pixel(0, 0) == (128, 128, 128), "crop")
 
+    # A window scaled 2 times, taken back: the centre pixel of each 2x2 block.
+    wide = Image(6, 4, bytes(range(72)))
+    small = harness.downscale(wide, 2)
+    check((small.width, small.height) == (3, 2), "downscaled size")
+    check(small.pixel(0, 0) == wide.pixel(1, 1) and small.pixel(2, 1) == wide.pixel(5, 3),
+          f"downscaled pixels: {small.pixels()}")
+    check(harness.downscale(wide, 1) is wide, "scale 1 is the picture itself")
+    try:
+        harness.downscale(wide, 4)
+        raise E2EFailure("a 6x4 window was taken for a window scaled 4 times")
+    except E2EFailure as failure:
+        check("not a multiple" in str(failure), f"wrong failure: {failure}")
+
     with tempfile.TemporaryDirectory() as directory:
         path = Path(directory) / "picture.png"
         picture = Image(4, 3, bytes((i * 7) % 256 for i in range(36)))

@@ -8,11 +8,18 @@
 //
 // "events.log" gets one line per event: "down N", "up N", "key NAME", "keyup NAME". START ends
 // the program: "events.log" is closed and the console's menu program started; when that fails,
-// a line goes to standard error and the exit status is 3.
+// a line goes to standard error and the exit status is 3. The window's close button ends it the
+// same way, after a line "close", as a game wires display_close_requested to its own exit.
+//
+// The first argument, if any, is the screen's bits per pixel (32 without one). An 8-bit screen
+// has a palette of 6 x 6 x 6 colours (levels 0, 51, ..., 255) and is shown tinted red while X is
+// held, as gribbleton tints its play screen: green and blue at a quarter, in the displayed
+// (physical) palette only, so drawing keeps mapping colours through the logical one.
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/console_menu.h"
 #include "platform/display.h"
@@ -44,6 +51,22 @@ void fill(SDL_Surface* screen, int x, int y, int w, int h, Colour colour) {
                             static_cast<Uint8>(colour.g), static_cast<Uint8>(colour.b)));
 }
 
+// The 6 x 6 x 6 colour cube, plain or tinted red; the entries after it stay black.
+void set_cube_palette(SDL_Surface* screen, bool tinted, int which) {
+    constexpr int levels = 6;
+    constexpr int step = 51;
+    SDL_Color colours[256] = {};
+    for (int i = 0; i < levels * levels * levels; ++i) {
+        const int r = i / (levels * levels) * step;
+        const int g = i / levels % levels * step;
+        const int b = i % levels * step;
+        colours[i].r = static_cast<Uint8>(r);
+        colours[i].g = static_cast<Uint8>(tinted ? g >> 2 : g);
+        colours[i].b = static_cast<Uint8>(tinted ? b >> 2 : b);
+    }
+    SDL_SetPalette(screen, which, colours, 0, 256);
+}
+
 Colour button_colour(int button) {
     return {10 * button, 255 - 10 * button, 100};
 }
@@ -61,7 +84,8 @@ void draw(SDL_Surface* screen, Colour background, int last_button) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int bpp = argc > 1 ? std::atoi(argv[1]) : 32;
     Colour background{};
     if (!read_background(background)) {
         std::fprintf(stderr, "demo: cannot read background.txt\n");
@@ -72,11 +96,14 @@ int main() {
         return 1;
     }
     // Asked for full screen as the handheld games do; the desktop gives a window.
-    SDL_Surface* screen = display_set_video_mode(320, 240, 32, SDL_FULLSCREEN);
+    const Uint32 palette_flag = bpp == 8 ? SDL_HWPALETTE : 0;
+    SDL_Surface* screen = display_set_video_mode(320, 240, bpp, SDL_FULLSCREEN | palette_flag);
     if (screen == nullptr) {
         std::fprintf(stderr, "demo: SDL_SetVideoMode: %s\n", SDL_GetError());
         return 1;
     }
+    if (bpp == 8)
+        set_cube_palette(screen, false, SDL_LOGPAL | SDL_PHYSPAL);
     SDL_JoystickOpen(0);
     pad_standin_start();
     FILE* log = std::fopen("events.log", "w");
@@ -86,21 +113,18 @@ int main() {
     }
 
     int last_button = -1;
+    bool tinted = false;
     bool running = true;
-    bool started = false;
     while (running) {
         pad_update();
         SDL_Event event;
         while (running && SDL_PollEvent(&event)) {
             switch (event.type) {
-            case SDL_QUIT: running = false; break;
             case SDL_JOYBUTTONDOWN:
                 std::fprintf(log, "down %d\n", event.jbutton.button);
                 last_button = event.jbutton.button;
-                if (event.jbutton.button == kPadStart) {
-                    started = true;
+                if (event.jbutton.button == kPadStart)
                     running = false;
-                }
                 break;
             case SDL_JOYBUTTONUP: std::fprintf(log, "up %d\n", event.jbutton.button); break;
             case SDL_KEYDOWN:
@@ -113,13 +137,19 @@ int main() {
             }
             std::fflush(log);
         }
+        if (running && display_close_requested()) {
+            std::fprintf(log, "close\n");
+            running = false;
+        }
+        if (bpp == 8 && tinted != (pad_button_held(kPadX) != 0)) {
+            tinted = !tinted;
+            set_cube_palette(screen, tinted, SDL_PHYSPAL);
+        }
         draw(screen, background, last_button);
         display_flip(screen);
     }
     std::fclose(log);
     SDL_Quit();
-    if (!started)
-        return 0;
     run_console_menu();  // returns only when the menu program cannot be started
     std::fprintf(stderr, "demo: cannot start the console menu\n");
     return menu_failed_status;

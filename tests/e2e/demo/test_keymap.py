@@ -1,8 +1,9 @@
 """Every key of the harness's map reaches the demo as the pad button of the stand-in's map,
-the stick makes diagonals of two arrows, and keys outside the map stay keys."""
+Escape as L and R together, the stick makes diagonals of two arrows, and keys outside the map
+stay keys."""
 
 from demo_log import EventLog
-from harness import PAD_BUTTON_NAMES, PAD_KEYMAP, GameSession, check, run
+from harness import PAD_BUTTON_NAMES, PAD_CHORD_KEYS, PAD_KEYMAP, GameSession, check, run
 
 
 def test():
@@ -16,6 +17,12 @@ def test():
                 continue  # START ends the demo; it comes last
             game.key(keysym)
             log.expect([f"down {button}", f"up {button}"], f"key {keysym}")
+
+        # Escape presses L and R together and releases them together.
+        for keysym, (first, second) in PAD_CHORD_KEYS:
+            game.key(keysym)
+            log.expect([f"down {first}", f"down {second}", f"up {first}", f"up {second}"],
+                       f"key {keysym}")
 
         # Keys that games read themselves pass through.
         game.key("f")

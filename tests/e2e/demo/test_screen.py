@@ -1,4 +1,5 @@
-"""The demo's window, its colours, and the pad buttons it draws."""
+"""The demo's window, its colours, and the pad buttons it draws; its colours on a 16-bit and a
+24-bit screen too, and on an 8-bit screen the tint of its displayed palette."""
 
 import os
 from pathlib import Path
@@ -61,6 +62,35 @@ def test():
         game.press("start")
         status, _ = game.wait_exit()
         check(status == 3, f"exit status {status}, expected 3")
+
+    # The other depths the games use: 16 bits keep 5 or 6 bits of each colour.
+    for bpp in (16, 24):
+        with GameSession(args=[str(bpp)]) as game:
+            game.wait_window()
+            image = game.wait_screen(lambda image: colour_near(image.pixel(10, 10), RED),
+                                     message=f"the demo never drew its red corner at {bpp} bits")
+            check(colour_near(image.pixel(160, 119), BLUE) and colour_near(image.pixel(159, 120), BLUE),
+                  f"the red quarter ends in the wrong place at {bpp} bits")
+            game.press("a")
+            game.wait_for(lambda: colour_near(game.pixel(10, 230), button_colour(12)),
+                          message=f"pressing A did not colour the bottom strip at {bpp} bits")
+
+    # 8 bits: X held tints the displayed palette (green and blue at a quarter); what is drawn
+    # meanwhile still maps through the untinted colours, and the tint goes with X.
+    with GameSession(args=["8"]) as game:
+        game.wait_window()
+        game.wait_screen(lambda image: image.pixel(10, 10) == RED and image.pixel(300, 100) == BLUE,
+                         message="the demo never drew red on blue at 8 bits")
+        game.hold("x")
+        tinted = game.wait_screen(lambda image: image.pixel(300, 100) == (0, 0, 63),
+                                  message="holding X did not tint the blue background")
+        check(tinted.pixel(10, 10) == RED, f"red is {tinted.pixel(10, 10)} under the red tint")
+        check(tinted.pixel(10, 230) == (153, 25, 25),
+              f"the strip of X (palette colour 153 102 102) is {tinted.pixel(10, 230)} tinted")
+        game.release("x")
+        game.wait_screen(lambda image: image.pixel(300, 100) == BLUE and
+                         image.pixel(10, 230) == (153, 102, 102),
+                         message="the tint stayed after X was released")
 
     original = Path(os.environ["E2E_RUNDIR"])
     check(not (original / "events.log").exists(),
