@@ -48,13 +48,18 @@ void name_entry_edit(NameEdit edit) {
     }
 }
 
+void format_name_entry_numbers(char* out, size_t size) {
+    // KEPT(corvanta-name-entry-score-before-deduction): the entry shows the score before the
+    // game-over deduction, while the table gets the score after it.
+    std::snprintf(out, size, "%3d %3d %4d", current_entry.kills, current_entry.score,
+                  current_entry.frames);
+}
+
 int enter_name_step(SDL_Surface* target) {
     char line[40];
     std::snprintf(line, sizeof line, "%-9s", current_entry.name);
     draw_text(target, 12, 152, line, name_cursor, kFontTable);
-    // The score before the deduction.
-    std::snprintf(line, sizeof line, "%3d %3d %4d", current_entry.kills, current_entry.score,
-                  current_entry.frames);
+    format_name_entry_numbers(line, sizeof line);
     draw_text(target, 91, 152, line, -1, kFontTable);
     draw_text(target, 44, 190, "JOYSTICK EDITS", -1, kFontMessage);
     draw_text(target, 34, 206, "A TO SAVE AND EXIT", -1, kFontMessage);

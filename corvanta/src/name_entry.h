@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <cstddef>
 #include <cstdint>
 
 // The last character the cursor reaches.
@@ -12,6 +13,9 @@ enum class NameEdit { letter_up, letter_down, cursor_left, cursor_right };
 // anything else "A"; down the other way round. Left and right move the cursor (0 to 8) and blank
 // the character it arrives at.
 void name_entry_edit(NameEdit edit);
+
+// The numbers of the name entry, "%3d %3d %4d": current_entry's kills, score and frames.
+void format_name_entry_numbers(char* out, size_t size);
 
 // One frame of the name entry: the name, the numbers and the two help lines, flipped; then at most
 // one event. Returns 0 to go on, 1 when A saved the entry, -1 when the player asked to quit.
