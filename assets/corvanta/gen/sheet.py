@@ -31,16 +31,18 @@ class Def:
 def predator_def(d):
     heading = PREDATOR_HEADINGS[d]
     names = ["sideways", "diagonal up", "up", "diagonal down", "down"]
+    # The catching box is the jaws: a predator eats what its mouth reaches. The game mirrors the
+    # box of a sprite it draws mirrored.
     if heading == 0:
-        w, h, origin, box = 40, 20, (0, 0, 40, 0), (6, 7, 30, 9)
+        w, h, origin, box = 40, 20, (0, 0, 40, 0), (31, 7, 8, 7)
     elif abs(heading) == 90:
         w, h = 20, 40
         origin = (160 if heading < 0 else 240, 0, 20, 0)
-        box = (6, 5, 9, 30)
+        box = (6, 1, 8, 8) if heading < 0 else (6, 31, 8, 8)
     else:
         w, h = 32, 32
         origin = (0 if heading < 0 else 128, 40, 32, 0)
-        box = (8, 8, 16, 16)
+        box = (22, 2, 8, 8) if heading < 0 else (22, 22, 8, 8)
     return Def("predator_%d" % d, w, h, origin, FRAMES, 3, box,
                lambda k, hd=heading, w=w, h=h: render(creatures.shark(k), w, h, hd, creatures.SHARK),
                "predator " + names[d])
