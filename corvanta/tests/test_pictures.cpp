@@ -90,8 +90,14 @@ TEST_F(PictureTest, TheFontAndSheetTakeTheKeyColourAndAReloadReplacesTheFont) {
     font_load();
     ASSERT_NE(nullptr, font_surface);
     EXPECT_TRUE(font_surface->flags & SDL_SRCCOLORKEY);
+    // The reload frees the picture it replaces: the test holds a reference of its own to see it.
+    SDL_Surface* old = font_surface;
+    ++old->refcount;
     font_reload();
     ASSERT_NE(nullptr, font_surface);
+    EXPECT_NE(old, font_surface);
+    EXPECT_EQ(1, old->refcount);
+    SDL_FreeSurface(old);
     EXPECT_TRUE(font_surface->flags & SDL_SRCCOLORKEY);
     // When the picture has gone, a reload keeps the font it had.
     std::remove("bmp/alpha.bmp");

@@ -2,8 +2,9 @@
 // SDL's queue) and reports each run. It runs the game's own frame loop, game over and name entry,
 // with a clock that moves only when the game waits, so a run takes no longer than its work.
 //
-// Usage: corvanta_bot DATA_DIR [RUNS]. Exit status 0 when at least one run entered the top ten
-// and at least one was lost to the predators below it.
+// Usage: corvanta_bot DATA_DIR [RUNS [SHOTS_DIR]]. Exit status 0 when at least one run entered
+// the top ten and at least one was lost to the predators below it. With SHOTS_DIR the screen of
+// the first run is saved there as BMP pictures: in play, at game over and in the name entry.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <unistd.h>
@@ -46,7 +47,13 @@ struct BotState {
     int name_step = 0;
     std::vector<int> name_presses;
     BotPlayer* player = nullptr;
+    std::string shots;  // where to save pictures of the screen, or empty
 } bot;
+
+void save_shot(const char* name) {
+    if (!bot.shots.empty())
+        SDL_SaveBMP(screen, (bot.shots + "/" + name + ".bmp").c_str());
+}
 
 // The presses that type `name` from a blank first character, then A to save: up from a blank
 // gives A, down gives Z; right moves on and blanks the next character.
@@ -94,12 +101,15 @@ void hand() {
         }
         break;
     case Phase::play:
+        if (frame_counter == 300)
+            save_shot("play");
         for (const PadAction& a : bot.player->play_frame())
             push(a.button, a.pressed);
         break;
     case Phase::game_over:
         // After the game-over pause: START, on to the closing sequence.
         if (!bot.pressed && bot.now - bot.phase_start > 1100) {
+            save_shot("game_over");
             tap(kPadStart);
             bot.pressed = true;
         }
@@ -108,6 +118,8 @@ void hand() {
         // One button every 20 ms: the entry takes one event per frame.
         if (bot.now - bot.phase_start > 20u * static_cast<uint32_t>(bot.name_step + 1) &&
             bot.name_step < static_cast<int>(bot.name_presses.size())) {
+            if (bot.name_step + 1 == static_cast<int>(bot.name_presses.size()))
+                save_shot("name_entry");
             tap(bot.name_presses[bot.name_step++]);
         }
         break;
@@ -176,6 +188,8 @@ RunResult play_once(unsigned seed, int frame_limit) {
         enter_phase(Phase::name_entry);
         bot.name_presses = presses_for("BOT");
         result.top_ten = enter_name(screen) == 1 && std::strcmp(score_table[0].name, "BOT") == 0;
+        show_scores(screen);
+        save_shot("top_ten");
     }
     return result;
 }
@@ -188,6 +202,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = argc > 2 ? std::atoi(argv[2]) : 12;
+    if (argc > 3)
+        bot.shots = fs::absolute(argv[3]).string();
     // The bot plays in a copy of the data, so the real table of best results is never touched.
     const fs::path work = fs::temp_directory_path() / ("corvanta-bot-" + std::to_string(getpid()));
     fs::remove_all(work);
@@ -217,6 +233,7 @@ int main(int argc, char** argv) {
                     res.saves_made, res.kills, res.final_score, res.ending,
                     res.top_ten ? "yes" : "no");
         std::fflush(stdout);
+        bot.shots.clear();  // pictures of the first run only
         top_ten += res.top_ten ? 1 : 0;
         lost += (!res.top_ten && std::strcmp(res.ending, "ended by the bot") != 0) ? 1 : 0;
         best = res.final_score > best ? res.final_score : best;
