@@ -1,0 +1,64 @@
+#include "picture_variants.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+SDL_Surface* load_picture_or_exit(const char* path) {
+    SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
+    if (picture == nullptr) {
+        std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
+        std::exit(0);
+    }
+    return picture;
+}
+
+void set_game_colour_key(SDL_Surface* picture) {
+    SDL_SetColorKey(picture, SDL_SRCCOLORKEY,
+                    SDL_MapRGB(picture->format, kKeyRed, kKeyGreen, kKeyBlue));
+}
+
+void show_picture(SDL_Surface* target, const char* path) {
+    SDL_Surface* picture = load_picture_or_exit(path);
+    SDL_Palette* palette = picture->format->palette;
+    if (palette != nullptr && target->format->palette != nullptr)
+        SDL_SetColors(target, palette->colors, 0, palette->ncolors);
+    if (SDL_BlitSurface(picture, nullptr, target, nullptr) < 0)
+        std::fprintf(stderr, "BlitSurface error: %s\n", SDL_GetError());
+    SDL_UpdateRect(target, 0, 0, 0, 0);
+    SDL_FreeSurface(picture);
+}
+
+int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
+                 const SDL_Rect* target_rect) {
+    const int width = source_rect->w;
+    int result = 0;
+    for (int k = width - 1; k >= 0; --k) {
+        SDL_Rect column;
+        column.x = static_cast<Sint16>(source_rect->x + k);
+        column.y = source_rect->y;
+        column.w = 1;
+        column.h = source_rect->h;
+        SDL_Rect destination;
+        destination.x = static_cast<Sint16>(target_rect->x + width - 1 - k);
+        destination.y = target_rect->y;
+        destination.w = 0;
+        destination.h = 0;
+        result = SDL_BlitSurface(source, &column, target, &destination);
+        if (result != 0)
+            break;
+    }
+    return result;
+}
+
+int point_inside(int16_t x, int16_t y, const CornerRect& rect) {
+    return point_in_rect(x, y, rect);
+}
+
+CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    CornerRect r;
+    r.x = static_cast<Sint16>(x1);
+    r.y = static_cast<Sint16>(y1);
+    r.w = static_cast<Uint16>(x2);
+    r.h = static_cast<Uint16>(y2);
+    return r;
+}

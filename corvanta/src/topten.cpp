@@ -1,0 +1,225 @@
+#include "topten.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "font.h"
+#include "game_state.h"
+#include "picture_variants.h"
+#include "wrap16.h"
+
+namespace {
+
+const char kScoreFile[] = "topten";
+const char kScoreFileNew[] = "topten.new";
+constexpr mode_t kScoreFileMode = 0660;
+constexpr int16_t kTableX = 54;
+constexpr int16_t kTableY = 47;
+constexpr int16_t kTableRowStep = 15;
+
+int16_t read_i16(const unsigned char* p) {
+    return wrap16(p[0] | p[1] << 8);
+}
+void write_i16(unsigned char* p, int16_t v) {
+    const uint16_t u = static_cast<uint16_t>(v);
+    p[0] = static_cast<unsigned char>(u & 0xFF);
+    p[1] = static_cast<unsigned char>(u >> 8);
+}
+
+// Opens "topten" as the game reads it: for reading and writing, created (0660) when missing; a
+// file the game may not write is opened read-only. Descriptors 0 and 1 count as failure: -1.
+int open_score_file_for_reading() {
+    int fd = open(kScoreFile, O_RDWR | O_CREAT, kScoreFileMode);
+    // FIX(corvanta-topten-read-only): guards against a read-only "topten" never being read.
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        fd = open(kScoreFile, O_RDONLY);
+    if (fd >= 0 && fd < 2) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool write_whole(int fd, const unsigned char* bytes, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes the 160 bytes to a new file beside "topten" and renames it over the old one, so a
+// failed or interrupted save leaves the old table whole.
+bool replace_score_file(const unsigned char* bytes) {
+    // A "topten" the player made read-only stays as it is.
+    if (access(kScoreFile, F_OK) == 0 && access(kScoreFile, W_OK) != 0)
+        return false;
+    const int fd = open(kScoreFileNew, O_WRONLY | O_CREAT | O_TRUNC, kScoreFileMode);
+    if (fd < 0)
+        return false;
+    bool ok = write_whole(fd, bytes, kScoreFileSize) && fsync(fd) == 0;
+    const int saved_errno = errno;
+    ok = close(fd) == 0 && ok;
+    if (ok && rename(kScoreFileNew, kScoreFile) == 0)
+        return true;
+    const int failure = ok ? errno : saved_errno;
+    unlink(kScoreFileNew);
+    errno = failure;
+    return false;
+}
+
+}  // namespace
+
+ScoreEntry score_table[kScoreEntries];
+ScoreEntry current_entry = {" ", 0, 0, 0};
+int16_t name_cursor = 0;
+
+void scores_to_bytes(const ScoreEntry table[kScoreEntries], unsigned char out[kScoreFileSize]) {
+    for (int i = 0; i < kScoreEntries; ++i) {
+        unsigned char* record = out + kScoreRecordSize * i;
+        std::memcpy(record, table[i].name, kScoreNameSize);
+        write_i16(record + 10, table[i].score);
+        write_i16(record + 12, table[i].kills);
+        write_i16(record + 14, table[i].frames);
+    }
+}
+
+void scores_from_bytes(const unsigned char* bytes, ScoreEntry table[kScoreEntries]) {
+    for (int i = 0; i < kScoreEntries; ++i) {
+        const unsigned char* record = bytes + kScoreRecordSize * i;
+        std::memcpy(table[i].name, record, kScoreNameSize);
+        table[i].score = read_i16(record + 10);
+        table[i].kills = read_i16(record + 12);
+        table[i].frames = read_i16(record + 14);
+    }
+}
+
+void scores_set_defaults(ScoreEntry table[kScoreEntries]) {
+    for (int i = 0; i < kScoreEntries; ++i) {
+        table[i].name[0] = '\0';
+        table[i].score = 0;
+        table[i].kills = 0;
+    }
+    std::memcpy(table[0].name, "VESKO", sizeof "VESKO");
+    table[0].score = 74;
+    table[0].kills = 13;
+    table[0].frames = 1134;
+}
+
+void load_scores() {
+    const int fd = open_score_file_for_reading();
+    if (fd < 0)
+        return;  // the table stays empty: no line is shown
+    unsigned char bytes[kScoreFileSize] = {};
+    ssize_t got = 0;
+    bool failed = false;
+    while (got < kScoreFileSize) {
+        const ssize_t n = read(fd, bytes + got, kScoreFileSize - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failed = true;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    close(fd);
+    if (failed && got == 0)
+        return;  // a read that fails outright leaves the table as it was
+    scores_from_bytes(bytes, score_table);
+    // KEPT(corvanta-short-topten-default): a file shorter than 160 bytes (a new empty one too)
+    // gives the default table, in memory only until the next save.
+    if (got < kScoreFileSize)
+        scores_set_defaults(score_table);
+    // FIX(corvanta-topten-name-terminator): guards against a damaged file's name running past
+    // its 10-byte field.
+    for (ScoreEntry& entry : score_table)
+        entry.name[kScoreNameSize - 1] = '\0';
+}
+
+int compare_scores(const ScoreEntry& a, const ScoreEntry& b) {
+    if (a.score > b.score)
+        return -1;
+    return a.score < b.score ? 1 : 0;
+}
+
+bool save_scores() {
+    ScoreEntry& last = score_table[kScoreEntries - 1];
+    // The name up to and with its terminator; the bytes after it stay as they were.
+    for (int i = 0; i < kScoreNameSize; ++i) {
+        last.name[i] = current_entry.name[i];
+        if (current_entry.name[i] == '\0')
+            break;
+    }
+    last.name[kScoreNameSize - 1] = '\0';
+    last.score = score;
+    last.kills = current_entry.kills;
+    last.frames = current_entry.frames;
+    // FIX(corvanta-topten-stable-sort): guards against entries of equal score changing places;
+    // the new entry stays behind the older ones.
+    std::stable_sort(
+        score_table, score_table + kScoreEntries,
+        [](const ScoreEntry& a, const ScoreEntry& b) { return compare_scores(a, b) < 0; });
+
+    unsigned char bytes[kScoreFileSize];
+    scores_to_bytes(score_table, bytes);
+    // FIX(corvanta-topten-replace): guards against a short or failed write leaving a cut table;
+    // the file is replaced whole, and a failure is reported.
+    if (replace_score_file(bytes))
+        return true;
+    std::fprintf(stderr, "error saving %s: %s\n", kScoreFile, std::strerror(errno));
+    return false;
+}
+
+void set_score_entry() {
+    current_entry.score = score;
+    current_entry.kills = kills;
+    // KEPT(corvanta-deduction): the deduction is a quarter of the kills (none for 1 to 3), or 1
+    // when nothing was eaten.
+    if (kills != 0)
+        score = wrap16_add(score, -(kills / 4));
+    else
+        score = wrap16_add(score, -1);
+    current_entry.frames = frame_counter;
+}
+
+int score_qualifies() {
+    return (score > kQualifyingScore && score > score_table[kScoreEntries - 1].score) ? 1 : 0;
+}
+
+void format_score_line(const ScoreEntry& entry, char* out, size_t size) {
+    const int name_length = static_cast<int>(strnlen(entry.name, kScoreNameSize));
+    std::snprintf(out, size, "%-9.*s %3d %3d %4d", name_length, entry.name, entry.kills,
+                  entry.score, entry.frames);
+}
+
+void show_scores(SDL_Surface* target) {
+    set_full_clip(target);
+    show_picture(target, "bmp/frame.bmp");
+    for (int i = 0; i < kScoreEntries; ++i) {
+        if (score_table[i].score == 0)
+            continue;  // an empty entry leaves its line blank
+        char line[40];
+        format_score_line(score_table[i], line, sizeof line);
+        draw_text(target, kTableX, static_cast<int16_t>(kTableY + kTableRowStep * i), line, -1,
+                  kFontTable);
+    }
+    SDL_Flip(target);
+}
+
+void current_entry_reset() {
+    std::memset(&current_entry, 0, sizeof current_entry);
+    current_entry.name[0] = ' ';
+    name_cursor = 0;
+}

@@ -1,0 +1,33 @@
+// The five world files, read at start-up in this order: "bmp/ocean.elf" (size and currents),
+// "bmp/sprite.elf" (sprite definitions), "bmp/fish.elf", "bmp/predator.elf" (random start
+// positions within the world's size) and "bmp/islands.elf".
+#pragma once
+
+#include <string>
+
+// How reading one world file went: ok, or the line for standard error and the exit status.
+struct WorldFileResult {
+    bool ok = true;
+    int exit_status = 0;
+    std::string message;  // with its line feed
+};
+
+// Each reader fills its globals and table from its file in the working directory. A file that
+// cannot be read, or whose content would leave its table missing or outside its bounds, gives
+// "fatal error reading bmp/NAME.elf" and status 255; a table that cannot be allocated gives
+// "fatal error allocating NAME" and status 1. Record lines the table has no room for (and "q"
+// lines beyond their definition's frames or before any "s" line) are passed over with one line
+// on standard error per file.
+WorldFileResult read_currents();
+WorldFileResult read_sprites();
+WorldFileResult read_fish();
+WorldFileResult read_predators();
+WorldFileResult read_islands();
+
+// The readers as start-up calls them: on a failure the message goes to standard error and the
+// program ends with the status.
+void load_currents();
+void load_sprites();
+void load_fish();
+void load_predators();
+void load_islands();

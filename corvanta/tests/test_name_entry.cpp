@@ -1,0 +1,82 @@
+// The name entry: one event per frame, A saves, L + R quit, and only a qualifying score gets it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game_state.h"
+#include "name_entry.h"
+#include "platform/pad_buttons.h"
+#include "scripted_clock.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "topten.h"
+#include "world_builder.h"
+
+namespace {
+
+using namespace world_builder;
+
+class NameEntry : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        write_screen_pictures();
+        scripted_clock::install();
+        scores_set_defaults(score_table);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+    void TearDown() override {
+        scripted_clock::remove();
+        DrawingTest::TearDown();
+    }
+    TempDir dir_{TempDir::Mode::enter};
+};
+
+TEST_F(NameEntry, TakesOneEventAFrame) {
+    push_pad(kPadUp);
+    push_pad(kPadUp);
+    EXPECT_EQ(0, enter_name_step(screen));
+    EXPECT_EQ('A', current_entry.name[0]);
+    EXPECT_EQ(1, pending_events());
+    EXPECT_EQ(0, enter_name_step(screen));
+    EXPECT_EQ('B', current_entry.name[0]);
+    EXPECT_EQ(0, enter_name_step(screen));  // nothing pending
+}
+
+TEST_F(NameEntry, LWithRAsksToQuitWithoutSaving) {
+    push_pad(kPadL);
+    push_pad(kPadR);
+    EXPECT_EQ(0, enter_name_step(screen));
+    EXPECT_EQ(-1, enter_name_step(screen));
+    EXPECT_FALSE(file_exists("topten"));
+}
+
+TEST_F(NameEntry, AScoreThatDoesNotQualifyGetsNoEntry) {
+    score = 100;
+    EXPECT_EQ(0, enter_name(screen));
+}
+
+TEST_F(NameEntry, AQualifyingPlayTypesItsNameAndSavesIt) {
+    score = 140;
+    current_entry.score = 141;
+    current_entry.kills = 3;
+    scripted_clock::schedule(2, kPadUp);
+    scripted_clock::schedule(4, kPadRight);
+    scripted_clock::schedule(6, kPadDown);
+    scripted_clock::schedule(8, kPadA);
+    EXPECT_EQ(1, enter_name(screen));
+    EXPECT_STREQ("AZ", score_table[0].name);
+    EXPECT_EQ(140, score_table[0].score);
+    // The entry showed the score before the deduction.
+    char numbers[40];
+    format_name_entry_numbers(numbers, sizeof numbers);
+    EXPECT_STREQ("  3 141    0", numbers);
+    EXPECT_STREQ("VESKO", score_table[1].name);
+    EXPECT_EQ(static_cast<size_t>(kScoreFileSize), read_bytes("topten").size());
+    // Outside the name band the picture stays.
+    EXPECT_EQ(kScreenPictureColours[3], pixel_rgb(screen, 300, 20));
+}
+
+}  // namespace

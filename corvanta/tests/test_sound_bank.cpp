@@ -1,0 +1,144 @@
+// corvanta's own sample bank: exactly n slots, volume 10 at start while the steps count from 16,
+// and the list's bounds.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/sound_table.h"
+#include "sound_bank.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// A mono, signed 16-bit, 22050 Hz PCM WAV of `frames` frames.
+std::string make_wav(uint32_t frames) {
+    auto le32 = [](uint32_t v) {
+        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
+                           char(v >> 24)};
+    };
+    auto le16 = [](uint16_t v) { return std::string{char(v & 0xff), char(v >> 8)}; };
+    std::string data;
+    for (uint32_t i = 0; i < frames; ++i)
+        data += le16((i / 8) % 2 ? 0x2000 : 0xE000);
+    std::string wav = "RIFF" + le32(36 + 2 * frames) + "WAVE";
+    wav += "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) + le32(44100) + le16(2) + le16(16);
+    wav += "data" + le32(2 * frames) + data;
+    return wav;
+}
+
+// Loaded into the mixer's signed 16-bit stereo, a sample of n frames takes 4n bytes.
+uint32_t loaded_length(uint32_t frames) {
+    return 4 * frames;
+}
+
+class SoundBankTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sound_slots = nullptr;
+        sound_count = 0;
+        sound_volume = 16;
+        for (int i = 0; i < 7; ++i)
+            write_file("wav/s" + std::to_string(i) + ".wav", make_wav(100 * (i + 1)));
+    }
+    void TearDown() override {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        const bool open = Mix_QuerySpec(&frequency, &format, &channels) != 0;
+        if (open)
+            Mix_HaltChannel(-1);
+        // The bank never frees its samples; the test does, so that only real leaks are reported.
+        if (sound_slots != nullptr) {
+            for (int32_t i = 0; i < sound_count; ++i)
+                Mix_FreeChunk(sound_slots[i]);
+        }
+        if (open)
+            sound_shutdown();
+        sound_volume = 16;
+    }
+    void open_with_list(const std::string& list) {
+        write_file("wav/racket.elf", list);
+        sound_open();
+    }
+    // The slot's sample length in frames of the test WAVs, or 0 when the slot is empty.
+    uint32_t slot_frames(int slot) {
+        Mix_Chunk* chunk = sound_slots[slot];
+        return chunk == nullptr ? 0 : chunk->alen / 4;
+    }
+
+    TempDir dir_{TempDir::Mode::enter};
+};
+
+const char kSixSamples[] = "#:6\nw:s0\nw:s1\nw:s2\nw:s3\nw:s4\nw:s5\n";
+
+TEST_F(SoundBankTest, SixSamplesFillSlotsZeroToFiveAtVolumeTen) {
+    open_with_list(kSixSamples);
+    ASSERT_EQ(6, sound_count);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(nullptr, sound_slots[i]) << i;
+        EXPECT_EQ(loaded_length(100 * (i + 1)), sound_slots[i]->alen) << i;
+        EXPECT_EQ(10, Mix_VolumeChunk(sound_slots[i], -1)) << i;
+    }
+    EXPECT_EQ(6, Mix_AllocateChannels(-1));
+    EXPECT_EQ(16, sound_volume);
+}
+
+TEST_F(SoundBankTest, TheFirstVolumeStepsCountFromSixteen) {
+    open_with_list(kSixSamples);
+    sound_volume_step(2);
+    EXPECT_EQ(18, Mix_VolumeChunk(sound_slots[5], -1));
+    sound_volume_step(-2);
+    sound_volume_step(-2);
+    EXPECT_EQ(14, Mix_VolumeChunk(sound_slots[0], -1));
+}
+
+TEST_F(SoundBankTest, ASampleThatFailsMovesTheLaterOnesDown) {
+    testing::internal::CaptureStderr();
+    open_with_list("#:3\nw:s0\nw:missing\nw:s2\n");
+    EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find("error load wav/missing.wav: "));
+    EXPECT_EQ(300u, slot_frames(1));
+    EXPECT_EQ(nullptr, sound_slots[2]);
+}
+
+TEST_F(SoundBankTest, LinesTheBankCannotTakeArePassedOverWithALine) {
+    const std::string long_name(250, 'x');
+    testing::internal::CaptureStderr();
+    open_with_list("w:s6\n#:2\nw:" + long_name + "\nw:s0\nw:s1\nw:s2\n#:9\n");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, err.find("w:s6 ignored (no # line before it)"));
+    EXPECT_NE(std::string::npos, err.find("ignored (sample path too long)"));
+    EXPECT_NE(std::string::npos, err.find("w:s2 ignored (more samples than the # line declares)"));
+    EXPECT_NE(std::string::npos, err.find("#:9 ignored (second # line)"));
+    ASSERT_EQ(2, sound_count);
+    EXPECT_EQ(100u, slot_frames(0));
+    EXPECT_EQ(200u, slot_frames(1));
+    // Exactly n slots: the slot past them is not the bank's.
+    EXPECT_FALSE(sound_holds(2));
+    EXPECT_TRUE(sound_holds(1));
+}
+
+TEST_F(SoundBankTest, StartRestartsTheChannelAndHaltStopsIt) {
+    open_with_list(kSixSamples);
+    sound_start(kSlotMusic, -1);
+    EXPECT_EQ(1, Mix_Playing(kSlotMusic));
+    sound_halt(kSlotMusic);
+    EXPECT_EQ(0, Mix_Playing(kSlotMusic));
+    sound_halt(kSlotMusic);  // a silent channel: nothing happens
+    sound_loop(kSlotAttract);
+    EXPECT_EQ(1, Mix_Playing(kSlotAttract));
+    // A slot the bank does not hold plays nothing and says nothing.
+    testing::internal::CaptureStderr();
+    sound_start(6, 0);
+    sound_start(-1, 0);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+}
+
+TEST_F(SoundBankTest, AMissingListEndsTheProgramWith255) {
+    EXPECT_EXIT(sound_open(), testing::ExitedWithCode(255), "^error reading wav/racket.elf\n$");
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The top ten: its 160 bytes, the default table, unterminated names, the stable order, the save
+// that replaces the file whole, the deduction at game over and the name wheel.
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game_state.h"
+#include "name_entry.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "topten.h"
+#include "world_builder.h"
+
+namespace {
+
+ScoreEntry entry(const char* name, int16_t score, int16_t kills, int16_t frames) {
+    ScoreEntry e{};
+    std::strncpy(e.name, name, sizeof e.name - 1);
+    e.score = score;
+    e.kills = kills;
+    e.frames = frames;
+    return e;
+}
+
+class TopTen : public WorldTest {
+protected:
+    TempDir dir_{TempDir::Mode::enter};
+};
+
+TEST_F(TopTen, TheFileIsTenRecordsOf16LittleEndianBytes) {
+    ScoreEntry table[kScoreEntries] = {};
+    table[0] = entry("ANNA", 300, -2, 1134);
+    table[9] = entry("BO", -1, 7, 32767);
+    unsigned char bytes[kScoreFileSize];
+    scores_to_bytes(table, bytes);
+    const unsigned char first[16] = {'A', 'N', 'N',  'A',  0,    0,    0,    0,
+                                     0,   0,   0x2C, 0x01, 0xFE, 0xFF, 0x6E, 0x04};
+    EXPECT_EQ(0, std::memcmp(first, bytes, 16));
+    const unsigned char last[6] = {0xFF, 0xFF, 0x07, 0x00, 0xFF, 0x7F};
+    EXPECT_EQ(0, std::memcmp(last, bytes + 9 * 16 + 10, 6));
+    ScoreEntry back[kScoreEntries];
+    scores_from_bytes(bytes, back);
+    EXPECT_EQ(-2, back[0].kills);
+    EXPECT_EQ(32767, back[9].frames);
+    EXPECT_STREQ("BO", back[9].name);
+}
+
+TEST_F(TopTen, AMissingFileIsCreatedEmptyAndGivesTheDefaultEntry) {
+    load_scores();
+    EXPECT_TRUE(file_exists("topten"));
+    EXPECT_EQ(0u, read_bytes("topten").size());
+    EXPECT_STREQ("VESKO", score_table[0].name);
+    EXPECT_EQ(74, score_table[0].score);
+    EXPECT_EQ(13, score_table[0].kills);
+    EXPECT_EQ(1134, score_table[0].frames);
+    EXPECT_EQ(0, score_table[1].score);
+    char line[40];
+    format_score_line(score_table[0], line, sizeof line);
+    EXPECT_STREQ("VESKO      13  74 1134", line);
+}
+
+TEST_F(TopTen, AShortFileClearsNamesScoresAndKillsButKeepsTheOtherBytes) {
+    std::string bytes(100, '\0');
+    bytes.replace(16, 3, "ZED");
+    bytes[16 + 14] = 9;  // frames of entry 1
+    bytes[16 + 10] = 50;
+    write_file("topten", bytes);
+    load_scores();
+    EXPECT_STREQ("VESKO", score_table[0].name);
+    EXPECT_EQ('\0', score_table[1].name[0]);
+    EXPECT_EQ('E', score_table[1].name[1]);
+    EXPECT_EQ(0, score_table[1].score);
+    EXPECT_EQ(9, score_table[1].frames);
+}
+
+TEST_F(TopTen, NamesWithoutTerminatorAreCutAtNineCharacters) {
+    std::string bytes(kScoreFileSize, '\0');
+    for (int i = 0; i < kScoreEntries; ++i) {
+        bytes.replace(16 * i, 10, "ABCDEFGHIJ");
+        bytes[16 * i + 10] = static_cast<char>(100 - i);
+    }
+    write_file("topten", bytes);
+    load_scores();
+    EXPECT_STREQ("ABCDEFGHI", score_table[0].name);
+    char line[40];
+    format_score_line(score_table[9], line, sizeof line);
+    EXPECT_STREQ("ABCDEFGHI   0  91    0", line);
+}
+
+TEST_F(TopTen, AReadOnlyFileIsStillRead) {
+    std::vector<ScoreEntry> table(kScoreEntries);
+    table[0] = entry("RO", 222, 1, 2);
+    unsigned char bytes[kScoreFileSize];
+    scores_to_bytes(table.data(), bytes);
+    write_file("topten", std::string(reinterpret_cast<char*>(bytes), kScoreFileSize));
+    chmod("topten", 0444);
+    load_scores();
+    EXPECT_STREQ("RO", score_table[0].name);
+    EXPECT_EQ(222, score_table[0].score);
+}
+
+TEST_F(TopTen, ANewEntryStandsBehindOlderOnesOfTheSameScoreAndTheLastDrops) {
+    for (int i = 0; i < kScoreEntries; ++i)
+        score_table[i] = entry(("E" + std::to_string(i)).c_str(), int16_t(200 - 10 * i), 0, 0);
+    score_table[3].score = 150;  // E3 and E5 share 150
+    std::strcpy(current_entry.name, "NEW");
+    current_entry.kills = 4;
+    current_entry.frames = 99;
+    score = 150;
+    ASSERT_TRUE(save_scores());
+    const char* order[kScoreEntries] = {"E0", "E1",  "E2", "E4", "E3",
+                                        "E5", "NEW", "E6", "E7", "E8"};
+    for (int i = 0; i < kScoreEntries; ++i)
+        EXPECT_STREQ(order[i], score_table[i].name) << i;
+    EXPECT_EQ(4, score_table[6].kills);
+    EXPECT_EQ(99, score_table[6].frames);
+
+    const std::vector<uint8_t> file = read_bytes("topten");
+    ASSERT_EQ(static_cast<size_t>(kScoreFileSize), file.size());
+    unsigned char expected[kScoreFileSize];
+    scores_to_bytes(score_table, expected);
+    EXPECT_EQ(0, std::memcmp(expected, file.data(), kScoreFileSize));
+    EXPECT_FALSE(file_exists("topten.new"));
+}
+
+TEST_F(TopTen, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
+    write_file("topten", std::string(kScoreFileSize, 'x'));
+    // The new file cannot be made: a folder stands in its place.
+    ASSERT_EQ(0, mkdir("topten.new", 0755));
+    score = 120;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save_scores());
+    EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find("error saving topten: "));
+    EXPECT_EQ(std::string(kScoreFileSize, 'x'), read_file("topten"));
+}
+
+TEST_F(TopTen, TheDeductionIsAQuarterOfTheKillsOrOneWithoutKills) {
+    struct Case {
+        int16_t score, kills, after;
+    };
+    const Case cases[] = {{135, 0, 134}, {135, 3, 135}, {135, 7, 134},
+                          {135, 8, 133}, {101, 1, 101}, {0, 0, -1}};
+    for (const Case& c : cases) {
+        score = c.score;
+        kills = c.kills;
+        frame_counter = 321;
+        set_score_entry();
+        EXPECT_EQ(c.after, score) << c.score << "/" << c.kills;
+        // The entry keeps the score before the deduction.
+        EXPECT_EQ(c.score, current_entry.score);
+        EXPECT_EQ(c.kills, current_entry.kills);
+        EXPECT_EQ(321, current_entry.frames);
+    }
+}
+
+TEST_F(TopTen, APlayQualifiesAbove100AndAboveTheLastEntry) {
+    scores_set_defaults(score_table);
+    score = 101;
+    EXPECT_EQ(1, score_qualifies());
+    score = 100;
+    EXPECT_EQ(0, score_qualifies());
+    score_table[9].score = 150;
+    score = 150;
+    EXPECT_EQ(0, score_qualifies());
+    score = 151;
+    EXPECT_EQ(1, score_qualifies());
+}
+
+TEST_F(TopTen, TheNameWheelTurnsThroughTheBlank) {
+    struct Case {
+        char start;
+        std::vector<NameEdit> edits;
+        char want;
+    };
+    using E = NameEdit;
+    const Case cases[] = {
+        {' ', {E::letter_up, E::letter_up, E::letter_up}, 'C'},
+        {' ', {E::letter_down}, 'Z'},
+        {'A', {E::letter_down}, ' '},
+        {'Z', {E::letter_up}, ' '},
+        {'Y', {E::letter_up}, 'Z'},
+        {'-', {E::letter_up}, 'A'},
+        {'-', {E::letter_down}, 'Z'},
+    };
+    for (const Case& c : cases) {
+        current_entry_reset();
+        current_entry.name[0] = c.start;
+        for (NameEdit e : c.edits)
+            name_entry_edit(e);
+        EXPECT_EQ(c.want, current_entry.name[0]) << c.start;
+    }
+}
+
+TEST_F(TopTen, TheCursorStaysWithinNineCharactersAndBlanksWhereItArrives) {
+    std::strcpy(current_entry.name, "ABCDEFGHI");
+    name_cursor = 0;
+    name_entry_edit(NameEdit::cursor_left);
+    EXPECT_EQ(0, name_cursor);
+    EXPECT_EQ('A', current_entry.name[0]);
+    name_entry_edit(NameEdit::cursor_right);
+    EXPECT_EQ(1, name_cursor);
+    EXPECT_STREQ("A CDEFGHI", current_entry.name);
+    name_cursor = 8;
+    name_entry_edit(NameEdit::cursor_right);
+    EXPECT_EQ(8, name_cursor);
+    name_entry_edit(NameEdit::cursor_left);
+    EXPECT_EQ(7, name_cursor);
+    EXPECT_STREQ("A CDEFG I", current_entry.name);
+}
+
+}  // namespace

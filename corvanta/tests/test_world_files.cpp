@@ -1,0 +1,240 @@
+// The five world readers: their tables, their random start values, their messages and statuses,
+// and the checks that keep a file from leaving a table missing or writing past one.
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/key_line.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "world.h"
+#include "world_builder.h"
+#include "world_files.h"
+
+namespace {
+
+std::string fixture(const std::string& name) {
+    return read_file(std::string(FIXTURE_DIR) + "/" + name);
+}
+
+class WorldFiles : public WorldTest {
+protected:
+    // The fixture copied to the game's file name in the working directory.
+    void install(const std::string& fixture_name, const std::string& game_name) {
+        write_file("bmp/" + game_name, fixture(fixture_name));
+    }
+    // The sprite definitions the fish, predator and island readers need.
+    void load_valid_currents_and_sprites() {
+        install("ocean_grid.elf", "ocean.elf");
+        install("sprite_20.elf", "sprite.elf");
+        ASSERT_TRUE(read_currents().ok);
+        ASSERT_TRUE(read_sprites().ok);
+    }
+    TempDir dir_{TempDir::Mode::enter};
+};
+
+TEST_F(WorldFiles, OceanGivesSizePeriodStepAndCurrentsInOrder) {
+    install("ocean_grid.elf", "ocean.elf");
+    testing::internal::CaptureStderr();
+    const WorldFileResult result = read_currents();
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(640, world_width);
+    EXPECT_EQ(480, world_height);
+    EXPECT_EQ(10, reset_period);
+    EXPECT_EQ(2, scroll_step);
+    ASSERT_EQ(4, current_count);
+    EXPECT_EQ(319, current_table[1].area.x);
+    EXPECT_EQ(641, current_table[1].area.w);
+    EXPECT_EQ(2, current_table[1].direction);
+    EXPECT_EQ(7, current_table[0].extra);
+    EXPECT_EQ(2, current_table[1].drift);
+    // Only the low 16 bits of a value count: 65544 is 8 and 65537 is 1.
+    EXPECT_EQ(8, current_table[3].direction);
+    EXPECT_EQ(1, current_table[3].drift);
+    // The table has one zero record more than the file declares.
+    EXPECT_EQ(0, current_table[4].area.w);
+}
+
+TEST_F(WorldFiles, SpritesFillTheirFramesAndTheOptionalValue) {
+    install("sprite_q_bounds.elf", "sprite.elf");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(read_sprites().ok);
+    // The "q" line before any "s" line and the fourth "q" of a two-frame definition are passed
+    // over, reported in one line.
+    EXPECT_EQ("bmp/sprite.elf: 2 lines ignored (before the # line or beyond its count)\n",
+              testing::internal::GetCapturedStderr());
+    const SpriteDef& first = sprite_defs[0];
+    EXPECT_EQ(1, first.box_x);
+    EXPECT_EQ(4, first.box_h);
+    EXPECT_EQ(5, first.extra1);
+    EXPECT_EQ(2, first.frame_count);
+    EXPECT_EQ(6, first.ticks_per_frame);
+    EXPECT_EQ(77, first.extra2);
+    // frame_count + 1 rectangles: the third "q" line still fits.
+    EXPECT_EQ(3, first.frames_given);
+    EXPECT_EQ(20, first.frame_rects[2].x);
+    EXPECT_EQ(0, sprite_defs[1].extra2);  // a seven-value "s" line
+    EXPECT_EQ(8, sprite_defs[1].frame_rects[0].y);
+}
+
+TEST_F(WorldFiles, FishGetRandomPositionsWithinTheWorldAndThePlayerLives) {
+    load_valid_currents_and_sprites();
+    install("fish_3.elf", "fish.elf");
+    ASSERT_TRUE(read_fish().ok);
+    ASSERT_EQ(3, fish_count);
+    EXPECT_EQ(kAlive, fish_table[0].state);
+    EXPECT_EQ(6, fish_table[0].speed);
+    // "f:4,5,6,7": the fourth value is ignored; the "c" line between is another file's.
+    EXPECT_EQ(4, fish_table[1].extra1);
+    EXPECT_EQ(5, fish_table[1].extra2);
+    EXPECT_EQ(6, fish_table[1].extra3);
+    EXPECT_EQ(8, fish_table[2].extra1);
+    for (int j = 0; j < fish_count; ++j) {
+        const Fish& f = fish_table[j];
+        EXPECT_TRUE(f.x >= 1 && f.x <= world_width) << j;
+        EXPECT_TRUE(f.y >= 1 && f.y <= world_height) << j;
+        EXPECT_TRUE(f.direction >= 1 && f.direction <= 9) << j;
+        if (j > 0) {
+            EXPECT_EQ(kFree, f.state);
+            EXPECT_TRUE(f.speed >= 4 && f.speed <= 7) << j;
+        }
+    }
+}
+
+TEST_F(WorldFiles, PredatorsNeverStartWithDirectionFive) {
+    load_valid_currents_and_sprites();
+    for (int run = 0; run < 40; ++run) {
+        std::free(predator_table);
+        predator_table = nullptr;
+        install("predator_4.elf", "predator.elf");
+        ASSERT_TRUE(read_predators().ok);
+        for (int k = 0; k < predator_count; ++k) {
+            const Predator& p = predator_table[k];
+            EXPECT_NE(5, p.direction);
+            EXPECT_TRUE(p.speed >= 6 && p.speed <= 8);
+            EXPECT_TRUE(p.ai_timer >= 1 && p.ai_timer <= 24);
+        }
+    }
+}
+
+TEST_F(WorldFiles, IslandsKeepTheirSixValues) {
+    load_valid_currents_and_sprites();
+    install("islands_2.elf", "islands.elf");
+    ASSERT_TRUE(read_islands().ok);
+    ASSERT_EQ(2, island_count);
+    EXPECT_EQ(300, island_table[1].x);
+    EXPECT_EQ(19, island_table[1].sprite);
+    EXPECT_EQ(3, island_table[1].extra3);
+}
+
+TEST_F(WorldFiles, SurplusRecordLinesArePassedOverWithOneLine) {
+    install("ocean_surplus.elf", "ocean.elf");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(read_currents().ok);
+    // One before the "#" line, two beyond the n + 1 = 2 records.
+    EXPECT_EQ("bmp/ocean.elf: 3 lines ignored (before the # line or beyond its count)\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(1, current_count);
+    EXPECT_EQ(-1, current_table[0].area.x);
+    EXPECT_EQ(1, current_table[1].area.x);
+
+    install("sprite_20.elf", "sprite.elf");
+    ASSERT_TRUE(read_sprites().ok);
+    install("fish_surplus.elf", "fish.elf");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(read_fish().ok);
+    EXPECT_EQ("bmp/fish.elf: 2 lines ignored (before the # line or beyond its count)\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(3, fish_table[2].extra1);
+}
+
+// Files whose content would leave a table missing, out of bounds or dividing by zero.
+struct RejectedFile {
+    const char* fixture;
+    const char* game_file;
+    WorldFileResult (*reader)();
+    const char* message;
+};
+
+class RejectedWorldFile : public WorldFiles, public testing::WithParamInterface<RejectedFile> {};
+
+TEST_P(RejectedWorldFile, GivesItsReadingMessageAndStatus255) {
+    const RejectedFile& c = GetParam();
+    if (std::string(c.game_file) != "ocean.elf" && std::string(c.game_file) != "sprite.elf")
+        load_valid_currents_and_sprites();
+    install(c.fixture, c.game_file);
+    const WorldFileResult result = c.reader();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(255, result.exit_status);
+    EXPECT_EQ(c.message, result.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RejectedWorldFile,
+    testing::Values(RejectedFile{"ocean_reset_zero.elf", "ocean.elf", read_currents,
+                                 "fatal error reading bmp/ocean.elf\n"},
+                    RejectedFile{"ocean_hash_short.elf", "ocean.elf", read_currents,
+                                 "fatal error reading bmp/ocean.elf\n"},
+                    RejectedFile{"ocean_negative_count.elf", "ocean.elf", read_currents,
+                                 "fatal error reading bmp/ocean.elf\n"},
+                    RejectedFile{"ocean_no_hash.elf", "ocean.elf", read_currents,
+                                 "fatal error reading bmp/ocean.elf\n"},
+                    RejectedFile{"sprite_19.elf", "sprite.elf", read_sprites,
+                                 "fatal error reading bmp/sprite.elf\n"},
+                    RejectedFile{"sprite_declared_21_given_20.elf", "sprite.elf", read_sprites,
+                                 "fatal error reading bmp/sprite.elf\n"},
+                    RejectedFile{"sprite_def_without_q.elf", "sprite.elf", read_sprites,
+                                 "fatal error reading bmp/sprite.elf\n"},
+                    RejectedFile{"sprite_frame_count_zero.elf", "sprite.elf", read_sprites,
+                                 "fatal error reading bmp/sprite.elf\n"},
+                    RejectedFile{"fish_negative_count.elf", "fish.elf", read_fish,
+                                 "fatal error reading bmp/fish.elf\n"},
+                    RejectedFile{"islands_bad_sprite.elf", "islands.elf", read_islands,
+                                 "fatal error reading bmp/islands.elf\n"},
+                    RejectedFile{"islands_negative_sprite.elf", "islands.elf", read_islands,
+                                 "fatal error reading bmp/islands.elf\n"}));
+
+TEST_F(WorldFiles, AMissingFileGivesItsReadingMessage) {
+    struct Case {
+        WorldFileResult (*reader)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {read_currents, "fatal error reading bmp/ocean.elf\n"},
+        {read_sprites, "fatal error reading bmp/sprite.elf\n"},
+        {read_fish, "fatal error reading bmp/fish.elf\n"},
+        {read_predators, "fatal error reading bmp/predator.elf\n"},
+        {read_islands, "fatal error reading bmp/islands.elf\n"},
+    };
+    for (const Case& c : cases) {
+        const WorldFileResult result = c.reader();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(255, result.exit_status);
+        EXPECT_EQ(c.message, result.message);
+    }
+}
+
+void* no_memory(size_t, size_t) {
+    return nullptr;
+}
+
+TEST_F(WorldFiles, ATextThatCannotBeHeldLeavesNoTableAndIsFatal) {
+    install("ocean_grid.elf", "ocean.elf");
+    key_line_text_allocator = no_memory;
+    const WorldFileResult result = read_currents();
+    key_line_text_allocator = calloc;
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(255, result.exit_status);
+    EXPECT_EQ("fatal error reading bmp/ocean.elf\n", result.message);
+    EXPECT_EQ(nullptr, current_table);
+}
+
+TEST_F(WorldFiles, LoadEndsTheProgramWithTheMessageAndStatus) {
+    install("ocean_reset_zero.elf", "ocean.elf");
+    EXPECT_EXIT(load_currents(), testing::ExitedWithCode(255),
+                "^fatal error reading bmp/ocean.elf\n$");
+}
+
+}  // namespace
