@@ -1,6 +1,7 @@
 #include "framework/sound_table.h"
 
 #include "framework/key_line.h"
+#include "platform/audio_hint.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -89,8 +90,10 @@ bool bank_holds(int32_t slot) {
 }  // namespace
 
 void sound_init() {
+    SDL_ClearError();
     if (Mix_OpenAudio(22050, AUDIO_U8, 2, 128) < 0) {
-        std::fprintf(stderr, "error initialize audio: %s\n", SDL_GetError());
+        std::fprintf(stderr, "error initialize audio: %s\n", audio_open_failure());
+        print_no_audio_hint();
         std::exit(1);
     }
 

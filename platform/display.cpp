@@ -1,5 +1,8 @@
 #include "platform/display.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/event_chain.h"
 #include "platform/refresh_pacer.h"
 
@@ -15,6 +18,33 @@ int watch_close(const SDL_Event* event) {
     if (event->type == SDL_QUIT)
         close_requested = true;
     return 1;
+}
+
+// The SDL 1.2 compatibility library over SDL 2 calls itself version 1.2.50 and later.
+bool on_compat_library() {
+    const SDL_version* version = SDL_Linked_Version();
+    return version->major == 1 && version->minor == 2 && version->patch >= 50;
+}
+
+// How many window pixels one pixel of the screen takes.
+double window_scale() {
+    if (!on_compat_library())
+        return 1.0;
+    const char* text = std::getenv("SDL12COMPAT_WINDOW_SCALING");
+    if (text == nullptr)
+        return 1.0;
+    char* end = nullptr;
+    const double scale = std::strtod(text, &end);
+    return end != text && std::isfinite(scale) && scale >= 1.0 ? scale : 1.0;
+}
+
+// FIX(compat-exit-with-audio-thread): guards against a crash as a program ends on SDL 1.2 over
+// SDL 2: the compatibility library unloads SDL 2 as the process ends, and SDL 2's audio thread,
+// still running when a game exits without shutting SDL down (a missing data file, the console's
+// menu program not starting), then calls through the cleared pointers. Every program with the
+// display shuts SDL down at exit, before the libraries unload; a second SDL_Quit does nothing.
+[[gnu::constructor]] void shut_sdl_down_at_exit() {
+    std::atexit(SDL_Quit);
 }
 
 }  // namespace
@@ -49,4 +79,11 @@ bool display_close_requested() {
 void display_stop_close_watch() {
     event_chain_leave(watch_close);
     close_requested = false;
+}
+
+void display_warp_mouse(Uint16 x, Uint16 y) {
+    const double scale = window_scale();
+    // The middle of the screen pixel's block of window pixels.
+    SDL_WarpMouse(static_cast<Uint16>(std::floor(x * scale + scale / 2)),
+                  static_cast<Uint16>(std::floor(y * scale + scale / 2)));
 }

@@ -35,3 +35,9 @@ bool display_close_requested();
 
 // Stops the watch and forgets a request.
 void display_stop_close_watch();
+
+// SDL_WarpMouse to pixel (x, y) of the game's screen, in a window of any scale. The compatibility
+// library scales the window (SDL12COMPAT_WINDOW_SCALING, as ./play sets it) but takes
+// SDL_WarpMouse's position in window pixels, which would put the pointer at (x, y) divided by
+// the scale; the classic library's window is the screen itself.
+void display_warp_mouse(Uint16 x, Uint16 y);

@@ -391,14 +391,26 @@ TEST_F(SoundBank, CloseFreesTheSlotArray) {
     EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
-TEST(SoundBankDeath, AMixerThatCannotOpenEndsTheProgram) {
+// The message names the cause, then the hint for a desktop without a sound device follows.
+TEST(SoundBankDeath, AMixerThatCannotOpenEndsTheProgramWithTheCauseAndTheHint) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
             sound_init();
         },
-        testing::ExitedWithCode(1), "error initialize audio: ");
+        testing::ExitedWithCode(1),
+        "^error initialize audio: No available audio device\n"
+        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/audio.raw", 1);
+            sound_init();
+        },
+        testing::ExitedWithCode(1),
+        "^error initialize audio: .*/nonexistent-folder/audio.raw.*\n"
+        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
 }
 
 }  // namespace

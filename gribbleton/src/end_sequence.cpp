@@ -10,6 +10,7 @@
 #include "level_map.h"
 #include "level_table.h"
 #include "platform/console_menu.h"
+#include "platform/display.h"
 #include "sprite_types.h"
 #include "topten.h"
 #include "topten_pictures.h"
@@ -32,7 +33,9 @@ void run_name_entry() {
         saved = enter_name(screen);
         SDL_Flip(screen);
         frame_clock.delay(frame_pace(kNameEntryPeriod));
-    } while (!saved);
+        // The desktop window's close button leaves the entry unsaved, as a quit leaves a game
+        // that was not won: the table and its file stay as they were.
+    } while (!saved && !display_close_requested());
 }
 
 int run_end_sequence() {

@@ -2,7 +2,8 @@
 // return to the console's menu.
 #pragma once
 
-// Frames of the name entry until the entry is saved, paced on frame_clock.
+// Frames of the name entry until the entry is saved (or the desktop window is closed), paced on
+// frame_clock.
 void run_name_entry();
 
 // The end: name entry for a winner, the table and the closing picture, then the console's menu.

@@ -10,6 +10,7 @@
 #include "level_table.h"
 #include "message_log.h"
 #include "music.h"
+#include "platform/display.h"
 #include "platform/pad_buttons.h"
 
 namespace {
@@ -138,7 +139,9 @@ int game_input() {
     bool l_down = false;
     bool r_down = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    // The desktop window's close button quits as L and R do, also when a wait of the help that R
+    // opened took its quit event; the events after it are left.
+    while (!display_close_requested() && SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_QUIT: return 1;
         case SDL_JOYBUTTONDOWN:
@@ -149,12 +152,16 @@ int game_input() {
         default: break;  // keys, mouse and the rest are passed over
         }
     }
-    return 0;
+    return display_close_requested() ? 1 : 0;
 }
 
 void wait_button() {
     bool accepted = false;
     for (;;) {
+        // The desktop window's close button ends every wait, so the game goes its way out to the
+        // end without a press (the quit event itself is passed over, as on the handheld).
+        if (display_close_requested())
+            return;
         SDL_Event event;
         if (!SDL_PollEvent(&event)) {
             if (accepted)

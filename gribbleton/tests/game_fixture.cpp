@@ -14,6 +14,7 @@
 #include "hud.h"
 #include "level_map.h"
 #include "panel.h"
+#include "platform/display.h"
 #include "shots.h"
 #include "sprite_types.h"
 #include "startup.h"
@@ -163,6 +164,7 @@ void GameTest::TearDown() {
     surface_ = nullptr;
     screen = nullptr;
     std::memset(score_table, 0, sizeof score_table);
+    display_stop_close_watch();
     SDL_Quit();
 }
 

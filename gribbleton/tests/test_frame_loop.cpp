@@ -13,6 +13,8 @@
 #include "platform/pad_buttons.h"
 #include "sprite_types.h"
 #include "startup.h"
+#include "tests/support/close_button.h"
+#include "tests/support/files.h"
 #include "topten.h"
 
 namespace {
@@ -130,6 +132,29 @@ TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
     EXPECT_STREQ("AB", score_table[0].name);
     EXPECT_EQ(current_entry.time, score_table[0].time);
     EXPECT_STREQ("KORVALDEN", score_table[1].name);
+}
+
+// Closed during the name entry, the won game is not entered: the table's file stays as it was.
+TEST_F(FrameLoopTest, TheWindowsCloseButtonLeavesTheNameEntryUnsaved) {
+    level_number = 9;
+    current_entry.time = 1000;
+    current_entry.frogs_used = 2;
+    load_scores();
+    save_scores();  // a table on file to keep
+    const std::vector<uint8_t> before = read_bytes("topten");
+    ASSERT_EQ(200u, before.size());
+    ASSERT_EQ(1, score_qualifies());
+
+    // SDL sees the close as it pumps, before the game takes the events queued ahead of it: the
+    // entry's frame takes one event, then the entry ends.
+    push_pad_button(kPadUp);
+    press_close_button();
+    push_pad_button(kPadB);  // would save: never taken
+    waits.clear();
+    run_name_entry();
+    EXPECT_EQ(1u, waits.size());
+    EXPECT_EQ(before, read_bytes("topten"));
+    EXPECT_EQ(2, pending_events());
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "input.h"
 #include "message_log.h"
 #include "pad_events.h"
+#include "platform/display.h"
 #include "platform/pad_buttons.h"
 #include "sprite_types.h"
+#include "tests/support/close_button.h"
 
 namespace {
 
@@ -85,6 +87,20 @@ TEST_F(InputTest, LAndRAcrossTwoFramesDoNotQuit) {
 TEST_F(InputTest, WindowClosedQuits) {
     push_event_of_type(SDL_QUIT);
     EXPECT_EQ(1, game_input());
+}
+
+// The desktop window's close button quits play also when a wait (of the help R opened) took its
+// quit event: the events after it are left.
+TEST_F(InputTest, TheWindowsCloseButtonQuitsEvenWhenAWaitTookItsQuitEvent) {
+    ASSERT_NE(nullptr, display_set_video_mode(320, 240, 8, 0));
+    press_close_button();
+    SDL_Event taken;
+    ASSERT_EQ(1, SDL_PeepEvents(&taken, 1, SDL_GETEVENT, SDL_QUITMASK));
+    panel_visible = 0;
+    push_pad_button(kPadStart);
+    EXPECT_EQ(1, game_input());
+    EXPECT_EQ(0, panel_visible);
+    EXPECT_EQ(1, pending_events());
 }
 
 TEST_F(InputTest, XStepsTheWeaponDownOncePerPressAndNotWhileFiring) {
@@ -225,6 +241,17 @@ TEST_F(WaitButtonTest, AcceptedButtons) {
     }
     push_key_press(SDLK_z);
     wait_button();
+}
+
+// Once the desktop window's close button has been pressed every wait ends at once, without a
+// press, so the game goes on to its end; the quit event itself is passed over as before.
+TEST_F(WaitButtonTest, TheWindowsCloseButtonEndsEveryWait) {
+    ASSERT_NE(nullptr, display_set_video_mode(320, 240, 8, 0));
+    push_pad_button(kPadUp);
+    press_close_button();
+    wait_button();
+    wait_button();                   // the next wait too
+    EXPECT_EQ(2, pending_events());  // nothing more is taken
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/pad_standin.h"
@@ -142,6 +145,57 @@ TEST_F(Display, WatchesAgainAfterSdlRestarts) {
     ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
     close_window();
     EXPECT_TRUE(display_close_requested());
+}
+
+// The pointer lands on the screen pixel the game names. The classic library's window is the screen
+// whatever the compatibility library's scale says; the compatibility library's scaled window is
+// checked by quindo's end-to-end test on it (SDL 2's dummy video driver scales nothing).
+TEST_F(Display, WarpsThePointerToAPixelOfTheScreen) {
+    if (on_compat_library())
+        GTEST_SKIP() << "SDL 2's dummy video driver has no scaled window to warp in";
+    const char* old = std::getenv("SDL12COMPAT_WINDOW_SCALING");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    for (const char* scale : {"1", "3", "2.5"}) {
+        SCOPED_TRACE(scale);
+        setenv("SDL12COMPAT_WINDOW_SCALING", scale, 1);
+        ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+        for (const auto& [x, y] : {std::pair{109, 109}, std::pair{0, 0}, std::pair{319, 239}}) {
+            display_warp_mouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+            SDL_PumpEvents();
+            int at_x = -1;
+            int at_y = -1;
+            SDL_GetMouseState(&at_x, &at_y);
+            EXPECT_EQ(x, at_x);
+            EXPECT_EQ(y, at_y);
+        }
+    }
+    if (saved)
+        setenv("SDL12COMPAT_WINDOW_SCALING", saved->c_str(), 1);
+    else
+        unsetenv("SDL12COMPAT_WINDOW_SCALING");
+}
+
+// A program that ends with the audio device open and playing, without shutting SDL down (as a
+// game does on a missing data file), ends with its own status on both libraries. The
+// compatibility library used to crash in SDL 2's audio thread now and then as the process ended.
+TEST(DisplayAtExit, AProgramEndingWhileTheAudioPlaysEndsWithItsStatus) {
+    auto run_and_exit = [] {
+        if (SDL_Init(SDL_INIT_AUDIO) != 0)
+            std::exit(2);
+        SDL_AudioSpec wanted{};
+        wanted.freq = 44100;
+        wanted.format = AUDIO_S16LSB;
+        wanted.channels = 2;
+        wanted.samples = 64;  // a short buffer: the audio thread calls back all the time
+        wanted.callback = [](void*, Uint8* stream, int length) { SDL_memset(stream, 0, length); };
+        if (SDL_OpenAudio(&wanted, nullptr) != 0)
+            std::exit(2);
+        SDL_PauseAudio(0);
+        SDL_Delay(5);
+        std::exit(3);
+    };
+    for (int run = 0; run < 60; ++run)
+        EXPECT_EXIT(run_and_exit(), testing::ExitedWithCode(3), "") << "run " << run;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 """A whole short game in the X server: the start-up and help screens, a few seconds of play (map,
-frogs, HUD text and control panel on the screen), L and R together to quit, the top-ten table,
-the closing picture, and the end through the console's menu program, which this machine lacks."""
+frogs, HUD text and control panel on the screen), Escape (L and R in one key) to quit, the top-ten
+table, the closing picture, and the end through the console's menu program, which this machine
+lacks."""
 
 import os
 import shutil
@@ -66,31 +67,17 @@ def table_shown(data, image):
     return data.shown(image, "frame") and image.pixel(x, y) == colour
 
 
-def back_to_play(game, data):
-    """From the help's buttons page: the play page, then play."""
+def quit_with_escape(game, data):
+    """Escape presses L and R together in one input poll: the game quits at once (the end
+    sequence's table follows), where R alone would open the help (the table, then the buttons
+    page)."""
+    game.key("Escape")
+    game.wait_screen(lambda image: table_shown(data, image), timeout=10,
+                     message="the top-ten table is not shown after Escape")
     game.press("a")
-    game.wait_screen(lambda image: data.shown(image, "play"), timeout=10,
-                     message="bmp/play.bmp is not shown after the buttons page")
-    game.press("a")
-    wait_play_screen(game, data)
-
-
-def quit_with_l_and_r(game, data, attempts=5):
-    """L and R together end the game only when both presses reach one frame's input. The chord's
-    presses come a few milliseconds apart, so a frame may fall between them: then R alone opens
-    the help (the table, then the buttons page), and the chord is tried again from play."""
-    for _ in range(attempts):
-        game.chord(["l", "r"])
-        game.wait_screen(lambda image: table_shown(data, image), timeout=10,
-                         message="the top-ten table is not shown after L and R")
-        game.press("a")
-        image = game.wait_screen(lambda image: data.shown(image, "grimfrog") or data.shown(image, "buttons"),
-                                 timeout=10, message="neither the closing picture nor the help follows the table")
-        if data.shown(image, "grimfrog"):
-            return
-        print("L and R reached the game in two frames; trying again", flush=True)
-        back_to_play(game, data)
-    check(False, f"L and R never reached the game in one frame in {attempts} tries")
+    image = game.wait_screen(lambda image: data.shown(image, "grimfrog") or data.shown(image, "buttons"),
+                             timeout=10, message="neither the closing picture nor the help follows the table")
+    check(data.shown(image, "grimfrog"), "Escape opened the help instead of quitting")
 
 
 def test():
@@ -115,7 +102,7 @@ def test():
             second = wait_play_screen(game, data, differs_from=first)
             second.save_png(game.session_dir / "play-2.png")
 
-            quit_with_l_and_r(game, data)
+            quit_with_escape(game, data)
             game.press("a")
 
             status, stderr = game.wait_exit(timeout=15)
