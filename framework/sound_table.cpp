@@ -2,6 +2,7 @@
 
 #include "framework/key_line.h"
 #include "platform/audio_hint.h"
+#include "platform/sdl_exit.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -96,6 +97,8 @@ void sound_init() {
         print_no_audio_hint();
         std::exit(1);
     }
+    // The mixer's audio thread runs from here on: SDL ends before it at any exit.
+    shut_sdl_down_at_exit();
 
     KeyLineText list;
     // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.

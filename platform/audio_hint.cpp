@@ -17,12 +17,13 @@ const char* audio_open_failure() {
     return kNoAudioDevice;
 }
 
-bool sdl_start_failed_on_audio(Uint32 flags) {
-    if ((flags & SDL_INIT_AUDIO) == 0)
-        return false;
+SdlStart start_sdl(Uint32 flags) {
+    if (SDL_Init(flags & ~static_cast<Uint32>(SDL_INIT_AUDIO)) != 0)
+        return SdlStart::failed;
+    if ((flags & SDL_INIT_AUDIO) == 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        return SdlStart::started;
     const std::string error = SDL_GetError();
-    const bool starts_without_audio = SDL_Init(flags & ~static_cast<Uint32>(SDL_INIT_AUDIO)) == 0;
     SDL_Quit();
     SDL_SetError("%s", error.c_str());
-    return starts_without_audio;
+    return SdlStart::no_audio;
 }

@@ -19,8 +19,15 @@ void print_no_audio_hint(std::FILE* out = stderr);
 // it. Call SDL_ClearError() right before the open.
 const char* audio_open_failure();
 
-// After SDL_Init(flags) failed: true when audio was the cause, that is when SDL starts with the
-// same flags less SDL_INIT_AUDIO (the compatibility library's SDL_Init fails on an
-// SDL_AUDIODRIVER it cannot start, the classic one goes on without sound). Leaves SDL shut down,
-// with the failed start's error text.
-bool sdl_start_failed_on_audio(Uint32 flags);
+// How SDL started, told apart so that a game can name a missing sound device as the cause.
+enum class SdlStart {
+    started,   // as SDL_Init(flags) returning 0
+    failed,    // as SDL_Init(flags) failing, for another cause than audio; SDL's error says why
+    no_audio,  // all else started and audio did not (the compatibility library fails on an
+               // SDL_AUDIODRIVER it cannot start, where the classic one goes on without sound);
+               // SDL is shut down again and SDL's error names the cause
+};
+
+// SDL_Init(flags) in two steps: all but SDL_INIT_AUDIO, then audio. (A second SDL_Init after a
+// failed one cannot tell the cause apart: the compatibility library then starts what failed.)
+SdlStart start_sdl(Uint32 flags);

@@ -5,6 +5,7 @@
 
 #include "platform/event_chain.h"
 #include "platform/refresh_pacer.h"
+#include "platform/sdl_exit.h"
 
 namespace {
 
@@ -38,15 +39,6 @@ double window_scale() {
     return end != text && std::isfinite(scale) && scale >= 1.0 ? scale : 1.0;
 }
 
-// FIX(compat-exit-with-audio-thread): guards against a crash as a program ends on SDL 1.2 over
-// SDL 2: the compatibility library unloads SDL 2 as the process ends, and SDL 2's audio thread,
-// still running when a game exits without shutting SDL down (a missing data file, the console's
-// menu program not starting), then calls through the cleared pointers. Every program with the
-// display shuts SDL down at exit, before the libraries unload; a second SDL_Quit does nothing.
-[[gnu::constructor]] void shut_sdl_down_at_exit() {
-    std::atexit(SDL_Quit);
-}
-
 }  // namespace
 
 SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags) {
@@ -56,6 +48,7 @@ SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags
         SDL_SetVideoMode(width, height, bpp, flags & ~static_cast<Uint32>(SDL_FULLSCREEN));
     if (screen != nullptr)
         event_chain_join(watch_close);
+    shut_sdl_down_at_exit();
     return screen;
 }
 

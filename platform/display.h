@@ -11,7 +11,7 @@
 // SDL_SetVideoMode without SDL_FULLSCREEN: on a desktop the whole handheld display is a window
 // (a full-screen 320x240 mode would switch the monitor's resolution). The game's own switch to
 // full screen (SDL_WM_ToggleFullScreen) still works. Starts the watch for the window's close
-// button (see display_close_requested).
+// button (see display_close_requested), and has SDL shut down at exit (platform/sdl_exit.h).
 SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags);
 
 // SDL_Flip, then a wait so that flips come no faster than the handheld's 60 Hz refresh.

@@ -10,6 +10,7 @@
 #include "minimap.h"
 #include "movement.h"
 #include "ocean_scroll.h"
+#include "quit.h"
 #include "signals.h"
 #include "world.h"
 #include "world_view.h"
@@ -61,7 +62,11 @@ FrameEnd play_frame() {
 void run_play() {
     for (;;) {
         leave_if_signalled();
-        if (play_frame() == FrameEnd::quit)
+        const FrameEnd end = play_frame();
+        // The desktop window's close button ends the game, where SDL's quit event alone ends
+        // only the play (see game_input).
+        leave_if_closed();
+        if (end == FrameEnd::quit)
             return;
         wait_clock.delay(frame_pace(kFramePeriod));
         if (player().state == kEaten)

@@ -16,4 +16,5 @@ enum class FrameEnd {
 FrameEnd play_frame();
 
 // Frames until the player's fish is dead (eaten, kills above saves, L + R or SDL's quit event).
+// The desktop window's close button leaves the game through quit_to_menu.
 void run_play();

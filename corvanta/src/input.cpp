@@ -90,7 +90,8 @@ int game_input() {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
         // KEPT(corvanta-quit-event-ends-play): SDL's quit event ends the play like L + R, so the
-        // game-over screen follows rather than the end of the program.
+        // game-over screen follows rather than the end of the program. The desktop window's close
+        // button, which queues it too, ends the program (run_play, leave_if_closed).
         case SDL_QUIT: return 1;
         case SDL_JOYBUTTONDOWN:
             if (press(event.jbutton.button))

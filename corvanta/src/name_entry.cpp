@@ -111,6 +111,7 @@ int enter_name(SDL_Surface* target) {
     bool first = true;
     for (;;) {
         leave_if_signalled();
+        leave_if_closed();  // unsaved, as L + R leaves the entry
         SDL_Rect source = first ? SDL_Rect{0, 0, 320, 240} : kNameBand;
         SDL_Rect destination = {source.x, source.y, 0, 0};
         if (SDL_BlitSurface(picture, &source, target, &destination) < 0) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/console_menu.h"
+#include "platform/display.h"
 #include "sound_bank.h"
 #include "world.h"
 
@@ -14,4 +15,9 @@ void quit_to_menu() {
     SDL_Quit();
     run_console_menu();
     std::exit(0);
+}
+
+void leave_if_closed() {
+    if (display_close_requested())
+        quit_to_menu();
 }

@@ -4,7 +4,9 @@
 
 #include "framework/sound_table.h"
 #include "game_state.h"
+#include "platform/display.h"
 #include "platform/pad_buttons.h"
+#include "quit.h"
 #include "respawn.h"
 #include "signals.h"
 #include "sound_bank.h"
@@ -40,6 +42,7 @@ void pause_and_drain(uint32_t milliseconds) {
     const uint32_t start = wait_clock.ticks();
     for (;;) {
         leave_if_signalled();
+        leave_if_closed();
         const uint32_t elapsed = wait_clock.ticks() - start;
         if (elapsed >= milliseconds)
             break;
@@ -55,6 +58,9 @@ int wait_button(OnA on_a) {
     bool ended = false;
     for (;;) {
         leave_if_signalled();
+        // The desktop window's close button asks to quit, as L + R does.
+        if (display_close_requested())
+            return 1;
         SDL_Event event;
         if (!SDL_PollEvent(&event)) {
             if (ended)

@@ -5,8 +5,10 @@
 
 #include "game_state.h"
 #include "name_entry.h"
+#include "platform/display.h"
 #include "platform/pad_buttons.h"
 #include "scripted_clock.h"
+#include "tests/support/close_button.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 #include "topten.h"
@@ -77,6 +79,21 @@ TEST_F(NameEntry, AQualifyingPlayTypesItsNameAndSavesIt) {
     EXPECT_EQ(static_cast<size_t>(kScoreFileSize), read_bytes("topten").size());
     // Outside the name band the picture stays.
     EXPECT_EQ(kScreenPictureColours[3], pixel_rgb(screen, 300, 20));
+}
+
+// Closing the desktop window during the entry leaves as L + R does: the table's file stays as it
+// was.
+TEST_F(NameEntry, TheWindowsCloseButtonLeavesWithoutSaving) {
+    const std::string before(kScoreFileSize, '\x07');
+    write_file("topten", before);
+    score = 140;
+    screen = display_set_video_mode(320, 240, 24, 0);
+    ASSERT_NE(nullptr, screen);
+    push_pad(kPadUp);
+    press_close_button();
+    push_pad(kPadA);  // would save
+    EXPECT_EXIT(enter_name(screen), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(before, read_file("topten"));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "game_over.h"
 #include "game_state.h"
 #include "input.h"
+#include "platform/display.h"
 #include "platform/pad_buttons.h"
 #include "screens.h"
 #include "scripted_clock.h"
+#include "tests/support/close_button.h"
 #include "tests/support/temp_dir.h"
 #include "topten.h"
 #include "waits.h"
@@ -115,6 +117,20 @@ TEST_F(Play, SdlsQuitEventEndsOnlyThePlay) {
     // The game-over wait follows: the program goes on.
     scripted_clock::schedule(1100, kPadA);
     EXPECT_TRUE(game_over());
+}
+
+// The desktop window's close button, which queues SDL's quit event too, ends the game and not
+// only the play: the way out of L + R in a wait, with no game-over screen. A wait for a button
+// answers "quit" once the window is closed.
+TEST_F(Play, TheWindowsCloseButtonEndsTheGameFromPlayAndFromAWait) {
+    screen = display_set_video_mode(320, 240, 24, 0);
+    ASSERT_NE(nullptr, screen);
+    press_close_button();
+    // The menu program is missing on this machine, so the way out ends with status 0.
+    EXPECT_EXIT(run_play(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(1, wait_button());
+    EXPECT_EXIT(pause_and_drain(1000), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(show_help(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Play, TheFirstViewIsTheMiniMapUnderTheStartMessage) {

@@ -10,6 +10,7 @@
 #include "framework/sound_table.h"
 #include "game_state.h"
 #include "picture_variants.h"
+#include "platform/display.h"
 #include "signals.h"
 #include "topten.h"
 #include "world.h"
@@ -206,6 +207,7 @@ void DrawingTest::TearDown() {
     backdrop = nullptr;
     font_free();
     screen = nullptr;
+    display_stop_close_watch();
     SDL_Quit();
     WorldTest::TearDown();
 }

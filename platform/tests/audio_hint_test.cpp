@@ -56,19 +56,18 @@ bool open_audio() {
 constexpr Uint32 kGameFlags = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
 
 // An audio driver that does not exist: the classic library starts SDL without sound and leaves
-// the joystick's error in place when the open fails; the compatibility library does not start.
+// the joystick's error in place when the open fails; the compatibility library does not start
+// audio, and SDL's error names the driver.
 TEST(AudioFailure, AnUnknownDriverIsNamedAsTheCauseOnBothLibraries) {
     ScopedEnv driver("SDL_AUDIODRIVER", "nosuchdriver");
-    if (SDL_Init(kGameFlags) != 0) {
-        EXPECT_TRUE(on_compat_library()) << SDL_GetError();
+    if (on_compat_library()) {
+        EXPECT_EQ(SdlStart::no_audio, start_sdl(kGameFlags));
         const std::string error = SDL_GetError();
-        EXPECT_TRUE(sdl_start_failed_on_audio(kGameFlags));
-        EXPECT_EQ(error, SDL_GetError());
         EXPECT_NE(std::string::npos, error.find("nosuchdriver")) << error;
         EXPECT_EQ(0u, SDL_WasInit(SDL_INIT_VIDEO));
         return;
     }
-    EXPECT_FALSE(on_compat_library());
+    ASSERT_EQ(SdlStart::started, start_sdl(kGameFlags)) << SDL_GetError();
     SDL_SetError("There are 0 joysticks available");  // what the pad's open leaves
     SDL_ClearError();
     EXPECT_FALSE(open_audio());
@@ -80,7 +79,9 @@ TEST(AudioFailure, AnUnknownDriverIsNamedAsTheCauseOnBothLibraries) {
 TEST(AudioFailure, ADeviceThatDoesNotOpenGivesSdlsError) {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv file("SDL_DISKAUDIOFILE", "/nonexistent-folder/audio.raw");
-    ASSERT_EQ(0, SDL_Init(kGameFlags)) << SDL_GetError();
+    ASSERT_EQ(SdlStart::started, start_sdl(kGameFlags)) << SDL_GetError();
+    EXPECT_NE(0u, SDL_WasInit(SDL_INIT_AUDIO));
+    EXPECT_NE(0u, SDL_WasInit(SDL_INIT_VIDEO));
     SDL_SetError("There are 0 joysticks available");
     SDL_ClearError();
     EXPECT_FALSE(open_audio());
@@ -89,18 +90,13 @@ TEST(AudioFailure, ADeviceThatDoesNotOpenGivesSdlsError) {
     SDL_Quit();
 }
 
-// SDL that does not start for another reason: audio is not blamed, and the error stays.
-TEST(AudioFailure, AStartThatFailsWithoutAudioIsNotBlamedOnIt) {
+// SDL that does not start for another reason: audio is not blamed.
+TEST(AudioFailure, AStartThatFailsForAnotherCauseIsNotBlamedOnAudio) {
     ScopedEnv video("SDL_VIDEODRIVER", "nosuchvideo");
-    if (SDL_Init(kGameFlags) == 0) {
-        SDL_Quit();
-        ASSERT_TRUE(on_compat_library());
-        GTEST_SKIP() << "the compatibility library starts another video driver";
-    }
+    EXPECT_EQ(SdlStart::failed, start_sdl(kGameFlags));
     const std::string error = SDL_GetError();
-    EXPECT_FALSE(sdl_start_failed_on_audio(kGameFlags));
-    EXPECT_EQ(error, SDL_GetError());
-    EXPECT_FALSE(sdl_start_failed_on_audio(SDL_INIT_VIDEO));
+    EXPECT_NE(std::string::npos, error.find("video")) << error;
+    SDL_Quit();
 }
 
 }  // namespace

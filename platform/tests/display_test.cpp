@@ -175,27 +175,4 @@ TEST_F(Display, WarpsThePointerToAPixelOfTheScreen) {
         unsetenv("SDL12COMPAT_WINDOW_SCALING");
 }
 
-// A program that ends with the audio device open and playing, without shutting SDL down (as a
-// game does on a missing data file), ends with its own status on both libraries. The
-// compatibility library used to crash in SDL 2's audio thread now and then as the process ended.
-TEST(DisplayAtExit, AProgramEndingWhileTheAudioPlaysEndsWithItsStatus) {
-    auto run_and_exit = [] {
-        if (SDL_Init(SDL_INIT_AUDIO) != 0)
-            std::exit(2);
-        SDL_AudioSpec wanted{};
-        wanted.freq = 44100;
-        wanted.format = AUDIO_S16LSB;
-        wanted.channels = 2;
-        wanted.samples = 64;  // a short buffer: the audio thread calls back all the time
-        wanted.callback = [](void*, Uint8* stream, int length) { SDL_memset(stream, 0, length); };
-        if (SDL_OpenAudio(&wanted, nullptr) != 0)
-            std::exit(2);
-        SDL_PauseAudio(0);
-        SDL_Delay(5);
-        std::exit(3);
-    };
-    for (int run = 0; run < 60; ++run)
-        EXPECT_EXIT(run_and_exit(), testing::ExitedWithCode(3), "") << "run " << run;
-}
-
 }  // namespace

@@ -35,6 +35,14 @@ class Bmp24:
         return self.rows[y][x]
 
 
+def table_bytes():
+    """A top ten of two entries, ANNA 150 points and BEN 120, as the file holds it."""
+    def record(name, score, kills, frames):
+        return (name.encode().ljust(10, b"\0") + score.to_bytes(2, "little")
+                + kills.to_bytes(2, "little") + frames.to_bytes(2, "little"))
+    return record("ANNA", 150, 3, 2000) + record("BEN", 120, 5, 1500) + bytes(16 * 8)
+
+
 def fresh_rundir(topten=None):
     """A copy of the game's data; "topten" holds `topten` (bytes) or is missing."""
     target = Path(tempfile.mkdtemp(prefix="corvanta-e2e-")) / "run"

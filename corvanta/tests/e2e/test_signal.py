@@ -5,16 +5,8 @@ import os
 import shutil
 import signal
 
-from corvanta_screens import Screens, fresh_rundir, through_intro, wait_play
+from corvanta_screens import Screens, fresh_rundir, table_bytes, through_intro, wait_play
 from harness import GameSession, check, run
-
-
-def table_bytes():
-    """A top ten of two entries, ANNA 150 points and BEN 120, as the file holds it."""
-    def record(name, score, kills, frames):
-        return (name.encode().ljust(10, b"\0") + score.to_bytes(2, "little")
-                + kills.to_bytes(2, "little") + frames.to_bytes(2, "little"))
-    return record("ANNA", 150, 3, 2000) + record("BEN", 120, 5, 1500) + bytes(16 * 8)
 
 
 def test():
