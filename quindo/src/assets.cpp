@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "input.h"
 #include "score_file.h"
 #include "system.h"
 #include "text.h"
@@ -81,7 +82,8 @@ Mix_Music* load_music_or_exit(const char* path) {
 void wait_whole_seconds(int since, int seconds) {
     // FIX(quindo-busy-wait): guards against a frozen window and a spinning core: the wait
     // sleeps in slices and keeps SDL's events flowing, with the same end test on whole seconds.
-    while ((game_ticks() - since) / 1000 < seconds) {
+    // The desktop window's close button ends it: loading goes on and the menu ends the game.
+    while ((game_ticks() - since) / 1000 < seconds && !window_closed()) {
         SDL_PumpEvents();
         game_clock.delay(kWaitSliceMs);
     }

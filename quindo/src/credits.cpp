@@ -19,8 +19,8 @@ constexpr int kCreditLineY[kCreditLineCount] = {60, 70, 100, 110, 120, 130};
 bool leave_screen_input() {
     take_event(InputScreen::leave);
     bool last = false;
-    // ESC leaves without clearing the flags.
-    if (held(SDLK_ESCAPE))
+    // ESC, and the desktop window's close button, leave without clearing the flags.
+    if (held(SDLK_ESCAPE) || window_closed())
         last = true;
     apply_volume_buttons();
     // Index 1 is the left mouse button here, and pad up-left too (quindo-mouse-shares-up-left).

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/display.h"
 #include "system.h"
 #include "timer.h"
 
@@ -25,9 +26,18 @@ void set_flag(uint8_t* flags, int index, uint8_t value) {
 
 }  // namespace
 
+bool window_closed() {
+    if (!display_close_requested())
+        return false;
+    quit_requested = 1;
+    return true;
+}
+
 TakenEvent take_event(InputScreen where) {
     TakenEvent taken;
-    if (!SDL_PollEvent(&event))
+    const bool polled = SDL_PollEvent(&event) != 0;
+    window_closed();  // sets quit_requested once the window is closed, in the wait too
+    if (!polled)
         return taken;
     taken.taken = true;
     switch (event.type) {
@@ -55,7 +65,8 @@ TakenEvent take_event(InputScreen where) {
     }
     case SDL_QUIT:
         taken.quit = true;
-        // KEPT(quindo-wait-drops-quit): a quit in the wait for a button ends the wait only.
+        // KEPT(quindo-wait-drops-quit): a quit in the wait for a button ends the wait only (the
+        // desktop window's close button, which queues it too, has set quit_requested above).
         if (where != InputScreen::wait)
             quit_requested = 1;
         break;
@@ -102,7 +113,7 @@ void wait_button() {
             clear_input();
             return;
         }
-        if (taken.quit)
+        if (taken.quit || window_closed())
             return;
         // FIX(quindo-busy-wait): guards against spinning a core while no event comes.
         if (!taken.taken)

@@ -40,8 +40,15 @@ struct TakenEvent {
     bool quit = false;   // it was SDL_QUIT
 };
 
-// Takes at most one event from SDL's queue into `event` and turns it into flags.
+// Takes at most one event from SDL's queue into `event` and turns it into flags. Once the desktop
+// window's close button has been pressed it sets quit_requested, in the wait too.
 TakenEvent take_event(InputScreen where);
+
+// True once the desktop window's close button has been pressed (platform/display.h), and then
+// quit_requested is set: every screen ends at its next frame the way the game's own quit ends
+// it. The menu ends the program; a game under way is abandoned (no "Game Over" wait, no name
+// entry); a name entry under way is accepted as it stands, as ESC accepts it.
+bool window_closed();
 
 // Sets every flag of key_state and mouse_state to 0.
 void clear_input();
@@ -56,7 +63,8 @@ bool pointer_moved();
 // up ('v' or 16), each through change_volume.
 void apply_volume_buttons();
 
-// Waits until a confirm button is held (then clears the flags) or a quit event arrives.
+// Waits until a confirm button is held (then clears the flags) or a quit event arrives, or the
+// desktop window is closed.
 void wait_button();
 
 // direction 0: one level down, 1: one level up; then sets the mixer and clears every flag.

@@ -4,6 +4,7 @@
 #include "collide.h"
 #include "credits.h"
 #include "input.h"
+#include "platform/display.h"
 #include "play.h"
 #include "scores.h"
 #include "system.h"
@@ -108,6 +109,6 @@ void run_menu() {
         default: break;
         }
         clear_input();
-        SDL_WarpMouse(kWarpX, kWarpY);
+        display_warp_mouse(kWarpX, kWarpY);
     }
 }

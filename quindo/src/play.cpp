@@ -5,6 +5,7 @@
 #include "assets.h"
 #include "enemies.h"
 #include "input.h"
+#include "platform/display.h"
 #include "scores.h"
 #include "system.h"
 #include "text.h"
@@ -185,7 +186,7 @@ namespace {
 
 void run_countdown() {
     const int t0 = game_ticks();
-    SDL_WarpMouse(kWarpX, kWarpY);
+    display_warp_mouse(kWarpX, kWarpY);
     play_speech(speech_countdown);
     bool last = false;
     while (!last) {
@@ -203,6 +204,8 @@ void run_countdown() {
             clear_input();
             last = true;
         }
+        if (window_closed())
+            last = true;
         end_frame();
     }
 }
@@ -212,10 +215,10 @@ int run_play_loop() {
     play_music(music2);
     reset_objects();
     previous_ticks = game_ticks();
-    SDL_WarpMouse(kWarpX, kWarpY);
+    display_warp_mouse(kWarpX, kWarpY);
     bool first_frame = true;
     int seconds = 0;
-    while (game_over == 0) {
+    while (game_over == 0 && !window_closed()) {
         draw_background();
         play_frame_update();
         draw_blocks();
@@ -242,12 +245,17 @@ void play_game() {
     game_over = 0;
     run_countdown();
     // KEPT(quindo-late-quit): a quit event during the countdown or play only sets
-    // quit_requested; the game runs to its end and the menu then ends the program.
+    // quit_requested; the game runs to its end and the menu then ends the program. The desktop
+    // window's close button abandons the game at once: nothing is entered in the table.
+    if (window_closed())
+        return;
     const int seconds = run_play_loop();
     play_music(music1);
     game_over = 0;
+    if (window_closed())
+        return;
     play_speech(speech_gameover);
     wait_button();
-    if (qualifies(seconds))
+    if (qualifies(seconds) && !window_closed())
         enter_name(seconds);
 }

@@ -8,6 +8,7 @@
 
 #include "assets.h"
 #include "input.h"
+#include "platform/audio_hint.h"
 #include "platform/console_menu.h"
 #include "platform/display.h"
 
@@ -36,8 +37,14 @@ void framerate_delay() {
 SystemHooks system_hooks{framerate_delay, SDL_Flip, run_console_menu};
 
 bool start_system() {
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+    switch (start_sdl(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK)) {
+    case SdlStart::started: break;
+    case SdlStart::failed:
         std::fprintf(stderr, "quindo: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    case SdlStart::no_audio:
+        std::fprintf(stderr, "quindo: cannot open the audio device: %s\n", SDL_GetError());
+        print_no_audio_hint();
         return false;
     }
     SDL_ShowCursor(SDL_DISABLE);
@@ -58,8 +65,12 @@ bool start_system() {
         SDL_Quit();
         return false;
     }
+    // FIX(quindo-audio-cause): guards against naming an older error as the audio device's (the
+    // joystick's, when SDL started without an audio driver).
+    SDL_ClearError();
     if (Mix_OpenAudio(kAudioRate, AUDIO_S16LSB, kAudioChannels, kAudioBufferSamples) != 0) {
-        std::fprintf(stderr, "quindo: cannot open the audio device: %s\n", Mix_GetError());
+        std::fprintf(stderr, "quindo: cannot open the audio device: %s\n", audio_open_failure());
+        print_no_audio_hint();
         TTF_Quit();
         SDL_Quit();
         return false;

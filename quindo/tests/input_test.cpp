@@ -1,9 +1,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "input.h"
+#include "platform/display.h"
 #include "quindo_test_support.h"
 #include "system.h"
+#include "tests/support/close_button.h"
 
 namespace {
 
@@ -79,6 +84,30 @@ TEST_F(QuindoInput, AQuitEndsTheWaitOnlyButIsKeptEverywhereElse) {
         EXPECT_TRUE(taken.quit);
         EXPECT_EQ(c.quit_after, quit_requested);
     }
+}
+
+// The desktop window's close button, which queues a quit event too, ends the program from every
+// screen, the wait included; the wait ends without a confirm.
+TEST_F(QuindoInput, TheWindowsCloseButtonSetsTheQuitEverywhereAndEndsTheWait) {
+    for (InputScreen where :
+         {InputScreen::wait, InputScreen::play, InputScreen::leave, InputScreen::name_entry}) {
+        quit_requested = 0;
+        press_close_button();
+        take_event(where);
+        EXPECT_EQ(1, quit_requested);
+        EXPECT_TRUE(window_closed());
+        quit_requested = 0;
+        take_event(where);  // the queue is empty: still closed
+        EXPECT_EQ(1, quit_requested);
+        display_stop_close_watch();
+        ASSERT_NE(nullptr, screen = display_set_video_mode(320, 240, 16, SDL_SWSURFACE));
+    }
+    quit_requested = 0;
+    key_state[SDLK_UP] = 1;
+    press_close_button();
+    wait_button();
+    EXPECT_EQ(1, quit_requested);
+    EXPECT_EQ(1, key_state[SDLK_UP]) << "the flags stay as a quit in the wait leaves them";
 }
 
 TEST_F(QuindoInput, APointerMotionSticksUntilTheNextEvent) {
@@ -177,6 +206,31 @@ TEST(QuindoStartUp, AppliesNoVolumeAtStart) {
     Mix_CloseAudio();
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_JOYSTICK | SDL_INIT_TIMER);
+}
+
+// Without a sound device the game stops at start with its audio message naming the cause (not
+// the joystick's error that SDL still holds), then the hint for playing without sound.
+TEST(QuindoStartUp, NoAudioDeviceNamesTheCauseAndGivesTheHint) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const hint = "run with SDL_AUDIODRIVER=dummy to play without sound\n$";
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            std::exit(start_system() ? 0 : 1);
+        },
+        testing::ExitedWithCode(1),
+        std::string("^quindo: cannot open the audio device: "
+                    "(No available audio device|.*no-such-driver.*)\n") +
+            hint);
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/audio.raw", 1);
+            std::exit(start_system() ? 0 : 1);
+        },
+        testing::ExitedWithCode(1),
+        std::string("^quindo: cannot open the audio device: .*/nonexistent-folder/audio.raw.*\n") +
+            hint);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "input.h"
 #include "menu.h"
 #include "quindo_test_support.h"
+#include "scores.h"
 #include "system.h"
+#include "tests/support/close_button.h"
 #include "text.h"
 
 namespace {
@@ -75,6 +77,19 @@ TEST_F(QuindoMenu, TheCursorMovesTwoPixelsAndStopsAtTheEdges) {
         EXPECT_EQ(c.x_after, cursor.x) << c.what;
         EXPECT_EQ(c.y_after, cursor.y) << c.what;
     }
+}
+
+// The desktop window's close button leaves the credits and score screens at once (the menu then
+// ends the program) and ends the menu.
+TEST_F(QuindoMenu, TheWindowsCloseButtonLeavesEveryScreenAndEndsTheMenu) {
+    press_close_button();
+    show_credits();
+    EXPECT_EQ(1, FakeFrames::frames);
+    show_scores();
+    EXPECT_EQ(2, FakeFrames::frames);
+    EXPECT_EQ(1, quit_requested);
+    run_menu();  // returns before drawing
+    EXPECT_EQ(2, FakeFrames::frames);
 }
 
 TEST_F(QuindoMenu, EscQuitsAndAConfirmIsReported) {

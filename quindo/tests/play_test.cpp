@@ -8,6 +8,7 @@
 #include "quindo_test_support.h"
 #include "score_file.h"
 #include "system.h"
+#include "tests/support/close_button.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -217,6 +218,7 @@ protected:
     TempDir dir_{TempDir::Mode::enter};
     bool esc_pushed_ = false;
     bool entering_name_ = false;
+    bool closed_ = false;
     float player_y_in_second_frame_ = 0;
     int frames_at_wait_ = -1;
 };
@@ -273,6 +275,53 @@ TEST_F(QuindoWholeGame, ATimeBelowTheTenthRecordGoesBackToTheMenu) {
     play_until(0);
     EXPECT_FALSE(file_exists(dir_.file("quindo/scores.dat")));
     EXPECT_EQ(frames_at_wait_, FakeFrames::frames) << "no name-entry frame was drawn";
+}
+
+// The desktop window's close button abandons a game under way: no "Game Over" wait, no name entry,
+// no score file; the menu then ends the program.
+TEST_F(QuindoWholeGame, TheWindowsCloseButtonAbandonsTheGame) {
+    bool waited = false;
+    FakeFrames::on_frame = [](int frame) {
+        if (frame == 1)
+            push_key(SDLK_d, true);  // past the countdown
+        if (frame == 5)
+            press_close_button();
+    };
+    FakeClock::on_delay = [&waited] { waited = true; };
+    play_game();
+    EXPECT_EQ(1, quit_requested);
+    EXPECT_FALSE(waited);
+    EXPECT_FALSE(file_exists(dir_.file("quindo/scores.dat")));
+    EXPECT_LE(FakeFrames::frames, 6);
+}
+
+// Closed during the name entry, the name is accepted as it stands (as ESC accepts it) and saved.
+TEST_F(QuindoWholeGame, TheWindowsCloseButtonAcceptsTheNameAsItStands) {
+    FakeFrames::on_frame = [this](int frame) {
+        if (frame == 1)
+            push_key(SDLK_d, true);
+        if (frame == 2)
+            push_key(SDLK_d, false);
+        if (frame > 2 && !esc_pushed_) {
+            push_key(SDLK_ESCAPE, true);
+            esc_pushed_ = true;
+        }
+        if (entering_name_ && !closed_) {
+            press_close_button();
+            closed_ = true;
+        }
+    };
+    FakeClock::on_delay = [this] {
+        push_key(SDLK_d, true);  // the wait after "Game Over"
+        entering_name_ = true;
+        FakeClock::on_delay = nullptr;
+    };
+    play_game();
+    EXPECT_EQ(1, quit_requested);
+    const std::vector<uint8_t> bytes = read_bytes(dir_.file("quindo/scores.dat"));
+    ASSERT_EQ(kScoreFileSize, bytes.size());
+    EXPECT_EQ(std::string("A               \0", 17),
+              std::string(bytes.begin() + 216, bytes.begin() + 233));
 }
 
 }  // namespace

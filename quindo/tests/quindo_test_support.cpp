@@ -6,6 +6,7 @@
 
 #include "assets.h"
 #include "input.h"
+#include "platform/display.h"
 #include "play.h"
 #include "score_file.h"
 #include "scores.h"
@@ -80,7 +81,8 @@ SDL_Surface* make_block(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
 
 void start_test_game(bool with_fonts) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    screen = SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE);
+    // As the game sets it: the display also watches for the window's close button.
+    screen = display_set_video_mode(320, 240, 16, SDL_SWSURFACE);
     player_sprite = make_block(kBlockSizes[0][0], kBlockSizes[0][1], 255, 255, 0);
     for (int k = 0; k < kEnemyCount; ++k)
         enemy_sprites[k] = make_block(kBlockSizes[k + 1][0], kBlockSizes[k + 1][1], 200, 0, 0);
@@ -110,6 +112,7 @@ void start_test_game(bool with_fonts) {
 
 void stop_test_game() {
     drain_events();
+    display_stop_close_watch();
     SDL_Surface** pictures[] = {&player_sprite,    &enemy_sprites[0], &enemy_sprites[1],
                                 &enemy_sprites[2], &enemy_sprites[3], &background};
     for (SDL_Surface** picture : pictures) {

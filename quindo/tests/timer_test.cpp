@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "assets.h"
+#include "input.h"
 #include "quindo_test_support.h"
+#include "tests/support/close_button.h"
 #include "timer.h"
 
 namespace {
@@ -56,6 +58,20 @@ TEST_F(QuindoTimer, StartUpWaitsEndOnWholeSecondsAndSleepInSlices) {
         else
             EXPECT_EQ(0u, FakeClock::delays);
     }
+}
+
+// The desktop window's close button ends the logo's and the splash's waits at once.
+TEST_F(QuindoTimer, TheWindowsCloseButtonEndsTheStartUpWaits) {
+    FakeClock::install(10000);
+    FakeClock::on_delay = [] {
+        if (FakeClock::delays == 2)
+            press_close_button();
+    };
+    wait_whole_seconds(10000, 3);
+    EXPECT_EQ(2u, FakeClock::delays);
+    EXPECT_EQ(1, quit_requested);
+    wait_whole_seconds(FakeClock::now, 3);
+    EXPECT_EQ(2u, FakeClock::delays);
 }
 
 }  // namespace
