@@ -9,6 +9,7 @@
 #include "assets.h"
 #include "draw.h"
 #include "game.h"
+#include "platform/audio_hint.h"
 #include "platform/display.h"
 #include "platform/pad_standin.h"
 #include "state_frames.h"
@@ -20,9 +21,22 @@ constexpr int kMixerChannels = 2;
 constexpr int kMixerChunk = 4096;
 }  // namespace
 
+namespace {
+
+// One line naming why no sound device opened, then the hint for playing without one.
+void report_no_audio(const char* cause) {
+    std::fprintf(stderr, "zorikblast: cannot open the audio device: %s\n", cause);
+    print_no_audio_hint();
+}
+
+}  // namespace
+
 bool start_system() {
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
-        return false;
+    switch (start_sdl(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK)) {
+    case SdlStart::started: break;
+    case SdlStart::failed: return false;  // no message
+    case SdlStart::no_audio: report_no_audio(SDL_GetError()); return false;
+    }
     std::atexit(SDL_Quit);
     screen = display_set_video_mode(kScreenWidth, kScreenHeight, kScreenBitsPerPixel, 0);
     if (screen == nullptr) {
@@ -30,7 +44,13 @@ bool start_system() {
         return false;
     }
     SDL_ShowCursor(0);
-    Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunk);
+    // FIX(zorikblast-mixer-checked): guards against a start without a sound device ending at the
+    // first sample with "Audio device hasn't been opened": the open is tested, its cause named.
+    SDL_ClearError();
+    if (Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunk) != 0) {
+        report_no_audio(audio_open_failure());
+        return false;
+    }
     SDL_JoystickOpen(0);
     // The pad is read only as button states: its events never queue.
     SDL_JoystickEventState(SDL_IGNORE);
@@ -46,8 +66,10 @@ int game_main() {
     load_assets_or_exit();
     static Game game;
     start_run(game);
-    // KEPT(zorikblast-window-close-ignored): the event queue is never read, so closing the
-    // window does nothing; the game ends by EXIT in its title menu (or a signal).
+    // KEPT(zorikblast-quit-event-unread): the event queue is never read, so SDL's quit event does
+    // nothing by itself; the game ends by EXIT in its title menu, a signal, or the desktop
+    // window's close button, which the display's watch sees as the pad's update pumps SDL's
+    // events (present()).
     for (;;)
         main_loop_pass(game);
 }

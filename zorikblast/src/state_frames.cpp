@@ -40,6 +40,13 @@ constexpr int kCaptionY = 144;
 
 constexpr int kInitialsGroundWidth = 480;
 
+// EXIT's way out: the assets freed, then the console's menu program.
+[[noreturn]] void leave_by_exit() {
+    free_assets();
+    // KEPT(zorikblast-mixer-never-closed): the game leaves without closing the mixer.
+    exit_to_console_menu();
+}
+
 void draw_title_menu(const TitleMenu& menu) {
     for (int item = kItemPlay; item <= kItemExit; ++item)
         DrawText9_center_x(assets.font9, kItemNames[item - 1], title_item_row(item), kMenuStyle);
@@ -124,6 +131,12 @@ void initials_state_frame(Game& game) {
 void present() {
     display_flip(screen);
     pad_refresh();
+    // The desktop window's close button ends the game from any screen, the way EXIT does.
+    if (display_close_requested()) {
+        cues.halt_music();
+        play_cues(cues);
+        leave_by_exit();
+    }
 }
 
 void main_loop_pass(Game& game) {
@@ -152,11 +165,8 @@ int title_screen(Game& game) {
         play_cues(cues);
         if (action == TitleAction::play)
             return 1;
-        if (action == TitleAction::exit) {
-            free_assets();
-            // KEPT(zorikblast-mixer-never-closed): the game leaves without closing the mixer.
-            exit_to_console_menu();
-        }
+        if (action == TitleAction::exit)
+            leave_by_exit();
         draw_title_menu(menu);
         title_menu_scroll(menu);
         DrawText9(assets.font9, kCreditLine, menu.credit_column, kCreditRow, kCreditStyle);

@@ -5,7 +5,8 @@
 
 #include "game.h"
 
-// Flips the screen (paced) and brings the pad's button states up to date.
+// Flips the screen (paced) and brings the pad's button states up to date. Once the desktop
+// window's close button has been pressed, the game leaves as EXIT leaves (the music halted).
 void present();
 
 // One pass of the main loop: the frame of the current state, then the flip.

@@ -1,13 +1,16 @@
 // The frames of the states as the main loop runs them: the title menu's own loop, the pause's
-// own loop, the paced flips, the window's close, and EXIT without the console's menu program.
+// own loop, the paced flips, SDL's quit event and the window's close button, and EXIT without the
+// console's menu program.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include "assets.h"
 #include "draw.h"
+#include "platform/display.h"
 #include "state_frames.h"
 #include "test_support.h"
+#include "tests/support/close_button.h"
 
 namespace {
 
@@ -168,7 +171,8 @@ TEST_F(Frames, AStateOutsideTheSixDrawsNothingAndStays) {
     EXPECT_TRUE(pixel_is(100, 100, 0x005000));
 }
 
-TEST_F(Frames, ClosingTheWindowDoesNothing) {
+// SDL's quit event by itself does nothing: the game never reads its event queue.
+TEST_F(Frames, SdlsQuitEventIsNeverRead) {
     Game game = zt::game_in_play();
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -180,6 +184,26 @@ TEST_F(Frames, ClosingTheWindowDoesNothing) {
     SDL_Event left{};
     EXPECT_EQ(1, SDL_PeepEvents(&left, 1, SDL_PEEKEVENT, SDL_QUITMASK));
     SDL_PeepEvents(&left, 1, SDL_GETEVENT, SDL_QUITMASK);
+}
+
+// The desktop window's close button (seen by the display's watch as SDL pumps its events) ends
+// the game from play, the pause and the title menu as EXIT does: the console's menu program is
+// missing here, so with status 1.
+TEST_F(Frames, TheWindowsCloseButtonLeavesAsExitDoes) {
+    if (access("/usr/gp2x/gp2xmenu", X_OK) == 0)
+        GTEST_SKIP() << "this machine has the console's menu program";
+    screen = display_set_video_mode(320, 240, 16, 0);
+    ASSERT_NE(nullptr, screen);
+    Game game = zt::game_in_play();
+    main_loop_pass(game);  // not closed: play goes on
+    EXPECT_EQ(kStatePlay, game.gamestate);
+    press_close_button();
+    EXPECT_EXIT(main_loop_pass(game), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(run_pause(game), ::testing::ExitedWithCode(1), "");
+    Game title;
+    start_run(title);
+    set_new_game(title);
+    EXPECT_EXIT(title_screen(title), ::testing::ExitedWithCode(1), "");
 }
 
 TEST_F(Frames, ExitWithoutTheConsolesMenuEndsWithStatus1) {

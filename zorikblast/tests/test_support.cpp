@@ -152,6 +152,7 @@ void ScreenTest::SetUp() {
 }
 
 void ScreenTest::TearDown() {
+    display_stop_close_watch();
     FakeClock::uninstall();
     free_assets();
     set_pad_source(nullptr);

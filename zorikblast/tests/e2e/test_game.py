@@ -5,10 +5,7 @@ title, and EXIT on a machine without the console's menu program: status 1, nothi
 import time
 
 from harness import GameSession, check, run
-from zb_screens import Pictures
-
-PERCENTAGES = ("  0%  2%  4%  6%  8%  10%  12%  14%  16%  18%  20%  22%  24%  26%  28%  30%"
-               "  40%  60%  80%  90%  100%")
+from zb_screens import PERCENTAGES, Pictures
 
 
 def check_percentages(game):

@@ -9,6 +9,10 @@ from harness import colour_near
 
 MAGENTA = (255, 0, 255)
 
+# All that standard output holds after start-up: the loading percentages, on one line.
+PERCENTAGES = ("  0%  2%  4%  6%  8%  10%  12%  14%  16%  18%  20%  22%  24%  26%  28%  30%"
+               "  40%  60%  80%  90%  100%")
+
 
 class Bmp:
     """A 24-bit uncompressed BMP."""
