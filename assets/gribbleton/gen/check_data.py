@@ -14,6 +14,8 @@ SIZES = {
 }
 NO_KEY = {"minet"} | {"level%d" % i for i in range(2, 9)}
 OPAQUE = {"brand", "vup", "buttons", "play", "frame", "notopten", "grimfrog", "topten"}
+# Drawn over the play area's last rows, which below the map's floor nothing else paints.
+OPAQUE_PARTS = {"control"}
 
 
 def read_bmp(path):
@@ -63,6 +65,8 @@ def main(data, out=None):
             msgs.append("uses the key index")
         if base in OPAQUE and KEY in used:
             msgs.append("full-screen picture uses the key index")
+        if base in OPAQUE_PARTS and KEY in used:
+            msgs.append("uses the key index: the play area would show through")
         print("%-14s %4dx%-4d %3d colours %s" % (name, w, h, len(used), "; ".join(msgs) or "ok"))
         bad += bool(msgs)
         if out:

@@ -183,10 +183,15 @@ PANEL_W, PANEL_H, PANEL_TOP = 320, 55, 12
 
 
 def panel_plate():
-    """The panel's steel plate from row PANEL_TOP down, the raised tabs behind the move hands and
-    the weapon box, and the rivets."""
+    """The panel's dark housing above row PANEL_TOP, its steel plate from there down, the raised
+    tabs behind the move hands and the weapon box, and the rivets."""
     w, h, top = PANEL_W, PANEL_H, PANEL_TOP
     img = canvas(w, h)
+    # The housing above the plate, dark and opaque: below the map's floor the level draws nothing
+    # in these rows, so a see-through top would show a strip of an old picture.
+    for y in range(top):
+        for x in range(w):
+            img[y][x] = P("steel0") if y == 0 or (x * 5 + y * 3) % 11 == 0 else P("steel1")
     plate = [P("steel%d" % i) for i in range(1, 7)]
     for y in range(top, h):
         for x in range(w):
@@ -271,7 +276,7 @@ def bar_zones(img):
 
 
 def control():
-    """The control panel below the play area (320 x 55, transparent above its plate)."""
+    """The control panel below the play area (320 x 55, opaque: a dark housing above its plate)."""
     img = panel_plate()
     weapon_and_fire_zones(img)
     radar_and_move_zones(img)
