@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include "platform/refresh_pacer.h"
+#include "platform/x11_window_image.h"
 
 namespace {
 
@@ -8,16 +9,35 @@ namespace {
 Clock display_clock = sdl_clock();
 RefreshPacer refresh_pacer;
 
+// How flips reach the desktop's window: looked at again at the first flip of each screen. A 16-bit
+// screen on a 24-bit X11 desktop goes through window_image; every other one through SDL_Flip.
+struct FlipWay {
+    SDL_Surface* screen = nullptr;
+    bool window_image_shows = false;
+    X11WindowImage window_image;
+};
+FlipWay flip_way;
+
 }  // namespace
 
 SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags) {
+    flip_way.screen = nullptr;  // a new screen, perhaps at the same address
     // A full-screen mode of the handheld's size would switch a desktop monitor to 320x240; the
     // window shows the same picture.
     return SDL_SetVideoMode(width, height, bpp, flags & ~static_cast<Uint32>(SDL_FULLSCREEN));
 }
 
 int display_flip(SDL_Surface* screen) {
-    const int result = SDL_Flip(screen);
+    if (screen != flip_way.screen) {
+        flip_way.screen = screen;
+        flip_way.window_image_shows = flip_way.window_image.start(screen);
+    }
+    int result = 0;
+    if (flip_way.window_image_shows) {
+        flip_way.window_image.show();
+    } else {
+        result = SDL_Flip(screen);
+    }
     const uint32_t wait = refresh_pacer.wait_after_flip(display_clock.ticks());
     if (wait > 0)
         display_clock.delay(wait);
