@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kPlayLevel = 30;      // spawns every 12 frames; the screen holds a dozen enemies
+constexpr int32_t kPlayLevel = 30;      // spawns every 12 frames: about eleven enemies on screen
 constexpr int kPlayWarmupFrames = 300;  // from the start to a screen full of enemies
 
 int bench_flip(SDL_Surface* frame_screen) {
@@ -70,23 +70,17 @@ void hold_play_level(int frame) {
     }
 }
 
+// What the play scenario reached over its measured frames; nothing for the other scenarios.
 std::string describe_pondtrail() {
-    if (enemy_list == nullptr || player == nullptr)
+    if (counted_frames == 0 || enemy_list == nullptr || player == nullptr)
         return "";
     char text[160];
-    if (counted_frames > 0) {
-        std::snprintf(
-            text, sizeof text,
-            "level %d, %.1f enemies and %.1f dying on average, player %s, score %d",
-            static_cast<int>(enemy_list->level), static_cast<double>(living_sum) / counted_frames,
-            static_cast<double>(dying_sum) / counted_frames,
-            player->dead ? ("dead from frame " + std::to_string(death_frame)).c_str() : "alive",
-            static_cast<int>(score));
-    } else {
-        std::snprintf(text, sizeof text, "level %d, player %s, score %d",
-                      static_cast<int>(enemy_list->level), player->dead ? "dead" : "alive",
-                      static_cast<int>(score));
-    }
+    std::snprintf(
+        text, sizeof text, "level %d, %.1f enemies and %.1f dying on average, player %s, score %d",
+        static_cast<int>(enemy_list->level), static_cast<double>(living_sum) / counted_frames,
+        static_cast<double>(dying_sum) / counted_frames,
+        player->dead ? ("dead from frame " + std::to_string(death_frame)).c_str() : "alive",
+        static_cast<int>(score));
     return text;
 }
 

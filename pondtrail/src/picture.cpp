@@ -12,8 +12,6 @@ void set_black_transparent(SDL_Surface* surface) {
     SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 0, 0));
 }
 
-constexpr int kTileSide = 5;  // the water's tiles: their rows get a copy of a known size
-
 // Whether any pixel of a 16- or 32-bit surface has the value; true for other depths, which are
 // not searched.
 bool holds_pixel(SDL_Surface* surface, Uint32 value) {
@@ -217,10 +215,6 @@ void copy_part(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, i
                     d[x] = s[x];
             }
         }
-    } else if (width == kTileSide) {
-        // The water's whole tiles: a copy of a known size, which the compiler writes out.
-        for (int row = 0; row < height; ++row, from += from_pitch, to += to_pitch)
-            std::memcpy(to, from, kTileSide * sizeof(uint16_t));
     } else {
         const size_t row_bytes = static_cast<size_t>(width) * sizeof(uint16_t);
         for (int row = 0; row < height; ++row, from += from_pitch, to += to_pitch)

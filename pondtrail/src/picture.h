@@ -37,8 +37,8 @@ void blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx,
 bool can_copy_parts(const SDL_Surface* source, const SDL_Surface* target);
 // Does what blit_part does (SDL's clipping to the source picture and to the target's clip
 // rectangle, then a copy that skips the source's key colour, if it has one) by copying the pixels
-// itself. For a pair that can_copy_parts allows, with the target locked. The water draws its
-// thousands of 5 x 5 tiles through it, where SDL's blit costs several times the copy.
+// itself. For a pair that can_copy_parts allows, with the target locked. For the water's tiles
+// and the unkeyed pictures, where SDL's blit costs several times the copy.
 void copy_part(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty,
                int w, int h);
 

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kWholeTileSide = 5;  // the cell size the whole-tile copy is written for
+constexpr int kBytesPerPixel = 2;  // of the 16-bit background and screen
 
 // Draws the refracted tiles onto the screen. Where the background allows it (a 16-bit picture in
 // the screen's format) the tiles are copied straight into the locked screen, which costs a fraction
@@ -47,11 +48,11 @@ public:
             blit_part(background_, source_x, source_y, target_, x, y, size_, size_);
         } else if (whole_ && static_cast<unsigned>(source_x) <= last_x_ &&
                    static_cast<unsigned>(source_y) <= last_y_) {
-            const uint8_t* from = from_pixels_ + source_y * from_pitch_ + source_x * 2;
-            uint8_t* to = to_pixels_ + y * to_pitch_ + x * 2;
+            const uint8_t* from = from_pixels_ + source_y * from_pitch_ + source_x * kBytesPerPixel;
+            uint8_t* to = to_pixels_ + y * to_pitch_ + x * kBytesPerPixel;
 #pragma GCC unroll 5
             for (int row = 0; row < kWholeTileSide; ++row, from += from_pitch_, to += to_pitch_)
-                std::memcpy(to, from, kWholeTileSide * sizeof(uint16_t));
+                std::memcpy(to, from, kWholeTileSide * kBytesPerPixel);
         } else {
             copy_part(background_, source_x, source_y, target_, x, y, size_, size_);
         }
