@@ -17,6 +17,7 @@ struct FlipWay {
     X11WindowImage window_image;
 };
 FlipWay flip_way;
+int (*flip_hook)(SDL_Surface* screen) = nullptr;
 
 }  // namespace
 
@@ -28,6 +29,8 @@ SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags
 }
 
 int display_flip(SDL_Surface* screen) {
+    if (flip_hook != nullptr)
+        return flip_hook(screen);
     if (screen != flip_way.screen) {
         flip_way.screen = screen;
         flip_way.window_image_shows = flip_way.window_image.start(screen);
@@ -47,4 +50,8 @@ int display_flip(SDL_Surface* screen) {
 void display_set_clock(const Clock& clock) {
     display_clock = clock;
     refresh_pacer = RefreshPacer();
+}
+
+void display_set_flip_hook(int (*flip)(SDL_Surface* screen)) {
+    flip_hook = flip;
 }

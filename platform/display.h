@@ -18,3 +18,7 @@ int display_flip(SDL_Surface* screen);
 // Puts `clock` behind display_flip (SDL's tick count and SDL_Delay by default) and starts the
 // refresh count afresh.
 void display_set_clock(const Clock& clock);
+
+// Puts `flip` in place of what display_flip does (the flip and its refresh wait), for the frame
+// benchmark, which ends each frame where the game flips. Null gives display_flip its own work back.
+void display_set_flip_hook(int (*flip)(SDL_Surface* screen));

@@ -13,6 +13,7 @@
 #include "bench/runner/child_process.h"
 #include "bench/runner/pad_script.h"
 #include "bench/runner/screen_crc.h"
+#include "platform/display.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,12 @@ uint32_t bench_ticks() {
 
 void bench_delay(uint32_t ms) {
     bench_now += ms;
+}
+
+// A game that flips through the display stand-in ends its frames there.
+int bench_display_flip(SDL_Surface* screen) {
+    bench_frame_end(screen);
+    return 0;
 }
 
 void queue_joystick_button(int button, bool pressed) {
@@ -154,6 +161,8 @@ int run_inside(const GameBench& bench, const Options& options, const std::string
     meter.events = script.events;
     meter.last_frame = scenario->warmup_frames + options.frames;
     meter.result_path = options.result_path;
+    display_set_clock(bench_clock());
+    display_set_flip_hook(bench_display_flip);
     bench.run();
     std::fprintf(stderr, "%s_bench: the game ended after %d frames, before the scenario's %d\n",
                  bench.game.c_str(), meter.frames_ended, meter.last_frame);

@@ -38,8 +38,10 @@ struct GameBench {
     std::vector<std::string> run_entries;  // files and folders of run/GAME/ the game reads
     std::vector<BenchScenario> scenarios;
     // Runs the game from start-up, as its main does, with bench_clock() as its clock and
-    // bench_frame_end(screen) where it flips a finished frame. The scenario ends inside
-    // bench_frame_end; a return from here means the game ended first, which fails the scenario.
+    // bench_frame_end(screen) where it flips a finished frame. The display stand-in has both
+    // already (display_flip ends the frame); a game with seams of its own puts them there. The
+    // scenario ends inside bench_frame_end; a return from here means the game ended first, which
+    // fails the scenario.
     void (*run)() = nullptr;
     // A few words on the game's state at the end (the busy state the scenario meant to reach),
     // printed after the figures. May be null.
