@@ -35,3 +35,7 @@ bool display_close_requested();
 
 // Stops the watch and forgets a request.
 void display_stop_close_watch();
+
+// Puts `flip` in place of what display_flip does (the flip and its refresh wait), for the frame
+// benchmark, which ends each frame where the game flips. Null gives display_flip its own work back.
+void display_set_flip_hook(int (*flip)(SDL_Surface* screen));

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "high_scores.h"
 #include "picture.h"
@@ -81,6 +82,15 @@ bool load_assets() {
     plop_sound[1] = load_sound("data/plop2.wav");
     music = load_music("data/music.ogg");
     measure_pictures();
+    // The pictures drawn whole with their black left out: SDL copies only their drawn runs.
+    // Never the fonts, whose glyphs are cut out of a strip (that would make SDL walk the runs).
+    for (SDL_Surface* picture :
+         {title_pic, player_pic, trail_pic, enemy_pic, button_up_pic, button_down_pic})
+        use_run_lengths(picture);
+    for (int i = 0; i < kDeathPictureCount; ++i) {
+        use_run_lengths(enemy_death_pic[i]);
+        use_run_lengths(player_death_pic[i]);
+    }
     load_scores();
     return true;
 }
