@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "sdl_events.h"
+
 namespace {
 
 struct Masks {
@@ -26,6 +28,10 @@ SDL_Surface* all_values(const Masks& m) {
 // The table must give exactly what SDL's blit gives: that is what SDL_Flip showed in a window of
 // 32-bit pixels before the table took over the conversion.
 TEST(PixelTable, ConvertsEverySixteenBitValueAsSdlsBlitDoes) {
+    // The table stands in for the classic library's flip only; the compatibility library widens
+    // channels its own way and never takes this path.
+    if (on_compat_library())
+        GTEST_SKIP() << "the table copies the classic library's conversion";
     const Masks sources[] = {{0xF800, 0x07E0, 0x001F}, {0x7C00, 0x03E0, 0x001F}};
     const Masks targets[] = {
         {0xFF0000, 0xFF00, 0xFF}, {0xFF, 0xFF00, 0xFF0000}, {0xFF000000, 0xFF0000, 0xFF00}};
