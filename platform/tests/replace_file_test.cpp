@@ -1,9 +1,7 @@
 #include "platform/replace_file.h"
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -11,9 +9,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <functional>
 #include <string>
 
+#include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,24 +27,6 @@ ReplaceFileResult replace_with(const std::string& path, const std::string& conte
 mode_t mode_of(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
-}
-
-// Runs `body` in a child process and returns its exit status (or 128 + the signal that ended
-// it). `unprivileged` drops root's rights first, so permissions hold as for any player.
-int in_child(const std::function<int()>& body, bool unprivileged = false) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (unprivileged && ::geteuid() == 0) {
-            const uid_t nobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                ::_exit(100);
-        }
-        ::_exit(body());
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 class ReplaceFile : public testing::Test {
@@ -101,7 +81,7 @@ TEST_F(ReplaceFile, ATemporaryFileLeftByAKilledSaveIsReplaced) {
 TEST_F(ReplaceFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     write_file("scores.dat", kOld);
     // A file size limit below the content makes the write fail as a full disk does.
-    const int status = in_child([] {
+    const int status = run_in_child([] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4, 4};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
@@ -139,8 +119,9 @@ TEST_F(ReplaceFile, AFolderThatMayNotBeWrittenKeepsTheOldFile) {
     // The file itself may be written: only the folder stands in the way.
     ASSERT_EQ(0, ::chmod("locked/scores.dat", 0666));
     ASSERT_EQ(0, ::chmod("locked", 0555));
-    const int status = in_child(
-        [] { return replace_with("locked/scores.dat", kNew).error == EACCES ? 0 : 102; }, true);
+    const int status = run_in_child(
+        [] { return replace_with("locked/scores.dat", kNew).error == EACCES ? 0 : 102; },
+        ChildRights::unprivileged);
     ::chmod("locked", 0755);
     EXPECT_EQ(0, status);
     EXPECT_EQ(kOld, read_file("locked/scores.dat"));
@@ -152,7 +133,8 @@ TEST_F(ReplaceFile, AFileMadeReadOnlyStaysAsItIs) {
     write_file("scores.dat", kOld);
     ASSERT_EQ(0, ::chmod("scores.dat", 0444));
     const int status =
-        in_child([] { return replace_with("scores.dat", kNew).error == EACCES ? 0 : 102; }, true);
+        run_in_child([] { return replace_with("scores.dat", kNew).error == EACCES ? 0 : 102; },
+                     ChildRights::unprivileged);
     EXPECT_EQ(0, status);
     EXPECT_EQ(kOld, read_file("scores.dat"));
     EXPECT_FALSE(file_exists("scores.dat.new"));
