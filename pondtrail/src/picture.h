@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // Loads a picture with SDL_image, makes black transparent and converts it to the display format.
-// Null when the file cannot be loaded.
+// Null when the file cannot be loaded; SDL's error then says why, including what the PNG library
+// printed (which does not reach standard error).
 SDL_Surface* load_image(const char* path);
 // A 16-bit surface with black transparent, in the display format.
 SDL_Surface* create_surface(int width, int height);
