@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
             }
             const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
                                             std::istreambuf_iterator<char>());
-            LLVMFuzzerTestOneInput(data.data(), data.size());
+            // As libFuzzer does, an empty input still comes with a valid pointer.
+            static const uint8_t kNoBytes[1] = {};
+            LLVMFuzzerTestOneInput(data.empty() ? kNoBytes : data.data(), data.size());
             ++replayed;
         }
     }
