@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <string>
 
+#include "platform/caught_stderr.h"
 #include "system.h"
 
 namespace {
@@ -57,9 +59,17 @@ void draw_centered_culled(SDL_Surface* picture, SDL_Surface* target, int x, int 
 }  // namespace
 
 SDL_Surface* load_image(const char* path) {
-    SDL_Surface* loaded = IMG_Load(path);
-    if (loaded == nullptr)
+    SDL_Surface* loaded = nullptr;
+    // FIX(pondtrail-one-line-per-picture): guards against libpng's own line on standard error
+    // beside the game's: what it says joins SDL's error, which the game's one line shows.
+    const std::string library_says = run_catching_stderr([&] { loaded = IMG_Load(path); });
+    if (loaded == nullptr) {
+        if (!library_says.empty()) {
+            const std::string error = IMG_GetError();
+            SDL_SetError("%s (%s)", error.c_str(), library_says.c_str());
+        }
         return nullptr;
+    }
     set_black_transparent(loaded);
     SDL_Surface* converted = SDL_DisplayFormat(loaded);
     SDL_FreeSurface(loaded);

@@ -8,7 +8,8 @@
 // Loads a picture with SDL_image, makes black transparent and converts it to the display format.
 // A picture without a single black pixel (as converted) keeps no colour key, so that SDL copies
 // it plainly instead of testing each pixel against a key it never holds; it draws the same.
-// Null when the file cannot be loaded.
+// Null when the file cannot be loaded; SDL's error then says why, including what the PNG library
+// printed (which does not reach standard error).
 SDL_Surface* load_image(const char* path);
 // For a keyed picture that is always drawn whole, never cut out (not a font strip): SDL keeps its
 // rows as runs of drawn and skipped pixels and copies only the drawn runs. The same pixels.

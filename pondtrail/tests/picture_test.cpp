@@ -106,6 +106,19 @@ TEST_F(PictureTest, LoadImageOfAMissingFileGivesNoPicture) {
     EXPECT_EQ(nullptr, load_image(empty.file("no-such-picture.png").c_str()));
 }
 
+TEST_F(PictureTest, ADamagedPngSaysWhyInSdlsErrorAndNothingOnStandardError) {
+    const TempDir folder;
+    // A PNG signature and a header chunk whose check sum does not match.
+    const std::string damaged = std::string("\x89PNG\r\n\x1a\n", 8) +
+                                std::string("\0\0\0\x0dIHDR", 8) + std::string(17, '\x55');
+    const std::string path = folder.write("damaged.png", damaged);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(nullptr, load_image(path.c_str()));
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    const std::string error = SDL_GetError();
+    EXPECT_NE(std::string::npos, error.find("(libpng error: IHDR: CRC error)")) << error;
+}
+
 TEST_F(PictureTest, CreateSurfaceGivesAKeyedDisplayFormatSurface) {
     SDL_Surface* created = create_surface(320, 240);
     ASSERT_NE(created, nullptr);
