@@ -1,8 +1,11 @@
 #include "framework/key_line.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -76,18 +79,42 @@ TextAllocator key_line_text_allocator = std::calloc;
 
 TextReadResult KeyLineText::read(const char* path, int lowest_descriptor) {
     release();
-    const int fd = ::open(path, O_RDONLY);
-    if (fd < 0)
+    error_ = 0;
+    // Without O_NONBLOCK a FIFO would hold the open until a writer comes.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error_ = errno;
         return TextReadResult::open_failed;
+    }
     if (fd < lowest_descriptor) {
         ::close(fd);
         return TextReadResult::open_failed;
     }
+    // FIX(key-line-text-regular-files): guards against sizing the buffer from a directory (2^63
+    // bytes) or a device, and against reading anything that is not a data file.
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        error_ = errno;
+        ::close(fd);
+        return TextReadResult::short_read;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error_ = S_ISDIR(info.st_mode) ? EISDIR : 0;
+        ::close(fd);
+        return TextReadResult::not_regular_file;
+    }
 
     const off_t end = ::lseek(fd, 0, SEEK_END);
     if (end < 0 || ::lseek(fd, 0, SEEK_SET) < 0) {
+        error_ = errno;
         ::close(fd);
         return TextReadResult::short_read;
+    }
+    // FIX(key-line-text-size-cap): guards against a huge (or sparse) file taking gigabytes and
+    // seconds before the reader even looks at it.
+    if (static_cast<uint64_t>(end) > kKeyLineTextMaxSize) {
+        ::close(fd);
+        return TextReadResult::too_large;
     }
     const size_t size = static_cast<size_t>(end);
 
@@ -98,6 +125,7 @@ TextReadResult KeyLineText::read(const char* path, int lowest_descriptor) {
     }
 
     const ssize_t got = ::read(fd, text, size);
+    error_ = got < 0 ? errno : 0;
     ::close(fd);
     if (got < 0 || static_cast<size_t>(got) != size) {
         std::free(text);
@@ -106,6 +134,24 @@ TextReadResult KeyLineText::read(const char* path, int lowest_descriptor) {
     text_ = text;
     size_ = size;
     return TextReadResult::ok;
+}
+
+std::string text_read_message(const char* path, TextReadResult result, int error) {
+    std::string reason;
+    switch (result) {
+    case TextReadResult::ok: return "";
+    case TextReadResult::open_failed: reason = "cannot open it"; break;
+    case TextReadResult::no_memory: reason = "no memory for its text"; break;
+    case TextReadResult::short_read: reason = "cannot read it whole"; break;
+    case TextReadResult::not_regular_file: reason = "not a regular file"; break;
+    case TextReadResult::too_large:
+        reason = "too large for a data file (more than " +
+                 std::to_string(kKeyLineTextMaxSize / (1024 * 1024)) + " MiB)";
+        break;
+    }
+    if (error != 0)
+        reason += std::string(": ") + std::strerror(error);
+    return std::string(path) + ": " + reason;
 }
 
 void KeyLineText::release() {

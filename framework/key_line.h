@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 // Finds the next key line at or after `position` whose key is one of the characters of `key_set`.
 //
@@ -31,7 +32,13 @@ enum class TextReadResult {
     open_failed,  // the file could not be opened (or its descriptor was below the reader's lowest)
     no_memory,    // the buffer for the text could not be allocated
     short_read,   // the one read returned fewer bytes than the file holds
+    not_regular_file,  // a directory, a FIFO, a device: nothing a data file can be
+    too_large,         // larger than kKeyLineTextMaxSize
 };
+
+// The largest text a reader takes: far above every data file of the games (the largest, a level,
+// holds some 55 KB), far below what would stall or exhaust the handheld's 64 MB.
+constexpr size_t kKeyLineTextMaxSize = 4 * 1024 * 1024;
 
 // The whole content of a text file, read in one piece into a zero-filled buffer of its size plus
 // one byte, so it is always NUL-terminated. The buffer is freed by release() or by the destructor.
@@ -44,20 +51,30 @@ public:
 
     // Opens `path` read-only, takes its size by seeking to its end and back, allocates size + 1
     // zeroed bytes and reads the size in one read. A descriptor below `lowest_descriptor` counts as
-    // a failed open (the descriptor is closed). On any failure nothing is kept.
+    // a failed open (the descriptor is closed). Anything but a regular file, and a file larger
+    // than kKeyLineTextMaxSize, is refused before any buffer is allocated (a FIFO without a writer
+    // does not hold it up). On any failure nothing is kept.
     TextReadResult read(const char* path, int lowest_descriptor = 0);
 
     // The text, NUL-terminated; nullptr when nothing was read.
     const char* data() const { return text_; }
     char* data() { return text_; }
     size_t size() const { return size_; }
+    // The system's error number of the last failed read (EISDIR for a directory), 0 for none.
+    int error() const { return error_; }
 
     void release();
 
 private:
     char* text_ = nullptr;
     size_t size_ = 0;
+    int error_ = 0;
 };
+
+// One line for standard error, without its newline, that names the file and why it was not read,
+// e.g. "bmp/mine.elf: not a regular file: Is a directory"; "" for ok. `error` is what
+// KeyLineText::error gives (0: no system error text is added).
+std::string text_read_message(const char* path, TextReadResult result, int error = 0);
 
 // Allocation used for the text buffer; calloc unless a test replaces it to simulate no memory.
 using TextAllocator = void* (*)(size_t count, size_t size);

@@ -18,12 +18,15 @@ extern int32_t sound_volume;
 
 // Opens the mixer (ends the program with status 1 when it cannot), loads the bank from
 // "wav/racket.elf", allocates and reserves sound_count + 1 channels and sets the declared slots to
-// volume 16.
+// volume 16. A list that is missing or cannot be read leaves the bank empty; something that is no
+// list (a directory, a file over the size cap) does too, with one line naming it. The lines the
+// bank cannot use are summed up in one line; a "#" count above the list's number of lines is one
+// of them.
 void sound_init();
 
 // Plays slot `slot` on channel `slot` with `loops` further repetitions (-1: until halted),
 // restarting the channel when it is still playing. Nothing when sound is off or the bank has no
-// such slot.
+// such slot, and nothing (not a word) for a slot that the list left empty.
 void sound_play(int16_t slot, int16_t loops);
 
 // Moves sound_volume by `step`, kept within 0-128, and applies it to slots 0 to sound_count - 1.

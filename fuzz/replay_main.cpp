@@ -13,13 +13,14 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// A target that prepares something once (a working folder, an open mixer) defines it.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 
 namespace {
 
-std::vector<std::filesystem::path> inputs_of(const char* argument) {
+std::vector<std::filesystem::path> inputs_of(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
-    const fs::path path(argument);
     if (fs::is_directory(path)) {
         for (const auto& entry : fs::recursive_directory_iterator(path))
             if (entry.is_regular_file() && entry.path().filename() != "README.md")
@@ -34,9 +35,16 @@ std::vector<std::filesystem::path> inputs_of(const char* argument) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Taken before the target may change the working directory.
+    std::vector<std::filesystem::path> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(std::filesystem::absolute(argv[i]));
+    if (LLVMFuzzerInitialize != nullptr)
+        LLVMFuzzerInitialize(&argc, &argv);
+
     size_t replayed = 0;
-    for (int i = 1; i < argc; ++i) {
-        for (const auto& file : inputs_of(argv[i])) {
+    for (const auto& argument : arguments) {
+        for (const auto& file : inputs_of(argument)) {
             std::ifstream in(file, std::ios::binary);
             if (!in) {
                 std::fprintf(stderr, "cannot read %s\n", file.c_str());
@@ -44,7 +52,9 @@ int main(int argc, char** argv) {
             }
             const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
                                             std::istreambuf_iterator<char>());
-            LLVMFuzzerTestOneInput(data.data(), data.size());
+            // As libFuzzer does, an empty input still comes with a valid pointer.
+            static const uint8_t kNoBytes[1] = {};
+            LLVMFuzzerTestOneInput(data.empty() ? kNoBytes : data.data(), data.size());
             ++replayed;
         }
     }

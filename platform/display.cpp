@@ -6,6 +6,7 @@
 #include "platform/event_chain.h"
 #include "platform/refresh_pacer.h"
 #include "platform/sdl_exit.h"
+#include "platform/x11_window_image.h"
 
 namespace {
 
@@ -39,9 +40,20 @@ double window_scale() {
     return end != text && std::isfinite(scale) && scale >= 1.0 ? scale : 1.0;
 }
 
+// How flips reach the desktop's window: looked at again at the first flip of each screen. A 16-bit
+// screen on a 24-bit X11 desktop goes through window_image; every other one through SDL_Flip.
+struct FlipWay {
+    SDL_Surface* screen = nullptr;
+    bool window_image_shows = false;
+    X11WindowImage window_image;
+};
+FlipWay flip_way;
+int (*flip_hook)(SDL_Surface* screen) = nullptr;
+
 }  // namespace
 
 SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags) {
+    flip_way.screen = nullptr;  // a new screen, perhaps at the same address
     // A full-screen mode of the handheld's size would switch a desktop monitor to 320x240; the
     // window shows the same picture.
     SDL_Surface* screen =
@@ -53,7 +65,18 @@ SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags
 }
 
 int display_flip(SDL_Surface* screen) {
-    const int result = SDL_Flip(screen);
+    if (flip_hook != nullptr)
+        return flip_hook(screen);
+    if (screen != flip_way.screen) {
+        flip_way.screen = screen;
+        flip_way.window_image_shows = flip_way.window_image.start(screen);
+    }
+    int result = 0;
+    if (flip_way.window_image_shows) {
+        flip_way.window_image.show();
+    } else {
+        result = SDL_Flip(screen);
+    }
     const uint32_t wait = refresh_pacer.wait_after_flip(display_clock.ticks());
     if (wait > 0)
         display_clock.delay(wait);
@@ -79,4 +102,8 @@ void display_warp_mouse(Uint16 x, Uint16 y) {
     // The middle of the screen pixel's block of window pixels.
     SDL_WarpMouse(static_cast<Uint16>(std::floor(x * scale + scale / 2)),
                   static_cast<Uint16>(std::floor(y * scale + scale / 2)));
+}
+
+void display_set_flip_hook(int (*flip)(SDL_Surface* screen)) {
+    flip_hook = flip;
 }

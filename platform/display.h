@@ -41,3 +41,7 @@ void display_stop_close_watch();
 // SDL_WarpMouse's position in window pixels, which would put the pointer at (x, y) divided by
 // the scale; the classic library's window is the screen itself.
 void display_warp_mouse(Uint16 x, Uint16 y);
+
+// Puts `flip` in place of what display_flip does (the flip and its refresh wait), for the frame
+// benchmark, which ends each frame where the game flips. Null gives display_flip its own work back.
+void display_set_flip_hook(int (*flip)(SDL_Surface* screen));

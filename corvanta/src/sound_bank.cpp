@@ -105,6 +105,8 @@ void sound_open() {
         list.release();
         break;
     case TextReadResult::open_failed:
+    case TextReadResult::not_regular_file:
+    case TextReadResult::too_large:
         std::fprintf(stderr, "error reading %s\n", kSampleList);
         std::exit(255);
     case TextReadResult::no_memory:

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -245,6 +251,116 @@ TEST(KeyLineTextRead, ReportsNoMemory) {
     EXPECT_EQ(TextReadResult::no_memory, result);
     EXPECT_EQ(nullptr, text.data());
 }
+
+// Counts the allocations of the text buffer, so a test can tell that a file was refused before
+// any buffer was asked for.
+int text_allocations = 0;
+void* counting_allocator(size_t count, size_t size) {
+    ++text_allocations;
+    return std::calloc(count, size);
+}
+
+class KeyLineTextRefusal : public testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = key_line_text_allocator;
+        key_line_text_allocator = counting_allocator;
+        text_allocations = 0;
+    }
+    void TearDown() override { key_line_text_allocator = saved_; }
+
+    // A sparse file of `size` bytes: it takes no room on the disk, whatever its size.
+    static void make_sparse(const char* path, off_t size) {
+        const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(0, ::ftruncate(fd, size));
+        ::close(fd);
+    }
+
+    TempDir dir_{TempDir::Mode::enter};
+    TextAllocator saved_ = nullptr;
+};
+
+TEST_F(KeyLineTextRefusal, ADirectoryIsNotARegularFile) {
+    ASSERT_EQ(0, ::mkdir("list.elf", 0755));
+    KeyLineText text;
+    EXPECT_EQ(TextReadResult::not_regular_file, text.read("list.elf"));
+    EXPECT_EQ(EISDIR, text.error());
+    EXPECT_EQ(nullptr, text.data());
+    EXPECT_EQ(0, text_allocations);
+}
+
+TEST_F(KeyLineTextRefusal, AFifoIsRefusedWithoutWaitingForAWriter) {
+    ASSERT_EQ(0, ::mkfifo("list.elf", 0644));
+    KeyLineText text;
+    EXPECT_EQ(TextReadResult::not_regular_file, text.read("list.elf"));
+    EXPECT_EQ(0, text.error());
+    EXPECT_EQ(0, text_allocations);
+}
+
+TEST_F(KeyLineTextRefusal, ADeviceIsNotARegularFile) {
+    KeyLineText text;
+    EXPECT_EQ(TextReadResult::not_regular_file, text.read("/dev/null"));
+    EXPECT_EQ(nullptr, text.data());
+    EXPECT_EQ(0, text_allocations);
+}
+
+TEST_F(KeyLineTextRefusal, AFileLargerThanTheCapIsRefusedBeforeAnyAllocation) {
+    make_sparse("huge.elf", off_t{3} << 30);  // 3 GiB
+    make_sparse("over.elf", kKeyLineTextMaxSize + 1);
+    KeyLineText text;
+    EXPECT_EQ(TextReadResult::too_large, text.read("huge.elf"));
+    EXPECT_EQ(TextReadResult::too_large, text.read("over.elf"));
+    EXPECT_EQ(nullptr, text.data());
+    EXPECT_EQ(0, text_allocations);
+}
+
+TEST_F(KeyLineTextRefusal, AFileOfExactlyTheCapIsRead) {
+    make_sparse("full.elf", kKeyLineTextMaxSize);
+    KeyLineText text;
+    ASSERT_EQ(TextReadResult::ok, text.read("full.elf"));
+    EXPECT_EQ(kKeyLineTextMaxSize, text.size());
+    EXPECT_EQ(1, text_allocations);
+}
+
+TEST_F(KeyLineTextRefusal, AMissingFileGivesTheSystemsReason) {
+    KeyLineText text;
+    EXPECT_EQ(TextReadResult::open_failed, text.read("missing.elf"));
+    EXPECT_EQ(ENOENT, text.error());
+}
+
+struct MessageCase {
+    TextReadResult result;
+    int error;
+    std::string message;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+    *os << c.message;
+}
+
+class KeyLineTextMessage : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(KeyLineTextMessage, NamesTheFileAndTheReasonInOneLine) {
+    const MessageCase& c = GetParam();
+    const std::string message = text_read_message("bmp/mine.elf", c.result, c.error);
+    EXPECT_EQ(c.message, message);
+    EXPECT_EQ(std::string::npos, message.find('\n'));
+}
+
+const MessageCase message_cases[] = {
+    {TextReadResult::ok, 0, ""},
+    {TextReadResult::open_failed, ENOENT,
+     "bmp/mine.elf: cannot open it: No such file or directory"},
+    {TextReadResult::open_failed, 0, "bmp/mine.elf: cannot open it"},
+    {TextReadResult::no_memory, 0, "bmp/mine.elf: no memory for its text"},
+    {TextReadResult::short_read, EIO, "bmp/mine.elf: cannot read it whole: Input/output error"},
+    {TextReadResult::not_regular_file, EISDIR, "bmp/mine.elf: not a regular file: Is a directory"},
+    {TextReadResult::not_regular_file, 0, "bmp/mine.elf: not a regular file"},
+    {TextReadResult::too_large, 0, "bmp/mine.elf: too large for a data file (more than 4 MiB)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyLineTextMessage, testing::ValuesIn(message_cases));
 
 TEST(KeyLineTextRead, ShortReadIsAFailure) {
     // Attribute files of the kernel report a size larger than what one read gives.

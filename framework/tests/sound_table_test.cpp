@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -211,43 +214,67 @@ TEST_P(SoundBankLimits, AreReadSafely) {
 
 const uint32_t A = 2 * frames_a, B = 2 * frames_b, C = 2 * frames_c;
 
+const std::string kList = "wav/racket.elf: ";
+
+std::vector<std::string> repeated(const std::string& message, int times) {
+    return std::vector<std::string>(times, message);
+}
+
+std::vector<std::string> with(std::vector<std::string> messages, const std::string& last) {
+    messages.push_back(last);
+    return messages;
+}
+
+std::string lines_of(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += line + "\n";
+    return text;
+}
+
 const LimitCase limit_cases[] = {
     {"sample before the # line",
      "w:a\n#:2\nw:b\n",
      2,
      {B, 0, 0},
-     {"wav/racket.elf: w:a ignored (no # line before it)"}},
+     {kList + "1 line ignored: w:a (no # line before it)"}},
     {"more samples than declared",
      "#:1\nw:a\nw:b\nw:c\n",
      1,
      {A, B},
-     {"wav/racket.elf: w:c ignored (more samples than the # line declares)"}},
+     {kList + "1 line ignored: w:c (more samples than the # line declares)"}},
     {"second # line",
      "#:1\nw:a\n#:5\nw:b\nw:c\n",
      1,
      {A, B},
-     {"#:5 ignored (second # line)", "w:c ignored (more samples"}},
+     {kList + "2 lines ignored: #:5 (second # line); w:c (more samples than the # line declares)"}},
     {"negative count",
      "#:-3\nw:a\n",
      0,
      {},
-     {"#:-3 ignored (count out of range)", "w:a ignored (no # line before it)"}},
+     {kList + "2 lines ignored: #:-3 (count out of range); w:a (no # line before it)"}},
     {"count beyond the 16-bit slot numbers",
      "#:40000\n#:1\nw:a\n",
      1,
      {A, 0},
-     {"#:40000 ignored (count out of range)"}},
+     {kList + "1 line ignored: #:40000 (count out of range)"}},
+    {"count beyond the lines of the list",
+     "#:5\nw:a\n",
+     0,
+     {},
+     {kList + "2 lines ignored: #:5 (count out of range); w:a (no # line before it)"}},
+    {"count of as many slots as the list has lines", "#:3\nw:a\n", 3, {A, 0, 0, 0}, {}},
     {"lines without a value",
      "#:\n#:2\nw:\nw:a\n",
      2,
      {A, 0, 0},
-     {"#: ignored (no value)", "w: ignored (no value)"}},
+     {kList + "2 lines ignored: #: and 1 more (no value)"}},
     {"count without digits reads 0", "#:x\nw:a\n", 0, {A}, {}},
     {"path longer than 255 characters",
      "#:2\nw:" + std::string(248, 'n') + "\nw:a\n",
      2,
      {A, 0, 0},
-     {"ignored (sample path too long)"}},
+     {kList + "1 line ignored: w:" + std::string(248, 'n') + " (sample path too long)"}},
     {"path of exactly 255 characters is tried",
      "#:2\nw:" + std::string(247, 'n') + "\nw:a\n",
      2,
@@ -257,7 +284,23 @@ const LimitCase limit_cases[] = {
      "#:1\nw:" + std::string(300, 'n') + "\nw:c\n",
      1,
      {C, 0},
-     {"ignored (sample path too long)"}},
+     {"(sample path too long)"}},
+    {"a thousand extra samples in one line",
+     "#:1\nw:a\nw:b\n" + lines_of("w:c", 1000),
+     1,
+     {A, B},
+     {kList + "1000 lines ignored: w:c and 999 more (more samples than the # line declares)"}},
+    {"samples that fail to load are named up to eight, the rest summed up",
+     "#:12\n" + lines_of("w:missing", 11) + "w:a\n",
+     12,
+     {A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     with(repeated("error load wav/missing.wav: ", 8),
+          kList + "3 lines ignored: w:missing and 2 more (sample does not load)")},
+    {"control characters of a damaged list are not printed",
+     "w:\x1b[2J\x07\n#:1\nw:a\n",
+     1,
+     {A, 0},
+     {kList + "1 line ignored: w:?[2J? (no # line before it)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundBankLimits, testing::ValuesIn(limit_cases));
@@ -331,14 +374,67 @@ TEST_F(SoundBank, PlaysASlotOnItsOwnChannelAndRestartsIt) {
     EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
-TEST_F(SoundBank, PlayingAnEmptySlotReportsTheMixersRefusal) {
-    init_with("#:2\nw:a\n");
+TEST_F(SoundBank, ASlotTheListLeftEmptyPlaysNothingAndSaysNothing) {
+    init_with("#:3\nw:a\nw:missing\n");
     testing::internal::CaptureStderr();
-    sound_play(2, 0);
+    for (int play = 0; play < 50; ++play) {
+        sound_play(1, 0);
+        sound_play(3, -1);
+    }
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_FALSE(Mix_Playing(1));
+    EXPECT_FALSE(Mix_Playing(3));
+}
+
+TEST_F(SoundBank, ASlotTheGameEmptiedPassesTheMixersRefusalOn) {
+    init_with("#:2\nw:a\nw:b\n");
+    Mix_FreeChunk(sound_slots[0]);
+    sound_slots[0] = nullptr;
+    testing::internal::CaptureStderr();
+    sound_play(0, 0);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(0u, errors.rfind("Mix_PlayChannel: ", 0)) << errors;
-    EXPECT_FALSE(Mix_Playing(2));
+    EXPECT_FALSE(Mix_Playing(0));
 }
+
+struct RefusedListCase {
+    const char* what;
+    void (*make)();
+    std::string message;
+};
+
+void PrintTo(const RefusedListCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SoundBankRefusedList : public SoundBank,
+                             public testing::WithParamInterface<RefusedListCase> {};
+
+TEST_P(SoundBankRefusedList, LeavesTheBankEmptyWithOneLineNamingIt) {
+    const RefusedListCase& c = GetParam();
+    c.make();
+    testing::internal::CaptureStderr();
+    sound_init();
+    EXPECT_EQ(c.message + "\n", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(1, sound_enabled);
+    EXPECT_EQ(0, sound_count);
+    EXPECT_EQ(nullptr, sound_slots);
+    EXPECT_EQ(1, Mix_AllocateChannels(-1));
+}
+
+const RefusedListCase refused_list_cases[] = {
+    {"a directory", [] { ASSERT_EQ(0, ::mkdir("wav/racket.elf", 0755)); },
+     "wav/racket.elf: not a regular file: Is a directory"},
+    {"a file over the size cap",
+     [] {
+         // Sparse: five mebibytes of nothing, and every line of it empty.
+         write_file("wav/racket.elf", "#:1\nw:a\n");
+         ASSERT_EQ(0, ::truncate("wav/racket.elf", 5 << 20));
+     },
+     "wav/racket.elf: too large for a data file (more than 4 MiB)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundBankRefusedList, testing::ValuesIn(refused_list_cases));
 
 TEST_F(SoundBank, PlaysNothingWhenOffUnavailableOrOutsideTheBank) {
     init_with("#:1\nw:a\n");

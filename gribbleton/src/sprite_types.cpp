@@ -148,6 +148,8 @@ void sprites_init() {
     switch (result) {
     case TextReadResult::ok: break;
     case TextReadResult::open_failed: end_without_sprite_types("cannot open it");
+    case TextReadResult::not_regular_file: end_without_sprite_types("not a regular file");
+    case TextReadResult::too_large: end_without_sprite_types("too large");
     case TextReadResult::no_memory:  // nothing of the text was read, as in a short read
     case TextReadResult::short_read: end_without_sprite_types("short read");
     }

@@ -32,9 +32,18 @@ protected:
         display_stop_close_watch();
         pad_standin_stop();
         SDL_SetEventFilter(nullptr);
+        display_set_flip_hook(nullptr);
         SDL_Quit();
     }
 };
+
+SDL_Surface* hooked_screen = nullptr;
+int hooked_flips = 0;
+int hooked_flip(SDL_Surface* screen) {
+    hooked_screen = screen;
+    ++hooked_flips;
+    return 7;
+}
 
 TEST_F(Display, WindowInsteadOfFullScreen) {
     SDL_Surface* screen = display_set_video_mode(320, 240, 8, SDL_FULLSCREEN | SDL_HWPALETTE);
@@ -173,6 +182,27 @@ TEST_F(Display, WarpsThePointerToAPixelOfTheScreen) {
         setenv("SDL12COMPAT_WINDOW_SCALING", saved->c_str(), 1);
     else
         unsetenv("SDL12COMPAT_WINDOW_SCALING");
+}
+
+TEST_F(Display, FlipHookTakesTheFlipAndItsWait) {
+    SDL_Surface* screen = display_set_video_mode(320, 240, 16, 0);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    fake_now = 500;
+    fake_delays.clear();
+    display_set_clock(Clock{fake_ticks, fake_delay});
+    hooked_flips = 0;
+    display_set_flip_hook(hooked_flip);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(7, display_flip(screen));
+    EXPECT_EQ(3, hooked_flips);
+    EXPECT_EQ(screen, hooked_screen);
+    EXPECT_TRUE(fake_delays.empty());  // no refresh wait
+
+    display_set_flip_hook(nullptr);
+    display_flip(screen);
+    display_flip(screen);
+    EXPECT_EQ(3, hooked_flips);
+    EXPECT_EQ(1u, fake_delays.size());  // the display's own pacing again
 }
 
 }  // namespace

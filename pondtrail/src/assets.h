@@ -50,5 +50,6 @@ void measure_pictures();
 // Loads everything in its fixed order, measures the pictures, then loads the score table. The
 // pictures whose size or pixels the game reads (background, title, player, trail, enemy, button_up
 // and both fonts) must load: for a missing one it writes one line to standard error and returns
-// false. The other pictures, the samples and the music are drawn or played only if they loaded.
+// false. The other pictures, the samples and the music are drawn or played only if they loaded;
+// for each that does not, one line on standard error names it and the game goes on.
 bool load_assets();

@@ -19,7 +19,8 @@ void poll_buttons() {
             // button is still held; the menus' latches rely on it.
             any_button = 0;
         }
-        // KEPT(pondtrail-quit-event-dropped): every other event, SDL's quit event included, is
-        // dropped; the game ends only through its menu's EXIT.
+        // KEPT(pondtrail-quit-event-dropped): every other event, SDL's quit event (the window's
+        // close button) included, is dropped; the game ends through its menu's EXIT, or SIGINT
+        // and SIGTERM, which reach it as a signal (quit_signals.h), never as this event.
     }
 }

@@ -6,6 +6,7 @@
 #include "high_scores.h"
 #include "name_entry.h"
 #include "picture.h"
+#include "platform/quit_signals.h"
 #include "sound.h"
 #include "system.h"
 
@@ -45,7 +46,8 @@ void reset_game() {
 }
 
 void run_splash() {
-    while (!(button_held[kPadStart] || button_held[kPadB] || button_held[kPadY])) {
+    while (!(button_held[kPadStart] || button_held[kPadB] || button_held[kPadY]) &&
+           quit_signal_received() == 0) {
         // The screen is not cleared: the splash picture covers it.
         draw_centered(splash_pic, kScreenCentreX, kScreenCentreY);
         draw_text(font1, kScreenCentreX, kPressStartY, kAlignCenter, "PRESS START");
@@ -66,6 +68,9 @@ bool FrameLoop::take_b() {
 }
 
 void FrameLoop::run_pass() {
+    // SIGINT or SIGTERM ends the loop as EXIT does, after this frame.
+    if (quit_signal_received() != 0)
+        quit = true;
     fill_screen(0, 0, 0);
     draw_centered(back_pic, kScreenCentreX, kScreenCentreY);
     water_step(water);

@@ -26,7 +26,8 @@ void setup_main_menu();
 // Builds the objects of a fresh game: score 0, the pause menu, a new enemy list and player.
 void reset_game();
 
-// Shows the splash picture until START, B or Y is held; at least one frame is shown.
+// Shows the splash picture until START, B or Y is held, or a quit signal came; at least one frame
+// is shown unless the signal came first.
 void run_splash();
 
 // The state of the one frame loop after the splash, and one pass of it without its end_frame.
@@ -38,7 +39,8 @@ struct FrameLoop {
     bool b_latch = true;  // a B press has been taken and is not taken again yet
     bool quit = false;    // EXIT chosen; the loop ends after this frame
 
-    // Draws the water and the current screen and acts on its input.
+    // Draws the water and the current screen and acts on its input. After a quit signal (SIGINT,
+    // SIGTERM) `quit` is set, so the loop ends after this frame as after EXIT.
     void run_pass();
 
 private:

@@ -18,9 +18,13 @@ struct ScoreEntry {
 // Best first; all zero until load_scores.
 extern ScoreEntry high_scores[kScoreCount];
 
-// Reads up to 200 bytes of "scores.dat" into the table; what is not read stays 0.
+// Reads up to 200 bytes of "scores.dat" into the table; what is not read stays 0. A missing file
+// is a first run; a file that is not 200 bytes, cannot be read or is no file at all is named in
+// one line on standard error, and read as far as it goes.
 void load_scores();
-// Writes the table's 200 bytes to "scores.dat" and flushes the file system. Failures are silent.
+// Replaces "scores.dat" whole with the table's 200 bytes (through a temporary file beside it,
+// flushed to storage before it is renamed over the old one), so the file holds the old table or
+// the new one whatever happens meanwhile. A failed save says so in one line on standard error.
 void save_scores();
 // Draws the high-score screen.
 void show_scores();

@@ -7,6 +7,7 @@
 #include "buttons.h"
 #include "game.h"
 #include "picture.h"
+#include "platform/quit_signals.h"
 #include "system.h"
 
 namespace {
@@ -94,7 +95,8 @@ int enter_name() {
     high_scores[place].score = score;
 
     NameEntry entry;
-    while (!entry.finished()) {
+    // A quit signal ends the entry too: the score is kept under the name entered so far.
+    while (!entry.finished() && quit_signal_received() == 0) {
         entry.draw();
         entry.update();
         end_frame();

@@ -31,7 +31,8 @@ struct NameEntry {
 
 // Offers the game's `score` to the table. Returns 0 at once if it is not better than any entry;
 // otherwise inserts it, lets the player enter a name in a screen loop of its own, saves the
-// table and returns 1.
+// table and returns 1. A quit signal ends the entry early: the score is saved under the name
+// entered so far.
 int enter_name();
 
 // The first place whose score is below `new_score`, or -1.

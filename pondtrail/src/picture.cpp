@@ -2,12 +2,40 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+#include <string>
+
+#include "platform/caught_stderr.h"
 #include "system.h"
 
 namespace {
 
 void set_black_transparent(SDL_Surface* surface) {
     SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 0, 0));
+}
+
+// Whether any pixel of a 16- or 32-bit surface has the value; true for other depths, which are
+// not searched.
+bool holds_pixel(SDL_Surface* surface, Uint32 value) {
+    const int bytes = surface->format->BytesPerPixel;
+    if ((bytes != 2 && bytes != 4) || SDL_LockSurface(surface) != 0)
+        return true;
+    bool found = false;
+    for (int y = 0; y < surface->h && !found; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w && !found; ++x) {
+            found = bytes == 2 ? reinterpret_cast<const Uint16*>(row)[x] == value
+                               : reinterpret_cast<const Uint32*>(row)[x] == value;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return found;
+}
+
+// The key is tested on the converted picture: a colour near black may become the key there.
+void drop_unused_key(SDL_Surface* picture) {
+    if ((picture->flags & SDL_SRCCOLORKEY) != 0 && !holds_pixel(picture, picture->format->colorkey))
+        SDL_SetColorKey(picture, 0, 0);
 }
 
 // The whole picture with its top left corner at (x, y) of the target; SDL clips it.
@@ -31,13 +59,28 @@ void draw_centered_culled(SDL_Surface* picture, SDL_Surface* target, int x, int 
 }  // namespace
 
 SDL_Surface* load_image(const char* path) {
-    SDL_Surface* loaded = IMG_Load(path);
-    if (loaded == nullptr)
+    SDL_Surface* loaded = nullptr;
+    // FIX(pondtrail-one-line-per-picture): guards against libpng's own line on standard error
+    // beside the game's: what it says joins SDL's error, which the game's one line shows.
+    const std::string library_says = run_catching_stderr([&] { loaded = IMG_Load(path); });
+    if (loaded == nullptr) {
+        if (!library_says.empty()) {
+            const std::string error = IMG_GetError();
+            SDL_SetError("%s (%s)", error.c_str(), library_says.c_str());
+        }
         return nullptr;
+    }
     set_black_transparent(loaded);
     SDL_Surface* converted = SDL_DisplayFormat(loaded);
     SDL_FreeSurface(loaded);
+    if (converted != nullptr)
+        drop_unused_key(converted);
     return converted;
+}
+
+void use_run_lengths(SDL_Surface* picture) {
+    if (picture != nullptr && (picture->flags & SDL_SRCCOLORKEY) != 0)
+        SDL_SetColorKey(picture, SDL_SRCCOLORKEY | SDL_RLEACCEL, picture->format->colorkey);
 }
 
 SDL_Surface* create_surface(int width, int height) {
@@ -85,6 +128,14 @@ void blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx,
                int h) {
     if (source == nullptr || target == nullptr)
         return;
+    // An unkeyed picture onto a surface of its format (the background, the splash picture) is a
+    // plain copy of rows, which copy_part makes at a fraction of SDL's cost.
+    if (source != target && (source->flags & SDL_SRCCOLORKEY) == 0 &&
+        can_copy_parts(source, target) && SDL_LockSurface(target) == 0) {
+        copy_part(source, sx, sy, target, tx, ty, w, h);
+        SDL_UnlockSurface(target);
+        return;
+    }
     SDL_Rect source_rect;
     source_rect.x = static_cast<Sint16>(sx);
     source_rect.y = static_cast<Sint16>(sy);
@@ -96,6 +147,89 @@ void blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx,
     destination.w = 0;
     destination.h = 0;
     SDL_BlitSurface(source, &source_rect, target, &destination);
+}
+
+bool can_copy_parts(const SDL_Surface* source, const SDL_Surface* target) {
+    if (source == nullptr || target == nullptr)
+        return false;
+    const SDL_PixelFormat* from = source->format;
+    const SDL_PixelFormat* to = target->format;
+    return from->BytesPerPixel == 2 && to->BytesPerPixel == 2 && from->Rmask == to->Rmask &&
+           from->Gmask == to->Gmask && from->Bmask == to->Bmask &&
+           (source->flags & SDL_SRCALPHA) == 0 && !SDL_MUSTLOCK(source) &&
+           (target->flags & SDL_RLEACCEL) == 0;
+}
+
+void copy_part(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty,
+               int w, int h) {
+    // The rectangles as blit_part hands them to SDL, in the widths of SDL_Rect's fields; the
+    // destination's corner stays in those widths through the clipping, as in SDL.
+    int src_x = static_cast<Sint16>(sx);
+    int src_y = static_cast<Sint16>(sy);
+    int width = static_cast<Uint16>(w);
+    int height = static_cast<Uint16>(h);
+    Sint16 dst_x = static_cast<Sint16>(tx);
+    Sint16 dst_y = static_cast<Sint16>(ty);
+    // Clipped to the source picture, moving the destination with a clipped left or top edge.
+    if (src_x < 0) {
+        width += src_x;
+        dst_x = static_cast<Sint16>(dst_x - src_x);
+        src_x = 0;
+    }
+    if (source->w - src_x < width)
+        width = source->w - src_x;
+    if (src_y < 0) {
+        height += src_y;
+        dst_y = static_cast<Sint16>(dst_y - src_y);
+        src_y = 0;
+    }
+    if (source->h - src_y < height)
+        height = source->h - src_y;
+    // Then to the target's clip rectangle, moving the source with a clipped left or top edge.
+    const SDL_Rect& clip = target->clip_rect;
+    int cut = clip.x - dst_x;
+    if (cut > 0) {
+        width -= cut;
+        dst_x = static_cast<Sint16>(dst_x + cut);
+        src_x += cut;
+    }
+    cut = dst_x + width - clip.x - clip.w;
+    if (cut > 0)
+        width -= cut;
+    cut = clip.y - dst_y;
+    if (cut > 0) {
+        height -= cut;
+        dst_y = static_cast<Sint16>(dst_y + cut);
+        src_y += cut;
+    }
+    cut = dst_y + height - clip.y - clip.h;
+    if (cut > 0)
+        height -= cut;
+    if (width <= 0 || height <= 0)
+        return;
+
+    // The pitches are read once: the copies below might otherwise alias them.
+    const int from_pitch = source->pitch;
+    const int to_pitch = target->pitch;
+    const Uint8* from = static_cast<const Uint8*>(source->pixels) + src_y * from_pitch +
+                        src_x * static_cast<int>(sizeof(uint16_t));
+    Uint8* to = static_cast<Uint8*>(target->pixels) + dst_y * to_pitch +
+                dst_x * static_cast<int>(sizeof(uint16_t));
+    if ((source->flags & SDL_SRCCOLORKEY) != 0) {
+        const uint16_t key = static_cast<uint16_t>(source->format->colorkey);
+        for (int row = 0; row < height; ++row, from += from_pitch, to += to_pitch) {
+            const uint16_t* s = reinterpret_cast<const uint16_t*>(from);
+            uint16_t* d = reinterpret_cast<uint16_t*>(to);
+            for (int x = 0; x < width; ++x) {
+                if (s[x] != key)
+                    d[x] = s[x];
+            }
+        }
+    } else {
+        const size_t row_bytes = static_cast<size_t>(width) * sizeof(uint16_t);
+        for (int row = 0; row < height; ++row, from += from_pitch, to += to_pitch)
+            std::memcpy(to, from, row_bytes);
+    }
 }
 
 void blit_part_to_screen(SDL_Surface* source, SDL_Rect source_rect, int tx, int ty) {

@@ -12,6 +12,7 @@
 #include "platform/console_menu.h"
 #include "platform/display.h"
 #include "platform/pad_standin.h"
+#include "platform/quit_signals.h"
 
 namespace {
 // The mixer's format: 22050 Hz, signed 16-bit little-endian stereo, chunks of 128 samples.
@@ -30,6 +31,9 @@ int32_t music_volume = kMusicVolumeStart;
 
 // FIX(pondtrail-start-failures): guards against running on without SDL, a screen or the mixer.
 bool init_system() {
+    // FIX(pondtrail-quit-signals): guards against a game that SIGINT and SIGTERM cannot stop (SDL
+    // made them a quit event, which the game drops): they end it through its own way out.
+    quit_signals_install();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
         std::fprintf(stderr, "pondtrail: cannot start SDL: %s\n", SDL_GetError());
         return false;

@@ -24,7 +24,8 @@ constexpr int32_t kMusicVolumeStart = 25;    // of the mixer's 128
 constexpr int32_t kMusicVolumeMax = 100;
 constexpr int32_t kMusicVolumeStep = 5;
 
-// Starts SDL, the video mode, the pad, SDL_ttf and the mixer, seeds the random generator and
+// Installs the handler that turns SIGINT and SIGTERM into a request to end (quit_signals.h),
+// starts SDL, the video mode, the pad, SDL_ttf and the mixer, seeds the random generator and
 // starts the frame timer. Returns false, after one line on standard error, when SDL, the video
 // mode or the mixer cannot be started: the game cannot run without them.
 bool init_system();

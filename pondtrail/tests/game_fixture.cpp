@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -96,6 +97,8 @@ uint32_t FakeSystem::flips = 0;
 uint32_t FakeSystem::delay_calls = 0;
 uint32_t FakeSystem::flip_time = 0;
 std::vector<ScriptedPress> FakeSystem::script;
+uint32_t FakeSystem::signal_flip = 0;
+int FakeSystem::signal_number = 0;
 uint32_t FakeSystem::work_per_frame = 0;
 
 namespace {
@@ -114,6 +117,8 @@ int fake_flip(SDL_Surface*) {
         if (press.flip == FakeSystem::flips)
             push_button(press.button, press.pressed);
     }
+    if (FakeSystem::signal_flip == FakeSystem::flips && FakeSystem::signal_number != 0)
+        std::raise(FakeSystem::signal_number);
     return 0;
 }
 }  // namespace
@@ -124,6 +129,8 @@ void FakeSystem::install() {
     delay_calls = 0;
     flip_time = 0;
     script.clear();
+    signal_flip = 0;
+    signal_number = 0;
     work_per_frame = 0;
     system_hooks = SystemHooks{Clock{fake_ticks, fake_delay}, fake_flip};
     frame_timer.start();

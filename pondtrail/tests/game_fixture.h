@@ -48,6 +48,9 @@ struct FakeSystem {
     static uint32_t flip_time;  // the clock when the last flip was made
     static std::vector<ScriptedPress> script;
     static uint32_t work_per_frame;  // milliseconds each flip adds before it returns
+    // A signal raised by flip `signal_flip`, after its button events (0: none).
+    static uint32_t signal_flip;
+    static int signal_number;
 
     // Puts the fake clock and flip behind the game and resets the counters.
     static void install();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 
 #include "assets.h"
@@ -7,7 +8,9 @@
 #include "game.h"
 #include "game_fixture.h"
 #include "high_scores.h"
+#include "platform/quit_signals.h"
 #include "system.h"
+#include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -252,6 +255,38 @@ TEST_F(GameTest, SplashShowsUntilStartBOrYIsHeld) {
     const SDL_Color p = glyph_colour('P' - 33, kFont1Blue);
     EXPECT_EQ(screen_colour(p.r, p.g, p.b), screen_pixel(116, 221));  // "PRESS START" at (160, 225)
     EXPECT_EQ(screen_colour(40, 80, 120), screen_pixel(160, 120));
+}
+
+// The quit signals' handler records a signal for the rest of the process: each of these runs in
+// a child.
+
+TEST_F(GameTest, AQuitSignalEndsTheFrameLoopAfterItsFrameAsExitDoes) {
+    for (bool playing : {false, true}) {
+        EXPECT_EQ(0, run_in_child([this, playing] {
+                      quit_signals_install();
+                      if (playing)
+                          start_game();
+                      pass({}, 0);
+                      if (loop_.quit)
+                          return 1;
+                      std::raise(SIGTERM);
+                      pass({}, 0);
+                      return loop_.quit && loop_.in_game == playing ? 0 : 2;
+                  }))
+            << (playing ? "in play" : "in the main menu");
+    }
+}
+
+TEST_F(GameTest, AQuitSignalEndsTheSplash) {
+    EXPECT_EQ(0, run_in_child([] {
+                  quit_signals_install();
+                  FakeSystem::install();
+                  FakeSystem::script = {{10, kPadStart, true}};  // in case the signal is not heard
+                  FakeSystem::signal_flip = 3;
+                  FakeSystem::signal_number = SIGINT;
+                  run_splash();
+                  return FakeSystem::flips == 3 ? 0 : 1;
+              }));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -7,6 +12,7 @@
 #include "game_fixture.h"
 #include "high_scores.h"
 #include "system.h"
+#include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -115,6 +121,146 @@ TEST_F(HighScoresTest, ForeignNameWithoutNulIsReadAsItsSixteenBytesOnly) {
     const std::vector<uint8_t> saved = read_bytes(kScoreFileName);
     ASSERT_EQ(200u, saved.size());
     EXPECT_EQ(0, std::memcmp(saved.data(), bytes.data(), 20));
+}
+
+// A table of ten named entries, and its file image.
+void fill_table() {
+    std::memset(high_scores, 0, sizeof high_scores);
+    for (int k = 0; k < kScoreCount; ++k) {
+        high_scores[k].name[0] = static_cast<char>('A' + k);
+        high_scores[k].score = 100 * (10 - k);
+    }
+}
+
+std::string table_image() {
+    uint8_t bytes[kScoreFileSize];
+    scores_to_bytes(high_scores, bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), kScoreFileSize);
+}
+
+struct LoadCase {
+    const char* what;
+    void (*make)();
+    const char* message;  // what load_scores writes to standard error
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ScoreFileLoad : public HighScoresTest, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(ScoreFileLoad, NamesWhatItCannotUseInOneLine) {
+    const LoadCase& c = GetParam();
+    c.make();
+    testing::internal::CaptureStderr();
+    load_scores();
+    EXPECT_EQ(c.message, testing::internal::GetCapturedStderr());
+}
+
+const LoadCase load_cases[] = {
+    {"missing: the first run", [] {}, ""},
+    {"the whole table", [] { write_file(kScoreFileName, std::string(200, 'x')); }, ""},
+    {"empty", [] { write_file(kScoreFileName, ""); },
+     "pondtrail: scores.dat holds 0 of its 200 bytes; the rest of the table starts empty\n"},
+    {"cut short", [] { write_file(kScoreFileName, std::string(57, 'x')); },
+     "pondtrail: scores.dat holds 57 of its 200 bytes; the rest of the table starts empty\n"},
+    {"too long", [] { write_file(kScoreFileName, std::string(260, 'x')); },
+     "pondtrail: scores.dat holds 260 bytes, not 200; the bytes past them are not read\n"},
+    {"a directory", [] { ASSERT_EQ(0, ::mkdir(kScoreFileName, 0755)); },
+     "pondtrail: cannot read scores.dat: not a regular file; the table starts empty\n"},
+    {"a FIFO without a writer", [] { ASSERT_EQ(0, ::mkfifo(kScoreFileName, 0644)); },
+     "pondtrail: cannot read scores.dat: not a regular file; the table starts empty\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoreFileLoad, testing::ValuesIn(load_cases));
+
+TEST_F(HighScoresTest, AFileThatCannotBeOpenedIsNamedAndTheTableStartsEmpty) {
+    ASSERT_EQ(0, ::chmod(scratch_.path().c_str(), 0777));
+    write_file(kScoreFileName, std::string(200, 'x'));
+    ASSERT_EQ(0, ::chmod(kScoreFileName, 0));
+    const int status = run_in_child(
+        [] {
+            if (std::freopen("stderr.txt", "w", stderr) == nullptr)
+                return 1;
+            load_scores();
+            return high_scores[0].score == 0 && high_scores[0].name[0] == '\0' ? 0 : 1;
+        },
+        ChildRights::unprivileged);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ("pondtrail: cannot read scores.dat: Permission denied; the table starts empty\n",
+              read_file("stderr.txt"));
+}
+
+TEST_F(HighScoresTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+    write_file(kScoreFileName, std::string(200, 'o'));
+    fill_table();
+    testing::internal::CaptureStderr();
+    save_scores();
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(table_image(), read_file(kScoreFileName));
+    EXPECT_FALSE(file_exists("scores.dat.new"));
+}
+
+TEST_F(HighScoresTest, ASaveThatCannotWriteEverythingKeepsTheOldTableAndSaysSo) {
+    const std::string old_table(200, 'o');
+    write_file(kScoreFileName, old_table);
+    fill_table();
+    // A file size limit below the table fails the write as a full card does.
+    const int status = run_in_child([] {
+        if (std::freopen("stderr.txt", "w", stderr) == nullptr)
+            return 1;
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 1;
+        save_scores();
+        return 0;
+    });
+    EXPECT_EQ(0, status);
+    EXPECT_EQ("pondtrail: cannot save scores.dat: File too large\n", read_file("stderr.txt"));
+    EXPECT_EQ(old_table, read_file(kScoreFileName));
+    EXPECT_FALSE(file_exists("scores.dat.new"));
+}
+
+TEST_F(HighScoresTest, ASaveWithADirectoryInTheWaySaysSoAndLeavesIt) {
+    write_file("scores.dat/keep", "x");
+    fill_table();
+    testing::internal::CaptureStderr();
+    save_scores();
+    EXPECT_EQ("pondtrail: cannot save scores.dat: Is a directory\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_EQ("x", read_file("scores.dat/keep"));
+    EXPECT_FALSE(file_exists("scores.dat.new"));
+}
+
+TEST_F(HighScoresTest, ASaveWithoutPermissionSaysSoAndKeepsTheOldTable) {
+    ASSERT_EQ(0, ::chmod(scratch_.path().c_str(), 0777));
+    const std::string old_table(200, 'o');
+    write_file("locked/scores.dat", old_table);
+    ASSERT_EQ(0, ::chmod("locked", 0555));
+    fill_table();
+    const int status = run_in_child(
+        [] {
+            if (::chdir("locked") != 0)
+                return 1;
+            // The message goes through a pipe: the locked folder takes no file.
+            int out[2];
+            if (::pipe(out) != 0 || ::dup2(out[1], 2) < 0)
+                return 1;
+            ::close(out[1]);
+            save_scores();
+            std::fflush(stderr);
+            ::close(2);
+            char text[256] = {};
+            const ssize_t got = ::read(out[0], text, sizeof text - 1);
+            const std::string expected = "pondtrail: cannot save scores.dat: Permission denied\n";
+            return got > 0 && expected == text ? 0 : 2;
+        },
+        ChildRights::unprivileged);
+    ::chmod("locked", 0755);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(old_table, read_file("locked/scores.dat"));
 }
 
 TEST_F(HighScoresTest, ShowScoresDrawsRanksNamesAndScores) {

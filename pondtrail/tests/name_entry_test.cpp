@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "assets.h"
 #include "buttons.h"
@@ -8,7 +11,9 @@
 #include "game_fixture.h"
 #include "high_scores.h"
 #include "name_entry.h"
+#include "platform/quit_signals.h"
 #include "system.h"
+#include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -238,6 +243,27 @@ TEST_F(EnterNameTest, FirstScoreWithoutAFileBecomesEntryZero) {
     EXPECT_STREQ("!", high_scores[0].name);
     EXPECT_EQ(100, high_scores[0].score);
     EXPECT_EQ(200u, read_bytes(kScoreFileName).size());
+}
+
+TEST_F(EnterNameTest, AQuitSignalSavesTheScoreUnderTheNameEnteredSoFar) {
+    write_file(kScoreFileName, std::string(200, '\0'));
+    // In a child: the signal's record lasts as long as the process.
+    const int status = run_in_child([] {
+        quit_signals_install();
+        score = 300;
+        // B appends '!' after the first flip; SIGTERM comes with the fifth (START with the tenth
+        // would end the entry if the signal were not heard).
+        FakeSystem::script = {{1, kPadB, true}, {2, kPadB, false}, {10, kPadStart, true}};
+        FakeSystem::signal_flip = 5;
+        FakeSystem::signal_number = SIGTERM;
+        const int entered = enter_name();
+        return entered == 1 && FakeSystem::flips == 5 ? 0 : 1;
+    });
+    EXPECT_EQ(0, status);
+    const std::vector<uint8_t> bytes = read_bytes(kScoreFileName);
+    ASSERT_EQ(200u, bytes.size());
+    EXPECT_EQ(0, std::memcmp(bytes.data(), "!\0", 2));
+    EXPECT_EQ(300, bytes[16] | (bytes[17] << 8));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game_fixture.h"
 #include "picture.h"
@@ -105,6 +106,19 @@ TEST_F(PictureTest, LoadImageOfAMissingFileGivesNoPicture) {
     EXPECT_EQ(nullptr, load_image(empty.file("no-such-picture.png").c_str()));
 }
 
+TEST_F(PictureTest, ADamagedPngSaysWhyInSdlsErrorAndNothingOnStandardError) {
+    const TempDir folder;
+    // A PNG signature and a header chunk whose check sum does not match.
+    const std::string damaged = std::string("\x89PNG\r\n\x1a\n", 8) +
+                                std::string("\0\0\0\x0dIHDR", 8) + std::string(17, '\x55');
+    const std::string path = folder.write("damaged.png", damaged);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(nullptr, load_image(path.c_str()));
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    const std::string error = SDL_GetError();
+    EXPECT_NE(std::string::npos, error.find("(libpng error: IHDR: CRC error)")) << error;
+}
+
 TEST_F(PictureTest, CreateSurfaceGivesAKeyedDisplayFormatSurface) {
     SDL_Surface* created = create_surface(320, 240);
     ASSERT_NE(created, nullptr);
@@ -137,6 +151,160 @@ TEST_F(PictureTest, BlitPartCopiesTheSourceRectangle) {
     blit_part_to_screen(source, whole, 0, 0);
     EXPECT_EQ(colour_, screen_pixel(0, 0));
     SDL_FreeSurface(source);
+}
+
+// A 16-bit surface in the screen's format whose every pixel differs from its neighbours; with
+// `holes`, every third pixel is black (0), the key colour of the game's pictures.
+SDL_Surface* make_pattern(int w, int h, bool holes, uint16_t seed) {
+    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, screen->format->Rmask,
+                                                screen->format->Gmask, screen->format->Bmask, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool hole = holes && (x + 2 * y) % 3 == 0;
+            const uint16_t value = static_cast<uint16_t>(seed + 1 + x * 31 + y * 977);
+            put_pixel16(surface, x, y, hole ? 0 : (value == 0 ? 1 : value));
+        }
+    }
+    return surface;
+}
+
+std::vector<uint16_t> pixels_of(SDL_Surface* surface) {
+    std::vector<uint16_t> pixels;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            pixels.push_back(get_pixel16(surface, x, y));
+    return pixels;
+}
+
+TEST_F(PictureTest, CopyPartClipsAndSkipsTheKeyAsSdlsBlitDoes) {
+    struct Case {
+        const char* what;
+        int sx, sy, tx, ty, w, h;
+        SDL_Rect clip;  // the target's clip rectangle
+    };
+    const SDL_Rect all{0, 0, 40, 30};
+    const Case cases[] = {
+        {"inside", 2, 1, 10, 8, 5, 5, all},
+        {"source left and top of the picture", -3, -2, 10, 8, 6, 5, all},
+        {"source right and below the picture", 9, 6, 10, 8, 5, 5, all},
+        {"source wholly outside", 12, 0, 10, 8, 5, 5, all},
+        {"source larger than the picture", -4, -4, 0, 0, 30, 30, all},
+        {"target left and top", 0, 0, -3, -4, 6, 6, all},
+        {"target right and below", 0, 0, 37, 27, 6, 6, all},
+        {"target wholly outside", 0, 0, 40, 0, 6, 6, all},
+        {"both sides clipped", -2, 0, 36, -1, 12, 9, all},
+        {"smaller clip rectangle", 0, 0, 8, 6, 12, 9, SDL_Rect{10, 7, 5, 3}},
+        {"empty rectangle", 0, 0, 5, 5, 0, 4, all},
+        {"corners wrap as SDL_Rect's fields do", 2, 3, 65536 + 3, 65536 + 2, 5, 5, all},
+    };
+    for (bool keyed : {false, true}) {
+        SDL_Surface* source = make_pattern(12, 9, keyed, 100);
+        if (keyed)
+            SDL_SetColorKey(source, SDL_SRCCOLORKEY, 0);
+        ASSERT_TRUE(can_copy_parts(source, screen));
+        for (const Case& c : cases) {
+            SDL_Surface* by_sdl = make_pattern(40, 30, false, 7);
+            SDL_Surface* copied = make_pattern(40, 30, false, 7);
+            SDL_Surface* by_blit_part = make_pattern(40, 30, false, 7);
+            for (SDL_Surface* target : {by_sdl, copied, by_blit_part})
+                SDL_SetClipRect(target, &c.clip);
+            SDL_Rect from{static_cast<Sint16>(c.sx), static_cast<Sint16>(c.sy),
+                          static_cast<Uint16>(c.w), static_cast<Uint16>(c.h)};
+            SDL_Rect to{static_cast<Sint16>(c.tx), static_cast<Sint16>(c.ty), 0, 0};
+            SDL_BlitSurface(source, &from, by_sdl, &to);
+            ASSERT_EQ(0, SDL_LockSurface(copied));
+            copy_part(source, c.sx, c.sy, copied, c.tx, c.ty, c.w, c.h);
+            SDL_UnlockSurface(copied);
+            blit_part(source, c.sx, c.sy, by_blit_part, c.tx, c.ty, c.w, c.h);
+            const std::vector<uint16_t> expected = pixels_of(by_sdl);
+            EXPECT_EQ(expected, pixels_of(copied)) << c.what << (keyed ? ", keyed" : "");
+            EXPECT_EQ(expected, pixels_of(by_blit_part)) << c.what << (keyed ? ", keyed" : "");
+            for (SDL_Surface* target : {by_sdl, copied, by_blit_part})
+                SDL_FreeSurface(target);
+        }
+        SDL_FreeSurface(source);
+    }
+}
+
+TEST_F(PictureTest, CopyPartTakesOnlyPlainSixteenBitPairs) {
+    SDL_Surface* plain = make_pattern(4, 4, false, 0);
+    EXPECT_TRUE(can_copy_parts(plain, screen));
+    EXPECT_FALSE(can_copy_parts(nullptr, screen));
+    EXPECT_FALSE(can_copy_parts(plain, nullptr));
+    SDL_Surface* deep = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    EXPECT_FALSE(can_copy_parts(deep, screen));
+    EXPECT_FALSE(can_copy_parts(plain, deep));
+    SDL_Surface* other_order =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 16, 0x1F, 0x07E0, 0xF800, 0);
+    EXPECT_FALSE(can_copy_parts(other_order, screen));
+    SDL_Surface* run_lengths = make_pattern(4, 4, true, 0);
+    SDL_SetColorKey(run_lengths, SDL_SRCCOLORKEY | SDL_RLEACCEL, 0);
+    blit_part(run_lengths, 0, 0, screen, 0, 0, 4, 4);  // SDL encodes the runs at the first blit
+    EXPECT_FALSE(can_copy_parts(run_lengths, screen));
+    SDL_Surface* blended = make_pattern(4, 4, false, 0);
+    SDL_SetAlpha(blended, SDL_SRCALPHA, 128);
+    EXPECT_FALSE(can_copy_parts(blended, screen));
+    for (SDL_Surface* surface : {plain, deep, other_order, run_lengths, blended})
+        SDL_FreeSurface(surface);
+}
+
+TEST_F(PictureTest, LoadImageKeepsTheKeyOnlyWhenAPixelHoldsIt) {
+    struct Case {
+        const char* what;
+        uint8_t r, g, b;  // the one dark pixel at (0, 0) of a bright picture
+        bool keyed;
+    };
+    const Case cases[] = {
+        {"black", 0, 0, 0, true},
+        // 16 bits keep 5, 6 and 5 bits of the channels: this colour becomes black there.
+        {"black once converted", 7, 3, 7, true},
+        {"no black", 8, 4, 8, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* made =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 2, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+        SDL_FillRect(made, nullptr, SDL_MapRGB(made->format, 250, 250, 250));
+        SDL_Rect corner{0, 0, 1, 1};
+        SDL_FillRect(made, &corner, SDL_MapRGB(made->format, c.r, c.g, c.b));
+        const TempDir folder;
+        const std::string path = folder.file("picture.bmp");
+        ASSERT_EQ(0, SDL_SaveBMP(made, path.c_str()));
+        SDL_FreeSurface(made);
+
+        SDL_Surface* loaded = load_image(path.c_str());
+        ASSERT_NE(loaded, nullptr) << c.what;
+        EXPECT_EQ(c.keyed, (loaded->flags & SDL_SRCCOLORKEY) != 0) << c.what;
+        fill_screen(10, 200, 10);
+        draw_centered(loaded, 2, 1);  // top left at (0, 0)
+        const uint32_t corner_shown =
+            c.keyed ? screen_colour(10, 200, 10) : screen_colour(c.r, c.g, c.b);
+        EXPECT_EQ(corner_shown, screen_pixel(0, 0)) << c.what;
+        EXPECT_EQ(screen_colour(250, 250, 250), screen_pixel(1, 0)) << c.what;
+        SDL_FreeSurface(loaded);
+    }
+}
+
+TEST_F(PictureTest, RunLengthsDrawTheSamePixels) {
+    SDL_Surface* plain = make_pattern(13, 11, true, 40);
+    SDL_SetColorKey(plain, SDL_SRCCOLORKEY, 0);
+    SDL_Surface* runs = make_pattern(13, 11, true, 40);
+    SDL_SetColorKey(runs, SDL_SRCCOLORKEY, 0);
+    use_run_lengths(runs);
+    // Inside, and cut by each edge of the screen.
+    const int places[][2] = {{100, 100}, {2, 50}, {318, 50}, {60, 3}, {60, 237}, {-1, -2}};
+    for (const auto& place : places) {
+        SDL_Surface* expected_screen = make_pattern(320, 240, false, 3);
+        SDL_BlitSurface(expected_screen, nullptr, screen, nullptr);
+        draw_centered(plain, place[0], place[1]);
+        const std::vector<uint16_t> expected = pixels_of(screen);
+        SDL_BlitSurface(expected_screen, nullptr, screen, nullptr);
+        draw_centered(runs, place[0], place[1]);
+        EXPECT_EQ(expected, pixels_of(screen)) << place[0] << "," << place[1];
+        SDL_FreeSurface(expected_screen);
+    }
+    EXPECT_NE(0u, runs->flags & SDL_RLEACCEL);  // SDL encoded the runs at the first blit
+    SDL_FreeSurface(plain);
+    SDL_FreeSurface(runs);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game_fixture.h"
 #include "system.h"
 #include "water.h"
@@ -131,6 +133,63 @@ TEST_F(WaterTest, TileSourceIsShiftedByTheNeighbourSumsAsReadDuringTheStep) {
             }
         }
     }
+}
+
+TEST_F(WaterTest, TilesReachingPastTheBackgroundAreClippedAsSdlClipsThem) {
+    // Cell (2, 20): its left neighbour's old height of -768 takes the tile from 12 pixels further
+    // left, x -2 to 2: the blit keeps source columns 0 to 2 and moves them to screen x 12 to 14.
+    before()[1][20] = -768;
+    // Cell (30, 46): its upper neighbour's old height of -512 takes the tile from 8 pixels lower,
+    // y 238 to 242: only source rows 238 and 239 reach the screen, at y 230 and 231.
+    before()[30][45] = -512;
+    // What was on the screen before shows where the clipped tiles draw nothing.
+    const uint32_t beneath = 0x0841;
+    SDL_FillRect(screen, nullptr, beneath);
+    water_step(water_);
+    for (int y = 100; y < 105; ++y) {
+        EXPECT_EQ(beneath, screen_pixel(10, y)) << y;
+        EXPECT_EQ(beneath, screen_pixel(11, y)) << y;
+        for (int x = 12; x < 15; ++x)
+            EXPECT_EQ(source_value(x - 12, y), screen_pixel(x, y)) << x << "," << y;
+    }
+    for (int x = 150; x < 155; ++x) {
+        EXPECT_EQ(source_value(x, 238), screen_pixel(x, 230)) << x;
+        EXPECT_EQ(source_value(x, 239), screen_pixel(x, 231)) << x;
+        for (int y = 232; y < 235; ++y)
+            EXPECT_EQ(beneath, screen_pixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(WaterTest, KeyedOrForeignBackgroundsDrawTheSameTilesAsTheScreensOwn) {
+    // The game's background is copied tile by tile into the screen; a background with a colour
+    // key, or of another format, takes the other ways to the screen and must draw the same.
+    before()[20][20] = 900;
+    before()[7][30] = -700;
+    water_step(water_);
+    std::vector<uint32_t> expected;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            expected.push_back(screen_pixel(x, y));
+
+    SDL_Surface* keyed = SDL_ConvertSurface(background_, background_->format, SDL_SWSURFACE);
+    SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, 0xFFFF);  // a key no pixel holds
+    SDL_Surface* deep =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_BlitSurface(background_, nullptr, deep, nullptr);
+    for (SDL_Surface* other : {keyed, deep}) {
+        Water water(other);
+        water.buffers[water.previous][20][20] = 900;
+        water.buffers[water.previous][7][30] = -700;
+        SDL_FillRect(screen, nullptr, 0);
+        water_step(&water);
+        std::vector<uint32_t> drawn;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                drawn.push_back(screen_pixel(x, y));
+        EXPECT_EQ(expected, drawn) << other->format->BitsPerPixel << " bits";
+    }
+    SDL_FreeSurface(keyed);
+    SDL_FreeSurface(deep);
 }
 
 TEST_F(WaterTest, DisturbanceBoundsAndCells) {

@@ -608,6 +608,26 @@ class GameSession:
     def pid(self):
         return self.process.pid
 
+    def program_pid(self, timeout=10.0):
+        """The program's own process: the session's process, or with exec_trace the one that
+        strace runs (a signal for the program must not go to its tracer)."""
+        if not self.exec_trace:
+            return self.pid
+
+        def traced_child():
+            try:
+                children = Path(f"/proc/{self.pid}/task/{self.pid}/children").read_text().split()
+            except OSError:
+                return None
+            return int(children[0]) if children else None
+
+        return self.wait_for(traced_child, timeout=timeout,
+                             message="the traced program did not start")
+
+    def send_signal(self, number):
+        """Sends a signal to the program itself (not to strace around it)."""
+        os.kill(self.program_pid(), number)
+
     def running(self):
         return self.process.poll() is None
 

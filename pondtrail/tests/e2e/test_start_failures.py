@@ -1,6 +1,7 @@
 """What the game does when it cannot start: SDL, the mixer or a picture it needs missing gives
 one line on standard error and the usual end through the console's menu (status 1 here, where
-that program is missing). A missing picture that is only drawn is simply not drawn."""
+that program is missing). A missing picture that is only drawn is not drawn, after one line that
+names it."""
 
 import os
 import shutil
@@ -51,7 +52,8 @@ def test():
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
-    # Pictures, samples and music that are only drawn or played: the game runs without them.
+    # Pictures, samples and music that are only drawn or played: the game runs without them,
+    # after one line for each.
     optional = ["splash.png", "button_down.png", "enemy_death_0.png", "player_death_4.png",
                 "plop1.wav", "music.ogg"]
     folder, copy = rundir_without(optional)
@@ -68,7 +70,12 @@ def test():
                              pond.data.font2.shows_text(image, 160, 120, "center", "PLAY"),
                              message="no main menu without the optional files")
             check(game.running(), "the game ended")
-            check(game.stderr_text() == "", f"standard error: {game.stderr_text()!r}")
+            lines = game.stderr_text().splitlines()
+            check(len(lines) == len(optional) and
+                  all(line.startswith(f"pondtrail: cannot load data/{name}: ") and
+                      line.endswith("; going on without it")
+                      for line, name in zip(lines, optional)),
+                  f"standard error: {game.stderr_text()!r}")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

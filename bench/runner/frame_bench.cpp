@@ -1,0 +1,384 @@
+#include "bench/runner/frame_bench.h"
+
+#include <valgrind/callgrind.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bench/runner/callgrind_output.h"
+#include "bench/runner/child_process.h"
+#include "bench/runner/pad_script.h"
+#include "bench/runner/screen_crc.h"
+#include "platform/display.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kBenchClockStart = 1000;  // milliseconds, as if SDL had run for a second
+
+// --- One scenario inside the program being measured ---------------------------------------------
+
+// The state of the scenario this process runs: which frame it is in, what the script still has
+// to deliver, and whether callgrind is counting.
+struct FrameMeter {
+    const GameBench* bench = nullptr;
+    const BenchScenario* scenario = nullptr;
+    std::vector<PadScriptEvent> events;
+    std::size_t next_event = 0;
+    int last_frame = 0;  // the frame whose end finishes the scenario
+    int frames_ended = 0;
+    bool counting = false;
+    std::string result_path;
+};
+
+FrameMeter meter;
+uint32_t bench_now = kBenchClockStart;
+
+uint32_t bench_ticks() {
+    return bench_now;
+}
+
+void bench_delay(uint32_t ms) {
+    bench_now += ms;
+}
+
+// A game that flips through the display stand-in ends its frames there.
+int bench_display_flip(SDL_Surface* screen) {
+    bench_frame_end(screen);
+    return 0;
+}
+
+void queue_joystick_button(int button, bool pressed) {
+    SDL_Event event{};
+    event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    event.jbutton.which = 0;
+    event.jbutton.button = static_cast<Uint8>(button);
+    event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+// Writes the scenario's result for the program that started this one, and ends the process at
+// once: the game is in the middle of its frame loop, and nothing of it needs to run down.
+[[noreturn]] void finish_scenario(SDL_Surface* screen) {
+    const uint32_t crc = surface_crc(screen);
+    const std::string state = meter.bench->describe != nullptr ? meter.bench->describe() : "";
+    std::FILE* file = std::fopen(meter.result_path.c_str(), "w");
+    if (file != nullptr) {
+        std::fprintf(file, "crc %08x\nstate %s\n", static_cast<unsigned>(crc), state.c_str());
+        std::fclose(file);
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(file != nullptr ? 0 : 1);
+}
+
+// --- Options ------------------------------------------------------------------------------------
+
+struct Options {
+    bool list = false;
+    bool callgrind = true;
+    int frames = kBenchMeasuredFrames;
+    std::vector<std::string> only;  // scenarios to run; all when empty
+    std::string run;                // inside: the scenario this process runs
+    std::string result_path;        // inside: where it writes its result
+};
+
+void print_usage(const GameBench& bench) {
+    std::printf(
+        "usage: %s_bench [--scenario NAME]... [--frames N] [--no-callgrind] [--list]\n"
+        "Runs each scenario of %s headless and prints its instructions per frame (counted by\n"
+        "callgrind), its share of the frame budget, the CRC of the final screen and the peak\n"
+        "memory of a native run. --no-callgrind skips the count.\n",
+        bench.game.c_str(), bench.game.c_str());
+}
+
+bool parse_options(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--list") {
+            options.list = true;
+        } else if (arg == "--no-callgrind") {
+            options.callgrind = false;
+        } else if (arg == "--frames" && has_value) {
+            options.frames = std::atoi(argv[++i]);
+            if (options.frames < 1)
+                return false;
+        } else if (arg == "--scenario" && has_value) {
+            options.only.push_back(argv[++i]);
+        } else if (arg == "--run" && has_value) {
+            options.run = argv[++i];
+        } else if (arg == "--result" && has_value) {
+            options.result_path = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+const BenchScenario* find_scenario(const GameBench& bench, const std::string& name) {
+    for (const BenchScenario& scenario : bench.scenarios) {
+        if (scenario.name == name)
+            return &scenario;
+    }
+    return nullptr;
+}
+
+// --- Inside: running one scenario ---------------------------------------------------------------
+
+int run_inside(const GameBench& bench, const Options& options, const std::string& script_dir) {
+    const BenchScenario* scenario = find_scenario(bench, options.run);
+    if (scenario == nullptr || options.result_path.empty()) {
+        std::fprintf(stderr, "%s_bench: no scenario \"%s\"\n", bench.game.c_str(),
+                     options.run.c_str());
+        return 2;
+    }
+    const std::string script_path = script_dir + "/" + scenario->script;
+    std::ifstream file(script_path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "%s_bench: cannot read %s\n", bench.game.c_str(), script_path.c_str());
+        return 1;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    const PadScript script = parse_pad_script(text.str());
+    if (!script.ok) {
+        std::fprintf(stderr, "%s_bench: %s: %s\n", bench.game.c_str(), script_path.c_str(),
+                     script.error.c_str());
+        return 1;
+    }
+    // Headless whatever the caller's environment says.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    meter.bench = &bench;
+    meter.scenario = scenario;
+    meter.events = script.events;
+    meter.last_frame = scenario->warmup_frames + options.frames;
+    meter.result_path = options.result_path;
+    display_set_clock(bench_clock());
+    display_set_flip_hook(bench_display_flip);
+    bench.run();
+    std::fprintf(stderr, "%s_bench: the game ended after %d frames, before the scenario's %d\n",
+                 bench.game.c_str(), meter.frames_ended, meter.last_frame);
+    return 1;
+}
+
+// --- Outside: running every scenario and printing the figures -----------------------------------
+
+struct ScenarioFigures {
+    std::string error;          // empty when the scenario ran
+    int64_t instructions = -1;  // in the measured frames; -1 when not counted
+    uint32_t crc = 0;
+    std::string state;
+    long peak_rss_kb = 0;
+};
+
+std::string read_text(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Reads a result file written by finish_scenario.
+bool read_result(const std::string& path, uint32_t& crc, std::string& state) {
+    std::istringstream lines(read_text(path));
+    std::string line;
+    bool have_crc = false;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, 4, "crc ") == 0) {
+            crc = static_cast<uint32_t>(std::strtoul(line.c_str() + 4, nullptr, 16));
+            have_crc = true;
+        } else if (line.compare(0, 6, "state ") == 0) {
+            state = line.substr(6);
+        }
+    }
+    return have_crc;
+}
+
+// The last lines of a child's output, to say why it failed.
+std::string tail_of(const std::string& output) {
+    constexpr std::size_t kTail = 600;
+    return output.size() > kTail ? "..." + output.substr(output.size() - kTail) : output;
+}
+
+// A folder of the scenario's own, with links to the game's data: the game reads and writes its
+// working directory, and a score file left there by a player must not change what it shows.
+std::string make_work_dir(const GameBench& bench, const std::string& run_dir) {
+    std::string pattern = (fs::temp_directory_path() / (bench.game + "_bench.XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        return "";
+    std::error_code error;
+    for (const std::string& entry : bench.run_entries) {
+        fs::create_symlink(fs::absolute(run_dir + "/" + entry), pattern + "/" + entry, error);
+        if (error)
+            return "";
+    }
+    return pattern;
+}
+
+ScenarioFigures measure_scenario(const GameBench& bench, const BenchScenario& scenario,
+                                 const Options& options, const std::string& self,
+                                 const std::string& run_dir) {
+    ScenarioFigures figures;
+    const std::string dir = make_work_dir(bench, run_dir);
+    if (dir.empty()) {
+        figures.error = "cannot make a working folder with the game's data from " + run_dir;
+        return figures;
+    }
+    const std::vector<std::string> inside = {
+        self, "--run", scenario.name, "--frames", std::to_string(options.frames), "--result"};
+
+    std::vector<std::string> native = inside;
+    native.push_back(dir + "/native.result");
+    const ChildRun native_run = run_child(native, dir);
+    figures.peak_rss_kb = native_run.peak_rss_kb;
+    if (native_run.exit_status != 0 ||
+        !read_result(dir + "/native.result", figures.crc, figures.state)) {
+        figures.error = "the scenario failed:\n" + tail_of(native_run.output);
+    } else if (options.callgrind) {
+        std::vector<std::string> counted = {
+            "valgrind",
+            "--tool=callgrind",
+            "--collect-atstart=no",
+            "--instr-atstart=no",
+            "--separate-threads=yes",
+            "--callgrind-out-file=" + dir + "/callgrind.out",
+            "--log-file=" + dir + "/valgrind.log",
+        };
+        counted.insert(counted.end(), inside.begin(), inside.end());
+        counted.push_back(dir + "/callgrind.result");
+        const ChildRun counted_run = run_child(counted, dir);
+        uint32_t counted_crc = 0;
+        std::string counted_state;
+        if (!counted_run.started) {
+            figures.error = "valgrind cannot be started (scripts/install-deps installs it)";
+        } else if (counted_run.exit_status != 0 ||
+                   !read_result(dir + "/callgrind.result", counted_crc, counted_state)) {
+            figures.error = "the scenario failed under callgrind:\n" +
+                            tail_of(counted_run.output + read_text(dir + "/valgrind.log"));
+        } else if (counted_crc != figures.crc) {
+            figures.error = "the final screen differs between the native and the counted run";
+        } else {
+            // The game's own thread is the first; the mixer's thread is not the game's frame.
+            figures.instructions = callgrind_total(read_text(dir + "/callgrind.out-01"));
+            if (figures.instructions < 0)
+                figures.error = "callgrind wrote no count";
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+    return figures;
+}
+
+std::string with_thousands(int64_t n) {
+    std::string digits = std::to_string(n);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    return digits;
+}
+
+void print_figures(const GameBench& bench, const BenchScenario& scenario, int frames,
+                   const ScenarioFigures& figures) {
+    std::string count = "-";
+    std::string share = "-";
+    if (figures.instructions >= 0) {
+        const int64_t per_frame = (figures.instructions + frames / 2) / frames;
+        count = with_thousands(per_frame);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f%%", 100.0 * per_frame / bench.budget);
+        share = text;
+    }
+    std::printf("%-10s %-8s %11s instr/frame %6s of %s  crc %08x  rss %.1f MB  %s\n",
+                bench.game.c_str(), scenario.name.c_str(), count.c_str(), share.c_str(),
+                bench.budget_label.c_str(), static_cast<unsigned>(figures.crc),
+                figures.peak_rss_kb / 1024.0, figures.state.c_str());
+    std::fflush(stdout);
+}
+
+int run_outside(const GameBench& bench, const Options& options, const std::string& run_dir) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const std::string& name : options.only) {
+        if (find_scenario(bench, name) == nullptr) {
+            std::fprintf(stderr, "%s_bench: no scenario \"%s\"\n", bench.game.c_str(),
+                         name.c_str());
+            return 2;
+        }
+    }
+    int status = 0;
+    for (const BenchScenario& scenario : bench.scenarios) {
+        if (!options.only.empty() && std::find(options.only.begin(), options.only.end(),
+                                               scenario.name) == options.only.end()) {
+            continue;
+        }
+        const ScenarioFigures figures = measure_scenario(bench, scenario, options, self, run_dir);
+        if (!figures.error.empty()) {
+            std::fprintf(stderr, "%s_bench: %s: %s\n", bench.game.c_str(), scenario.name.c_str(),
+                         figures.error.c_str());
+            status = 1;
+            continue;
+        }
+        print_figures(bench, scenario, options.frames, figures);
+    }
+    return status;
+}
+
+}  // namespace
+
+Clock bench_clock() {
+    return Clock{bench_ticks, bench_delay};
+}
+
+void bench_frame_end(SDL_Surface* screen) {
+    if (meter.counting) {
+        CALLGRIND_TOGGLE_COLLECT;
+        meter.counting = false;
+    }
+    meter.frames_ended += 1;
+    if (meter.frames_ended >= meter.last_frame)
+        finish_scenario(screen);
+    // Everything the script holds for the next frame, and anything it held for earlier ones.
+    while (meter.next_event < meter.events.size() &&
+           meter.events[meter.next_event].frame <= meter.frames_ended + 1) {
+        const PadScriptEvent& event = meter.events[meter.next_event++];
+        if (meter.bench->deliver != nullptr) {
+            meter.bench->deliver(event.button, event.pressed);
+        } else {
+            queue_joystick_button(event.button, event.pressed);
+        }
+    }
+    if (meter.scenario->between_frames != nullptr)
+        meter.scenario->between_frames(meter.frames_ended);
+    bench_now += meter.bench->frame_ms;
+    if (meter.frames_ended == meter.scenario->warmup_frames)
+        CALLGRIND_START_INSTRUMENTATION;
+    if (meter.frames_ended >= meter.scenario->warmup_frames) {
+        CALLGRIND_TOGGLE_COLLECT;
+        meter.counting = true;
+    }
+}
+
+int run_frame_bench(int argc, char** argv, const GameBench& bench, const std::string& script_dir,
+                    const std::string& run_dir) {
+    Options options;
+    if (!parse_options(argc, argv, options)) {
+        print_usage(bench);
+        return 2;
+    }
+    if (options.list) {
+        for (const BenchScenario& scenario : bench.scenarios)
+            std::printf("%s\n", scenario.name.c_str());
+        return 0;
+    }
+    if (!options.run.empty())
+        return run_inside(bench, options, script_dir);
+    return run_outside(bench, options, run_dir);
+}

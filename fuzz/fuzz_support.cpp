@@ -1,0 +1,94 @@
+#include "fuzz_support.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// Present only when a sanitizer runtime is linked in.
+extern "C" void __sanitizer_set_report_fd(void* fd) __attribute__((weak));
+
+namespace {
+
+[[noreturn]] void give_up(const char* what) {
+    std::perror(what);
+    std::abort();
+}
+
+}  // namespace
+
+std::string fuzz_enter_work_folder(const char* name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path base =
+        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / (std::string("fuzz-") + name + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0)
+        give_up("the fuzz target's working folder");
+    return pattern;
+}
+
+void fuzz_write_file(const char* path, const uint8_t* data, size_t size) {
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        give_up(path);
+    size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, size - written);
+        if (n <= 0)
+            give_up(path);
+        written += static_cast<size_t>(n);
+    }
+    ::close(fd);
+}
+
+StderrCapture::StderrCapture() {
+    // libFuzzer, when it closes standard error (-close_fd_mask), points the reports at its own
+    // copy after this; the replay program keeps this one.
+    if (__sanitizer_set_report_fd != nullptr) {
+        const int reports = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+        if (reports >= 0)
+            __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(reports)));
+    }
+    file_ = ::open("stderr.txt", O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file_ < 0)
+        give_up("stderr.txt");
+}
+
+StderrCapture::~StderrCapture() {
+    ::close(file_);
+}
+
+void StderrCapture::start() {
+    std::fflush(stderr);
+    // Standard error shares the file's offset: back to the start with the file emptied.
+    if (::ftruncate(file_, 0) != 0 || ::lseek(file_, 0, SEEK_SET) != 0)
+        give_up("stderr.txt");
+    saved_ = ::dup(2);
+    ::dup2(file_, 2);
+}
+
+std::string StderrCapture::stop() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+        ::dup2(saved_, 2);
+        ::close(saved_);
+    } else {
+        ::close(2);
+    }
+    saved_ = -1;
+    std::string text;
+    char buffer[4096];
+    off_t offset = 0;
+    ssize_t n = 0;
+    while ((n = ::pread(file_, buffer, sizeof buffer, offset)) > 0) {
+        text.append(buffer, static_cast<size_t>(n));
+        offset += n;
+    }
+    return text;
+}

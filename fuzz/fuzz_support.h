@@ -1,0 +1,36 @@
+// What the fuzz targets share: a working folder of their own for the files a reader opens, and
+// standard error captured around a reader that reports there, without ever swallowing a
+// sanitizer's report.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Makes a fresh folder the working directory for the rest of the process and returns its path:
+// in memory under /dev/shm when it is there (the targets write a file on every input), under the
+// system's temporary folder otherwise. Call once, from LLVMFuzzerInitialize.
+std::string fuzz_enter_work_folder(const char* name);
+
+// Writes `size` bytes to `path`, replacing what was there; aborts when it cannot, since every
+// check after it would be meaningless.
+void fuzz_write_file(const char* path, const uint8_t* data, size_t size);
+
+// Standard error sent to a file between start() and stop(). Made once (in LLVMFuzzerInitialize);
+// from then on the sanitizers report to a copy of standard error as it was, so a report raised
+// while standard error is captured is never lost.
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    void start();
+    // What was written since start(); standard error goes where it went before.
+    std::string stop();
+
+private:
+    int file_ = -1;
+    int saved_ = -1;
+};

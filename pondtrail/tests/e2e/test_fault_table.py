@@ -1,0 +1,52 @@
+"""pondtrail's fault table: each data file deleted, emptied, cut to half, garbled and replaced by a
+folder (see tests/e2e/fault_table.py). A picture whose size or pixels the game reads is required:
+without it the game ends with one line naming it. A picture only drawn, a sound only played and
+the music it does without, after one line naming the file; a cut music file plays as far as it
+goes. The score file is read as far as it goes; any size but its 200 bytes is named."""
+
+from fault_table import Ends, FaultTable, Runs, run_fault_table
+
+# A table of two entries, as the game writes it: the score file the build does not make.
+SCORES = (b"ANNA".ljust(16, b"\0") + (1700).to_bytes(4, "little") +
+          b"BO".ljust(16, b"\0") + (500).to_bytes(4, "little")).ljust(200, b"\0")
+
+REQUIRED = ["back.png", "title.png", "player.png", "trail.png", "enemy.png", "button_up.png",
+            "font1.png", "font2.png"]
+OPTIONAL = (["splash.png", "button_down.png", "plop1.wav", "plop2.wav"] +
+            [f"enemy_death_{i}.png" for i in range(5)] +
+            [f"player_death_{i}.png" for i in range(5)])
+
+
+def cannot_load(path):
+    return f"pondtrail: cannot load {path}: "
+
+
+def without_it(path):
+    return Runs(cannot_load(path))
+
+
+rows = {}
+for name in REQUIRED:
+    rows[f"data/{name}"] = Ends(cannot_load(f"data/{name}"))
+for name in OPTIONAL:
+    rows[f"data/{name}"] = without_it(f"data/{name}")
+rows["data/music.ogg"] = {
+    "deleted": without_it("data/music.ogg"),
+    "empty": without_it("data/music.ogg"),
+    "truncated": Runs(),  # plays as far as it goes
+    "garbled": without_it("data/music.ogg"),
+    "directory": without_it("data/music.ogg"),
+}
+rows["scores.dat"] = {
+    "deleted": Runs(),  # a first run
+    "empty": Runs("pondtrail: scores.dat holds 0 of its 200 bytes; the rest of the table starts "
+                  "empty"),
+    "truncated": Runs("pondtrail: scores.dat holds 100 of its 200 bytes; the rest of the table "
+                      "starts empty"),
+    "garbled": Runs(),  # 200 bytes: names and scores as they come, names shown within 16 bytes
+    "directory": Runs("pondtrail: cannot read scores.dat: not a regular file; the table starts "
+                      "empty"),
+}
+
+run_fault_table(FaultTable(game="pondtrail", rows=rows, end_status=1,
+                           seed_files={"scores.dat": SCORES}))

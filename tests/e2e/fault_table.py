@@ -1,0 +1,233 @@
+"""The fault table: every data file of a game deleted, emptied, cut to half, garbled and replaced by
+a folder, each in a fresh copy of the game's working directory, and what the game must do then.
+
+A game's table is a dict from each file's path (relative to its working directory) to what is
+expected, either one expectation for all five faults or a dict by fault:
+
+    Ends(line="pondtrail: cannot load data/back.png: ")
+        The game ends on its own, in order (its exit status, never a signal), with exactly one line
+        on standard error, which starts with `line` (and so names the file). It runs on SDL's dummy
+        drivers: it must end before it shows anything.
+    Runs(line=None | "...")
+        The game does without the file (as its rules say for it): it shows its first screen, and a
+        SIGTERM then ends it in order. Standard error holds nothing (line=None) or exactly that one
+        line (its start). Runs in an X server of its own.
+
+Whatever the case, the game never crashes, never hangs (every wait has a short limit) and never
+changes the damaged file. `FaultTable.run()` also fails when a file of the working directory has
+no row, so a new data file cannot slip past the table. Cases run in parallel.
+
+    from fault_table import Ends, FaultTable, Runs, run_fault_table
+    run_fault_table(FaultTable(game="pondtrail", rows={...}, end_status=1))
+"""
+
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from harness import E2EFailure, GameSession, check, run
+
+FAULTS = ("deleted", "empty", "truncated", "garbled", "directory")
+
+# Bytes a garbled file keeps from its start: enough for a format's signature, so its reader gets
+# past the first check and into the damage.
+GARBLE_KEEP = 16
+
+
+class Ends:
+    def __init__(self, line):
+        self.line = line
+
+    def __repr__(self):
+        return f"Ends({self.line!r})"
+
+
+class Runs:
+    def __init__(self, line=None):
+        self.line = line
+
+    def __repr__(self):
+        return f"Runs({self.line!r})"
+
+
+class FaultTable:
+    """game: the program's name (for messages); rows: path -> expectation (see above);
+    end_status: the exit status of the game's orderly end; seed_files: path -> bytes put into the
+    working directory before every case (a score file the build does not make);
+    first_screen: predicate on a picture of the window (default: anything not black);
+    workers: cases run at once."""
+
+    def __init__(self, game, rows, end_status, seed_files=None, first_screen=None, workers=4):
+        self.game = game
+        self.rows = rows
+        self.end_status = end_status
+        self.seed_files = dict(seed_files or {})
+        self.first_screen = first_screen or (lambda image: not image.is_mostly_black(1.0, 1))
+        self.workers = workers
+
+    def expectation(self, path, fault):
+        row = self.rows[path]
+        return row[fault] if isinstance(row, dict) else row
+
+    def cases(self):
+        return [(path, fault) for path in sorted(self.rows) for fault in FAULTS]
+
+
+# ---------------------------------------------------------------------------------------------
+# Faults.
+
+def apply_fault(target, fault):
+    """Damages the file at `target` as `fault` says; returns what it left, for the check that the
+    game never changes it: bytes, "absent" or "directory"."""
+    if fault == "deleted":
+        target.unlink()
+        return "absent"
+    if fault == "directory":
+        target.unlink()
+        target.mkdir()
+        return "directory"
+    data = target.read_bytes()
+    if fault == "empty":
+        data = b""
+    elif fault == "truncated":
+        data = data[:len(data) // 2]
+    elif fault == "garbled":
+        noise = random.Random(f"{target.name}:{len(data)}")
+        keep = min(GARBLE_KEEP, len(data) // 2)
+        data = data[:keep] + bytes(noise.randrange(256) for _ in range(len(data) - keep))
+    else:
+        raise ValueError(f"no fault {fault!r}")
+    target.write_bytes(data)
+    return data
+
+
+def left_as_damaged(target, left):
+    if left == "absent":
+        return not target.exists()
+    if left == "directory":
+        return target.is_dir()
+    return target.is_file() and target.read_bytes() == left
+
+
+# ---------------------------------------------------------------------------------------------
+# One case.
+
+def _check_one_line(stderr, line, where):
+    lines = stderr.splitlines()
+    if line is None:
+        check(stderr == "", f"{where}: expected nothing on standard error, got {stderr!r}")
+    else:
+        check(len(lines) == 1 and lines[0].startswith(line),
+              f"{where}: expected one line starting {line!r}, got {stderr!r}")
+
+
+def _check_status(status, expected, where):
+    check(status >= 0, f"{where}: ended by signal {-status} (a crash)")
+    check(status == expected, f"{where}: exit status {status}, expected {expected}")
+
+
+def _ends(table, binary, workdir, path, left, expected, where):
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    with open(workdir.parent / "stderr.txt", "wb") as err:
+        process = subprocess.Popen([str(binary)], cwd=workdir, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=err, start_new_session=True)
+        try:
+            status = process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            raise E2EFailure(f"{where}: still running after 10 s (expected it to end)")
+    stderr = (workdir.parent / "stderr.txt").read_text(errors="replace")
+    _check_status(status, table.end_status, where)
+    _check_one_line(stderr, expected.line, where)
+    check(left_as_damaged(workdir / path, left), f"{where}: the game changed the file")
+
+
+def _runs(table, binary, workdir, path, left, expected, where):
+    with GameSession(binary=binary, rundir=workdir, name=f"{table.game}-faults") as game:
+        try:
+            game.wait_window(timeout=15)
+            game.wait_screen(table.first_screen, timeout=15,
+                             message="no first screen within 15 s")
+        except E2EFailure as failure:
+            raise E2EFailure(f"{where}: {failure}") from None
+        check(game.running(), f"{where}: ended before it was asked to")
+        game.send_signal(signal.SIGTERM)
+        try:
+            status, stderr = game.wait_exit(timeout=10)
+        except E2EFailure:
+            raise E2EFailure(f"{where}: did not end within 10 s of SIGTERM") from None
+        _check_status(status, table.end_status, where)
+        _check_one_line(stderr, expected.line, where)
+        check(left_as_damaged(game.file(path), left), f"{where}: the game changed the file")
+
+
+def run_case(table, binary, rundir, path, fault):
+    """Runs one case; returns None when it passes, else the failure's text."""
+    where = f"{path} {fault}"
+    expected = table.expectation(path, fault)
+    folder = Path(tempfile.mkdtemp(prefix=f"faults-{table.game}-"))
+    try:
+        workdir = folder / "run"
+        shutil.copytree(rundir, workdir, symlinks=True)
+        for name, data in table.seed_files.items():
+            (workdir / name).write_bytes(data)
+        left = apply_fault(workdir / path, fault)
+        play = _ends if isinstance(expected, Ends) else _runs
+        play(table, binary, workdir, path, left, expected, where)
+        return None
+    except E2EFailure as failure:
+        return str(failure)
+    except Exception as error:  # a broken case is a failure too
+        return f"{where}: {type(error).__name__}: {error}"
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+# ---------------------------------------------------------------------------------------------
+# The whole table.
+
+def data_files(rundir):
+    return sorted(str(p.relative_to(rundir)) for p in Path(rundir).rglob("*") if p.is_file())
+
+
+def run_fault_table(table, binary=None, rundir=None):
+    """Runs every case of the table (as an end-to-end test: see harness.run)."""
+    binary = Path(binary or os.environ["E2E_BINARY"]).resolve()
+    rundir = Path(rundir or os.environ["E2E_RUNDIR"]).resolve()
+
+    def test():
+        files = set(data_files(rundir)) | set(table.seed_files)
+        missing = sorted(files - set(table.rows))
+        check(not missing, f"files without a row in {table.game}'s fault table: {missing}")
+        unknown = sorted(set(table.rows) - files)
+        check(not unknown, f"rows for files that are not there: {unknown}")
+
+        started = time.monotonic()
+        lock = threading.Lock()
+        failures = []
+
+        def one(case):
+            failure = run_case(table, binary, rundir, *case)
+            with lock:
+                print(f"{'FAIL' if failure else 'ok  '} {case[0]} {case[1]}"
+                      f"{': ' + failure if failure else ''}", flush=True)
+                if failure:
+                    failures.append(failure)
+
+        cases = table.cases()
+        with ThreadPoolExecutor(max_workers=table.workers) as pool:
+            list(pool.map(one, cases))
+        print(f"{len(cases)} cases in {time.monotonic() - started:.1f} s", file=sys.stderr)
+        check(not failures, f"{len(failures)} of {len(cases)} cases failed:\n" +
+              "\n".join(failures))
+
+    run(test)
