@@ -10,6 +10,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -54,7 +55,12 @@ class Build:
         return result
 
     def touch(self, relative):
-        """Gives a source the modification time of now, later than every output's."""
+        """Gives a source the modification time of now, later than every output's. The file
+        system's clock is coarse, so it first waits until now is clearly past the newest output:
+        a source touched within the same tick as an output was written would look no newer."""
+        newest = max((self.out / name).stat().st_mtime_ns for name in OUTPUTS)
+        while time.time_ns() <= newest + 20_000_000:
+            time.sleep(0.01)
         os.utime(self.source / relative)
 
 
