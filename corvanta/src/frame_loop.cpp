@@ -10,6 +10,7 @@
 #include "minimap.h"
 #include "movement.h"
 #include "ocean_scroll.h"
+#include "platform/display.h"
 #include "signals.h"
 #include "world.h"
 #include "world_view.h"
@@ -50,7 +51,7 @@ FrameEnd play_frame() {
             draw_frame(sounds);
         sounds.play_all();
     }
-    SDL_Flip(screen);
+    display_show(screen);
     if (game_input() == 1) {
         player().state = kEaten;
         return FrameEnd::quit;
