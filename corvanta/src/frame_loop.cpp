@@ -26,7 +26,7 @@ constexpr int16_t kWakePeriod = 25;
 void draw_frame(SoundCues& sounds) {
     set_full_clip(screen);
     scroll_ocean(screen, backdrop);
-    draw_world(screen, fish_sheet, sounds);
+    draw_world(screen, fish_sheet, sounds, fish_sheet_mirror);
 }
 
 FrameEnd play_frame() {
