@@ -24,10 +24,11 @@ constexpr int32_t kFullFormationWorld = 25;
 // Frames before the measured ones: the title, the world's intro (250 steps), the first of play.
 constexpr int kWarmup = 260;
 
-// The pad as the script holds it.
+// The pad as the script holds it; each step's update pumps SDL's events, as the platform's pad
+// does.
 class ScriptedPad : public PadSource {
 public:
-    void update() override {}
+    void update() override { SDL_PumpEvents(); }
     int held(int button) override {
         return button >= 0 && button < kPadButtonCount ? held_[button] : 0;
     }
