@@ -1,8 +1,10 @@
 #include "framework/pictures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 SDL_Color palette_variants[4][256];
 
@@ -68,7 +70,14 @@ void paint_screen(SDL_Surface* surface, int16_t colour) {
 }
 
 void blit_mirrored(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
-                   const SDL_Rect* target_rect) {
+                   const SDL_Rect* target_rect, SDL_Surface* source_mirror) {
+    SDL_Rect mirrored;
+    if (source_mirror != nullptr && source_rect->w > 0 &&
+        mirror_part(source_mirror->w, *source_rect, &mirrored)) {
+        SDL_Rect destination{target_rect->x, target_rect->y, 0, 0};
+        SDL_BlitSurface(source_mirror, &mirrored, target, &destination);
+        return;
+    }
     const int width = source_rect->w;
     for (int k = 0; k < width; ++k) {
         SDL_Rect column;
@@ -84,6 +93,45 @@ void blit_mirrored(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface
         // A failing column is passed over; the others are still drawn.
         SDL_BlitSurface(source, &column, target, &destination);
     }
+}
+
+SDL_Surface* make_mirror_image(SDL_Surface* picture) {
+    const SDL_PixelFormat* format = picture->format;
+    SDL_Surface* mirror =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, format->BitsPerPixel,
+                             format->Rmask, format->Gmask, format->Bmask, format->Amask);
+    if (mirror == nullptr)
+        return nullptr;
+    if (format->palette != nullptr && mirror->format->palette != nullptr) {
+        SDL_SetColors(mirror, format->palette->colors, 0, format->palette->ncolors);
+    }
+    if (SDL_LockSurface(picture) != 0) {
+        SDL_FreeSurface(mirror);
+        return nullptr;
+    }
+    const int bytes = format->BytesPerPixel;
+    for (int y = 0; y < picture->h; ++y) {
+        const Uint8* from = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        Uint8* to = static_cast<Uint8*>(mirror->pixels) + y * mirror->pitch;
+        for (int x = 0; x < picture->w; ++x)
+            std::memcpy(to + (picture->w - 1 - x) * bytes, from + x * bytes, bytes);
+    }
+    SDL_UnlockSurface(picture);
+    if ((picture->flags & SDL_SRCCOLORKEY) != 0)
+        SDL_SetColorKey(mirror, SDL_SRCCOLORKEY, format->colorkey);
+    if ((picture->flags & SDL_SRCALPHA) != 0)
+        SDL_SetAlpha(mirror, SDL_SRCALPHA, format->alpha);
+    else
+        SDL_SetAlpha(mirror, 0, SDL_ALPHA_OPAQUE);
+    return mirror;
+}
+
+bool mirror_part(int width, const SDL_Rect& part, SDL_Rect* mirrored) {
+    const int x = width - part.x - part.w;
+    if (x < INT16_MIN || x > INT16_MAX)
+        return false;
+    *mirrored = SDL_Rect{static_cast<Sint16>(x), part.y, part.w, part.h};
+    return true;
 }
 
 int clip_top(SDL_Rect* target_rect, SDL_Rect* source_rect) {

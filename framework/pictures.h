@@ -24,9 +24,21 @@ void paint_screen(SDL_Surface* surface, int16_t colour);
 
 // Blits the part `source_rect` of `source` onto `target`, mirrored left to right, with its top left
 // corner at the position of `target_rect` (whose width and height are not used). One blit per
-// column; a column whose blit fails is passed over.
+// column; a column whose blit fails is passed over. Given `source`'s mirror image
+// (make_mirror_image, made since `source` last changed), the same pixels come from one blit of
+// the mirror image's part (mirror_part) instead; a failing blit then draws nothing.
 void blit_mirrored(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
-                   const SDL_Rect* target_rect);
+                   const SDL_Rect* target_rect, SDL_Surface* source_mirror = nullptr);
+
+// `picture` mirrored left to right: a surface of its size, pixel format, palette, colour key and
+// per-surface alpha whose column x holds the picture's column w - 1 - x. nullptr when it cannot be
+// made. A mirrored blit of a picture's part is a plain blit of the mirror image's part, clipped
+// as SDL clips the picture's columns one by one.
+SDL_Surface* make_mirror_image(SDL_Surface* picture);
+
+// Where the part `part` of a picture `width` pixels wide lies in its mirror image: the same rows,
+// columns width - x - w to width - x - 1. False when that column does not fit an SDL rectangle.
+bool mirror_part(int width, const SDL_Rect& part, SDL_Rect* mirrored);
 
 // Cuts the part of a blit that would start above the top edge of the target: moves target_rect to
 // y 0 and takes the same rows off the top of source_rect. Returns 0 when something is left to blit,

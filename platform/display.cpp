@@ -48,6 +48,19 @@ struct FlipWay {
     X11WindowImage window_image;
 };
 FlipWay flip_way;
+
+// The flip itself, by the way chosen for this screen.
+int show_on_desktop(SDL_Surface* screen) {
+    if (screen != flip_way.screen) {
+        flip_way.screen = screen;
+        flip_way.window_image_shows = flip_way.window_image.start(screen);
+    }
+    if (!flip_way.window_image_shows)
+        return SDL_Flip(screen);
+    flip_way.window_image.show();
+    return 0;
+}
+
 int (*flip_hook)(SDL_Surface* screen) = nullptr;
 
 }  // namespace
@@ -67,20 +80,17 @@ SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags
 int display_flip(SDL_Surface* screen) {
     if (flip_hook != nullptr)
         return flip_hook(screen);
-    if (screen != flip_way.screen) {
-        flip_way.screen = screen;
-        flip_way.window_image_shows = flip_way.window_image.start(screen);
-    }
-    int result = 0;
-    if (flip_way.window_image_shows) {
-        flip_way.window_image.show();
-    } else {
-        result = SDL_Flip(screen);
-    }
+    const int result = show_on_desktop(screen);
     const uint32_t wait = refresh_pacer.wait_after_flip(display_clock.ticks());
     if (wait > 0)
         display_clock.delay(wait);
     return result;
+}
+
+int display_show(SDL_Surface* screen) {
+    if (flip_hook != nullptr)
+        return flip_hook(screen);
+    return show_on_desktop(screen);
 }
 
 void display_set_clock(const Clock& clock) {

@@ -17,6 +17,10 @@ SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags
 // SDL_Flip, then a wait so that flips come no faster than the handheld's 60 Hz refresh.
 int display_flip(SDL_Surface* screen);
 
+// The flip of display_flip without its wait, for a game whose speed follows a pacer of its own
+// (a wait here would change it). The frame benchmark's flip hook takes it too.
+int display_show(SDL_Surface* screen);
+
 // Puts `clock` behind display_flip (SDL's tick count and SDL_Delay by default) and starts the
 // refresh count afresh.
 void display_set_clock(const Clock& clock);
@@ -42,6 +46,7 @@ void display_stop_close_watch();
 // the scale; the classic library's window is the screen itself.
 void display_warp_mouse(Uint16 x, Uint16 y);
 
-// Puts `flip` in place of what display_flip does (the flip and its refresh wait), for the frame
-// benchmark, which ends each frame where the game flips. Null gives display_flip its own work back.
+// Puts `flip` in place of what display_flip does (the flip and its refresh wait) and of what
+// display_show does, for the frame benchmark, which ends each frame where the game flips. Null
+// gives both their own work back.
 void display_set_flip_hook(int (*flip)(SDL_Surface* screen));

@@ -43,8 +43,23 @@ uint32_t bench_ticks() {
     return bench_now;
 }
 
+// A game that sleeps this long on the bench's clock without ending a frame waits for something
+// the script does not give (a button after the game was lost, say): the scenario fails instead
+// of hanging.
+constexpr uint32_t kLongestSleepBetweenFrames = 60000;
+uint32_t last_frame_end = kBenchClockStart;
+
 void bench_delay(uint32_t ms) {
     bench_now += ms;
+    if (bench_now - last_frame_end > kLongestSleepBetweenFrames) {
+        std::fprintf(stderr,
+                     "%s_bench: the game slept %u ms after frame %d without ending a frame; it "
+                     "waits for input the script does not give\n",
+                     meter.bench->game.c_str(), static_cast<unsigned>(bench_now - last_frame_end),
+                     meter.frames_ended);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
 }
 
 // A game that flips through the display stand-in ends its frames there.
@@ -216,7 +231,10 @@ std::string make_work_dir(const GameBench& bench, const std::string& run_dir) {
         return "";
     std::error_code error;
     for (const std::string& entry : bench.run_entries) {
-        fs::create_symlink(fs::absolute(run_dir + "/" + entry), pattern + "/" + entry, error);
+        const fs::path link = fs::path(pattern) / entry;
+        fs::create_directories(link.parent_path(), error);  // an entry may lie in a folder
+        if (!error)
+            fs::create_symlink(fs::absolute(run_dir + "/" + entry), link, error);
         if (error)
             return "";
     }
@@ -358,6 +376,7 @@ void bench_frame_end(SDL_Surface* screen) {
     if (meter.scenario->between_frames != nullptr)
         meter.scenario->between_frames(meter.frames_ended);
     bench_now += meter.bench->frame_ms;
+    last_frame_end = bench_now;
     if (meter.frames_ended == meter.scenario->warmup_frames)
         CALLGRIND_START_INSTRUMENTATION;
     if (meter.frames_ended >= meter.scenario->warmup_frames) {

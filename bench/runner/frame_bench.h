@@ -35,7 +35,8 @@ struct GameBench {
     double budget = 0;         // instructions per frame on the handheld: 200 MHz x frame time
     std::string budget_label;  // how the budget reads, e.g. "6.6 M per 33 ms"
     uint32_t frame_ms = 0;  // one frame's length: the bench clock moves by it at each frame's end
-    std::vector<std::string> run_entries;  // files and folders of run/GAME/ the game reads
+    // Files and folders of run/GAME/ the game reads ("bmp", "quindo/bg.png"), never its score file.
+    std::vector<std::string> run_entries;
     std::vector<BenchScenario> scenarios;
     // Runs the game from start-up, as its main does, with bench_clock() as its clock and
     // bench_frame_end(screen) where it flips a finished frame. The display stand-in has both

@@ -10,6 +10,7 @@
 #include "minimap.h"
 #include "movement.h"
 #include "ocean_scroll.h"
+#include "platform/display.h"
 #include "quit.h"
 #include "signals.h"
 #include "world.h"
@@ -26,7 +27,7 @@ constexpr int16_t kWakePeriod = 25;
 void draw_frame(SoundCues& sounds) {
     set_full_clip(screen);
     scroll_ocean(screen, backdrop);
-    draw_world(screen, fish_sheet, sounds);
+    draw_world(screen, fish_sheet, sounds, fish_sheet_mirror);
 }
 
 FrameEnd play_frame() {
@@ -51,7 +52,7 @@ FrameEnd play_frame() {
             draw_frame(sounds);
         sounds.play_all();
     }
-    SDL_Flip(screen);
+    display_show(screen);
     if (game_input() == 1) {
         player().state = kEaten;
         return FrameEnd::quit;

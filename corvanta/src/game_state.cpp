@@ -3,6 +3,7 @@
 SDL_Surface* screen = nullptr;
 SDL_Joystick* joystick = nullptr;
 SDL_Surface* fish_sheet = nullptr;
+SDL_Surface* fish_sheet_mirror = nullptr;
 SDL_Surface* backdrop = nullptr;
 SDL_Rect clip_rect = {0, 0, 320, 240};
 ScrollOffset ocean_scroll = {160, 120};

@@ -22,8 +22,11 @@ struct ScrollOffset {
 extern SDL_Surface* screen;      // 320 x 240, 24 bits per pixel
 extern SDL_Joystick* joystick;   // joystick 0 (the pad), or nullptr
 extern SDL_Surface* fish_sheet;  // "bmp/fish.bmp", colour key 255, 85, 213
-extern SDL_Surface* backdrop;    // "bmp/agua2.bmp", no colour key
-extern SDL_Rect clip_rect;       // always the whole screen
+// fish_sheet mirrored left to right (make_mirror_image), made with it, for the mirrored sprites;
+// nullptr when it could not be made (they are then drawn column by column).
+extern SDL_Surface* fish_sheet_mirror;
+extern SDL_Surface* backdrop;  // "bmp/agua2.bmp", no colour key
+extern SDL_Rect clip_rect;     // always the whole screen
 extern ScrollOffset ocean_scroll;
 
 extern int16_t paused;            // 1: the world rests and the pause box is drawn

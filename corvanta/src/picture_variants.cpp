@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/pictures.h"
+
 SDL_Surface* load_picture_or_exit(const char* path) {
     SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
     if (picture == nullptr) {
@@ -29,7 +31,13 @@ void show_picture(SDL_Surface* target, const char* path) {
 }
 
 int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
-                 const SDL_Rect* target_rect) {
+                 const SDL_Rect* target_rect, SDL_Surface* source_mirror) {
+    SDL_Rect mirrored;
+    if (source_mirror != nullptr && source_rect->w > 0 &&
+        mirror_part(source_mirror->w, *source_rect, &mirrored)) {
+        SDL_Rect destination{target_rect->x, target_rect->y, 0, 0};
+        return SDL_BlitSurface(source_mirror, &mirrored, target, &destination);
+    }
     const int width = source_rect->w;
     int result = 0;
     for (int k = width - 1; k >= 0; --k) {

@@ -26,9 +26,11 @@ void set_game_colour_key(SDL_Surface* picture);
 
 // Draws the part `source_rect` of `source` onto `target` mirrored left to right, its top left at
 // target_rect's position, one column at a time from the source's rightmost. Stops at the first
-// column whose blit fails and returns that blit's result; 0 when every column was drawn.
+// column whose blit fails and returns that blit's result; 0 when every column was drawn. Given
+// `source`'s mirror image (make_mirror_image), the same pixels come from one blit of its part,
+// whose result is returned (a failing blit draws nothing).
 int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
-                 const SDL_Rect* target_rect);
+                 const SDL_Rect* target_rect, SDL_Surface* source_mirror = nullptr);
 
 // 1 when (x, y) lies strictly inside the rectangle, else 0.
 int point_inside(int16_t x, int16_t y, const CornerRect& rect);

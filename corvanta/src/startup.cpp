@@ -6,6 +6,7 @@
 
 #include "font.h"
 #include "frame_loop.h"
+#include "framework/pictures.h"
 #include "game_over.h"
 #include "game_state.h"
 #include "picture_variants.h"
@@ -48,6 +49,7 @@ void load_sheets() {
     fish_sheet = load_picture_or_exit("bmp/fish.bmp");
     backdrop = load_picture_or_exit("bmp/agua2.bmp");
     set_game_colour_key(fish_sheet);
+    fish_sheet_mirror = make_mirror_image(fish_sheet);
 }
 
 int game_main() {

@@ -13,6 +13,6 @@ SDL_Surface* open_game_screen();
 // files. Ends the program on a missing picture or world file.
 void load_game_data();
 
-// The sprite sheet "bmp/fish.bmp" (with its colour key) and the backdrop "bmp/agua2.bmp"; a
-// missing picture ends the program with "Error loading %s: %s" and status 0.
+// The sprite sheet "bmp/fish.bmp" (with its colour key and its mirror image) and the backdrop
+// "bmp/agua2.bmp"; a missing picture ends the program with "Error loading %s: %s" and status 0.
 void load_sheets();

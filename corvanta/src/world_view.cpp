@@ -146,18 +146,20 @@ std::vector<SpriteBlit> plan_world_view() {
     return blits;
 }
 
-void draw_sprites(SDL_Surface* screen, SDL_Surface* sheet, const std::vector<SpriteBlit>& blits) {
+void draw_sprites(SDL_Surface* screen, SDL_Surface* sheet, const std::vector<SpriteBlit>& blits,
+                  SDL_Surface* sheet_mirror) {
     for (const SpriteBlit& blit : blits) {
         SDL_Rect source = sprite_frame(blit.sprite, blit.frame);
         SDL_Rect destination = {blit.x, blit.y, 0, 0};
         if (blit.mirrored)
-            blit_flipped(sheet, &source, screen, &destination);
+            blit_flipped(sheet, &source, screen, &destination, sheet_mirror);
         else
             SDL_BlitSurface(sheet, &source, screen, &destination);
     }
 }
 
-void draw_world(SDL_Surface* screen, SDL_Surface* sheet, SoundCues& sounds) {
-    draw_sprites(screen, sheet, plan_world_view());
+void draw_world(SDL_Surface* screen, SDL_Surface* sheet, SoundCues& sounds,
+                SDL_Surface* sheet_mirror) {
+    draw_sprites(screen, sheet, plan_world_view(), sheet_mirror);
     draw_hud(screen, sounds);
 }

@@ -41,8 +41,11 @@ void animate(int16_t sprite, int16_t& frame, int16_t& tick);
 // drawing order (islands, fish, the player, predators).
 std::vector<SpriteBlit> plan_world_view();
 
-// Draws a planned view from `sheet`.
-void draw_sprites(SDL_Surface* screen, SDL_Surface* sheet, const std::vector<SpriteBlit>& blits);
+// Draws a planned view from `sheet`; the mirrored sprites from its mirror image when there is one
+// (the same pixels, one blit each instead of one per column).
+void draw_sprites(SDL_Surface* screen, SDL_Surface* sheet, const std::vector<SpriteBlit>& blits,
+                  SDL_Surface* sheet_mirror = nullptr);
 
 // plan_world_view and draw_sprites, then the HUD.
-void draw_world(SDL_Surface* screen, SDL_Surface* sheet, SoundCues& sounds);
+void draw_world(SDL_Surface* screen, SDL_Surface* sheet, SoundCues& sounds,
+                SDL_Surface* sheet_mirror = nullptr);

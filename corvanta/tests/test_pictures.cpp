@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "font.h"
+#include "framework/pictures.h"
 #include "game_state.h"
 #include "picture_variants.h"
 #include "startup.h"
@@ -47,6 +48,43 @@ TEST_F(PictureTest, AFlippedBlitStopsAtTheFirstFailingColumn) {
     SDL_Rect to = {10, 0, 0, 0};
     EXPECT_EQ(-1, blit_flipped(nullptr, &from, target, &to));
     SDL_FreeSurface(target);
+}
+
+// From the sheet's mirror image, one blit draws what the column blits draw, keyed pixels left
+// out, for parts that reach past each edge of the sheet and places past each edge of the screen.
+TEST_F(PictureTest, AFlippedSpriteFromTheMirrorImageDrawsTheSameColumns) {
+    SDL_Surface* sheet = rgb_surface(40, 12, 0xFF55D5);
+    for (int x = 0; x < 40; x += 3)
+        fill_rgb(sheet, x, x % 5, 2, 12 - x % 5, 0x010203 * static_cast<uint32_t>(x + 1));
+    set_game_colour_key(sheet);
+    SDL_Surface* mirror = make_mirror_image(sheet);
+    ASSERT_NE(nullptr, mirror);
+    const SDL_Rect parts[] = {{0, 0, 40, 12}, {5, 2, 20, 8}, {-6, 0, 20, 12}, {30, -3, 20, 12}};
+    const Sint16 places[][2] = {{10, 10}, {-12, 3}, {300, 230}, {150, -5}};
+    int differing = 0;
+    for (const SDL_Rect& part : parts) {
+        for (const auto& place : places) {
+            SDL_Surface* by_columns = rgb_surface(320, 240, 0x336699);
+            SDL_Surface* by_mirror = rgb_surface(320, 240, 0x336699);
+            SDL_Rect from = part;
+            SDL_Rect to = {place[0], place[1], 0, 0};
+            EXPECT_EQ(0, blit_flipped(sheet, &from, by_columns, &to));
+            EXPECT_EQ(0, blit_flipped(sheet, &from, by_mirror, &to, mirror));
+            for (int y = 0; y < 240; ++y) {
+                for (int x = 0; x < 320; ++x) {
+                    ASSERT_EQ(pixel_rgb(by_columns, x, y), pixel_rgb(by_mirror, x, y))
+                        << x << "," << y << " of part " << part.x << "," << part.y << " at "
+                        << place[0] << "," << place[1];
+                    differing += pixel_rgb(by_columns, x, y) != 0x336699 ? 1 : 0;
+                }
+            }
+            SDL_FreeSurface(by_columns);
+            SDL_FreeSurface(by_mirror);
+        }
+    }
+    EXPECT_GT(differing, 500);  // the blits drew
+    SDL_FreeSurface(mirror);
+    SDL_FreeSurface(sheet);
 }
 
 TEST(PointInside, IsStrictlyInside) {
@@ -104,6 +142,27 @@ TEST_F(PictureTest, TheFontAndSheetTakeTheKeyColourAndAReloadReplacesTheFont) {
     SDL_Surface* before = font_surface;
     font_reload();
     EXPECT_EQ(before, font_surface);
+}
+
+TEST_F(PictureTest, TheSheetComesWithItsKeyAndItsMirrorImage) {
+    write_file("bmp/keep", "");
+    SDL_Surface* sheet = rgb_surface(30, 8, 0xFF55D5);
+    fill_rgb(sheet, 2, 0, 3, 8, 0x123456);
+    ASSERT_EQ(0, SDL_SaveBMP(sheet, "bmp/fish.bmp"));
+    ASSERT_EQ(0, SDL_SaveBMP(sheet, "bmp/agua2.bmp"));
+    SDL_FreeSurface(sheet);
+    load_sheets();
+    ASSERT_NE(nullptr, fish_sheet);
+    ASSERT_NE(nullptr, fish_sheet_mirror);
+    EXPECT_TRUE(fish_sheet->flags & SDL_SRCCOLORKEY);
+    EXPECT_TRUE(fish_sheet_mirror->flags & SDL_SRCCOLORKEY);
+    EXPECT_EQ(fish_sheet->format->colorkey, fish_sheet_mirror->format->colorkey);
+    EXPECT_EQ(0x123456u, pixel_rgb(fish_sheet_mirror, 25, 3));
+    EXPECT_EQ(0xFF55D5u, pixel_rgb(fish_sheet_mirror, 2, 3));
+    for (SDL_Surface** loaded : {&fish_sheet, &fish_sheet_mirror, &backdrop}) {
+        SDL_FreeSurface(*loaded);
+        *loaded = nullptr;
+    }
 }
 
 }  // namespace

@@ -350,6 +350,90 @@ TEST_F(MirroredBlit, AWidthOf0DrawsNothing) {
             ASSERT_EQ(0u, pixel_at(target, x, y));
 }
 
+// One blit of a picture's mirror image draws what the column blits draw: the table's source parts
+// reach past each edge of the picture and the places past each edge of the target's clip
+// rectangle; the picture is keyed, its key pixels left out in both.
+struct MirrorCase {
+    SDL_Rect from;
+    Sint16 x, y;
+};
+
+const MirrorCase kMirrorCases[] = {
+    {{1, 0, 4, 3}, 5, 2},   {{0, 0, 6, 3}, 0, 0},  {{-2, 0, 5, 3}, 3, 3}, {{3, 0, 6, 3}, 3, 3},
+    {{-3, 1, 12, 1}, 4, 1}, {{1, -1, 3, 3}, 6, 4}, {{1, 2, 3, 4}, 6, 4},  {{0, 0, 6, 3}, -3, 2},
+    {{0, 0, 6, 3}, 16, 2},  {{0, 0, 6, 3}, 7, -2}, {{0, 0, 6, 3}, 7, 8},  {{2, 0, 2, 3}, 1, 1},
+    {{0, 0, 6, 3}, -8, -5}, {{6, 0, 3, 3}, 2, 2},  {{-4, 0, 4, 3}, 2, 2},
+};
+
+TEST_F(MirroredBlit, TheMirrorImageDrawsWhatTheColumnsDraw) {
+    for (int bits : {8, 24}) {
+        SDL_Surface* picture =
+            bits == 8 ? make_8bit_surface(6, 3)
+                      : SDL_CreateRGBSurface(SDL_SWSURFACE, 6, 3, 24, 0xff0000, 0xff00, 0xff, 0);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                SDL_Rect dot{Sint16(x), Sint16(y), 1, 1};
+                SDL_FillRect(picture, &dot,
+                             Uint32(bits == 8 ? 10 * y + x + 1 : 0x10203 * (x + 1) + 0x400 * y));
+            }
+        }
+        const Uint32 key = bits == 8 ? 13 : 0x10203 * 3 + 0x400;  // the pixel (2, 1)
+        SDL_SetColorKey(picture, SDL_SRCCOLORKEY, key);
+        SDL_Surface* mirror = make_mirror_image(picture);
+        ASSERT_NE(nullptr, mirror);
+        EXPECT_EQ(picture->format->BitsPerPixel, mirror->format->BitsPerPixel);
+        EXPECT_TRUE(mirror->flags & SDL_SRCCOLORKEY);
+        EXPECT_EQ(key, mirror->format->colorkey);
+        int drawn = 0;  // pixels the cases drew, so that the comparison compares something
+        for (const MirrorCase& c : kMirrorCases) {
+            SCOPED_TRACE(testing::Message()
+                         << bits << "-bit, part " << c.from.x << "," << c.from.y << " " << c.from.w
+                         << "x" << c.from.h << " at " << c.x << "," << c.y);
+            SDL_Surface* by_columns =
+                SDL_CreateRGBSurface(SDL_SWSURFACE, 20, 10, 24, 0xff0000, 0xff00, 0xff, 0);
+            SDL_Surface* by_mirror =
+                SDL_CreateRGBSurface(SDL_SWSURFACE, 20, 10, 24, 0xff0000, 0xff00, 0xff, 0);
+            const SDL_Rect clip{1, 1, 17, 8};
+            for (SDL_Surface* target : {by_columns, by_mirror}) {
+                SDL_FillRect(target, nullptr, 0x777777);
+                SDL_SetClipRect(target, &clip);
+            }
+            const SDL_Rect to{c.x, c.y, 0, 0};
+            blit_mirrored(picture, &c.from, by_columns, &to);
+            blit_mirrored(picture, &c.from, by_mirror, &to, mirror);
+            for (int y = 0; y < 10; ++y) {
+                for (int x = 0; x < 20; ++x) {
+                    const Uint8* a =
+                        static_cast<Uint8*>(by_columns->pixels) + y * by_columns->pitch + 3 * x;
+                    const Uint8* b =
+                        static_cast<Uint8*>(by_mirror->pixels) + y * by_mirror->pitch + 3 * x;
+                    ASSERT_EQ(0, std::memcmp(a, b, 3)) << x << "," << y;
+                    drawn += a[0] != 0x77 || a[1] != 0x77 || a[2] != 0x77 ? 1 : 0;
+                }
+            }
+            SDL_FreeSurface(by_columns);
+            SDL_FreeSurface(by_mirror);
+        }
+        EXPECT_GT(drawn, 50);
+        SDL_FreeSurface(mirror);
+        SDL_FreeSurface(picture);
+    }
+}
+
+TEST_F(MirroredBlit, TheMirrorImageReversesEachRow) {
+    SDL_Surface* mirror = make_mirror_image(source);
+    ASSERT_NE(nullptr, mirror);
+    ASSERT_EQ(6, mirror->w);
+    ASSERT_EQ(3, mirror->h);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(pixel_at(source, 5 - x, y), pixel_at(mirror, x, y)) << x << "," << y;
+    EXPECT_EQ(0, std::memcmp(source->format->palette->colors, mirror->format->palette->colors,
+                             sizeof(SDL_Color) * 256));
+    EXPECT_FALSE(mirror->flags & SDL_SRCCOLORKEY);
+    SDL_FreeSurface(mirror);
+}
+
 struct ClipCase {
     Sint16 target_y;
     Sint16 source_y;

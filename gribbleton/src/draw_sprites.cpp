@@ -39,7 +39,7 @@ bool blit_sprite(const FrameRect& frame, int32_t x, int32_t y, bool mirrored, SD
     if (clip_top(&place, &source) != 0)
         return false;
     if (mirrored) {
-        blit_mirrored(sprite_sheet, &source, target, &place);
+        blit_mirrored(sprite_sheet, &source, target, &place, sprite_sheet_mirror());
     } else {
         SDL_BlitSurface(sprite_sheet, &source, target, &place);
     }
@@ -49,7 +49,7 @@ bool blit_sprite(const FrameRect& frame, int32_t x, int32_t y, bool mirrored, SD
 void reload_sprite_set() {
     sprites_free();
     shot_pool_alloc();  // every shot in flight is gone
-    sprite_sheet = load_keyed_picture(sprite_picture_path);
+    set_sprite_sheet(load_keyed_picture(sprite_picture_path));
     if (sprite_sheet == nullptr)
         end_for_missing_picture(sprite_picture_path);
     sprites_load(sprite_file_path);

@@ -8,6 +8,7 @@
 #include "input.h"
 #include "level_table.h"
 #include "pickups.h"
+#include "platform/display.h"
 #include "world.h"
 
 void run_frame_loop() {
@@ -23,7 +24,7 @@ void run_frame_loop() {
             world_update(cues);
             pickups_update(cues);
             cues.perform(screen);  // in this frame, before its flip
-            SDL_Flip(screen);
+            display_show(screen);
         }
         if (game_input() == 1)
             break;

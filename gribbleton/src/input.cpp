@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "framework/frame_pacer.h"
 #include "framework/sound_table.h"
 #include "frog_actions.h"
 #include "frogs.h"
@@ -166,6 +167,9 @@ void wait_button() {
         if (!SDL_PollEvent(&event)) {
             if (accepted)
                 return;
+            // FIX(gribbleton-wait-spin): guards against a core held at full load while a player
+            // reads a screen: an empty queue sleeps 1 ms before the next poll.
+            frame_clock.delay(1);
             continue;
         }
         switch (event.type) {

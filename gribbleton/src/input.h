@@ -10,6 +10,7 @@ constexpr int32_t kVolumeStep = 8;
 // or the window closed), else 0.
 int game_input();
 
-// Waits, polling without pause, until a press has been accepted and the queue is empty; at once
-// when the desktop window's close button has been pressed.
+// Waits until a press has been accepted and the queue is empty, sleeping 1 ms on frame_clock
+// whenever the queue is empty before that; at once when the desktop window's close button has
+// been pressed.
 void wait_button();

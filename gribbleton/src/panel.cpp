@@ -117,6 +117,7 @@ void panel_load() {
     panel_on = 1;
     panel_free();
     panel_picture = load_keyed_picture_or_exit(kPanelPath);
+    use_run_lengths(panel_picture);  // drawn whole in every frame
     hands_picture = load_keyed_picture_or_exit(kHandsPath);
 }
 

@@ -20,6 +20,11 @@ SDL_Surface* load_keyed_picture(const char* path) {
     return picture;
 }
 
+void use_run_lengths(SDL_Surface* picture) {
+    if (picture != nullptr && (picture->flags & SDL_SRCCOLORKEY) != 0)
+        SDL_SetColorKey(picture, SDL_SRCCOLORKEY | SDL_RLEACCEL, picture->format->colorkey);
+}
+
 // FIX(gribbleton-missing-picture): guards against drawing from a picture that did not load; every
 // picture that frames draw from ends the game here in an orderly way instead.
 void end_for_missing_picture(const char* path) {

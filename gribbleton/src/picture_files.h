@@ -8,6 +8,11 @@ SDL_Surface* load_picture(const char* path);
 // The same with colour key 185 (transparent).
 SDL_Surface* load_keyed_picture(const char* path);
 
+// Keeps a keyed picture in SDL's run-length form, for pictures drawn whole or in large pieces (the
+// tiles, the panel): the same pixels at a fraction of the keyed blit's work. Not for a sheet that
+// blits cut small pieces from, which the form makes slower. A picture without a key is left alone.
+void use_run_lengths(SDL_Surface* picture);
+
 // Writes "Error loading %s: %s\n" with SDL's error text, closes the sample bank and SDL and
 // ends the program with exit status 1.
 [[noreturn]] void end_for_missing_picture(const char* path);

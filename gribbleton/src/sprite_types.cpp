@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/key_line_loop.h"
+#include "framework/pictures.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
 #include "picture_files.h"
@@ -21,6 +22,11 @@ namespace {
 
 // Stands in for a type number that the set does not hold.
 const SpriteType kNoSpriteType{};
+
+// The sheet's mirror image: each mirrored frog or shot is one blit of it rather than one blit per
+// column. `mirrored_sheet` is the sheet it was made from.
+SDL_Surface* sheet_mirror = nullptr;
+SDL_Surface* mirrored_sheet = nullptr;
 
 void free_type_array() {
     if (sprite_types == nullptr)
@@ -138,7 +144,7 @@ void sprites_init() {
     std::snprintf(sprite_file_path, sizeof sprite_file_path, "%s", "bmp/tank.elf");
     shot_pool_alloc();
 
-    sprite_sheet = load_keyed_picture_or_exit(sprite_picture_path);
+    set_sprite_sheet(load_keyed_picture_or_exit(sprite_picture_path));
 
     const TextReadResult result = sprites_load(sprite_file_path);
     sprites_reload_pending = 0;
@@ -161,11 +167,23 @@ void sprites_init() {
     }
 }
 
-void sprites_free() {
-    if (sprite_sheet != nullptr) {
+void set_sprite_sheet(SDL_Surface* sheet) {
+    if (sprite_sheet != nullptr && sprite_sheet != sheet)
         SDL_FreeSurface(sprite_sheet);
-        sprite_sheet = nullptr;
-    }
+    if (sheet_mirror != nullptr)
+        SDL_FreeSurface(sheet_mirror);
+    sprite_sheet = sheet;
+    // Without a mirror image (no memory) the mirrored blits go column by column.
+    sheet_mirror = sheet != nullptr ? make_mirror_image(sheet) : nullptr;
+    mirrored_sheet = sheet;
+}
+
+SDL_Surface* sprite_sheet_mirror() {
+    return sprite_sheet != nullptr && sprite_sheet == mirrored_sheet ? sheet_mirror : nullptr;
+}
+
+void sprites_free() {
+    set_sprite_sheet(nullptr);
     shot_pool_free();
     free_type_array();
 }
@@ -263,8 +281,7 @@ void sprites_set_name(const char* name) {
 }
 
 void sprites_reload() {
-    if (sprite_sheet != nullptr)
-        SDL_FreeSurface(sprite_sheet);  // FIX(gribbleton-sheet-leak): guards against a leak
-    sprite_sheet = load_picture(sprite_picture_path);
+    // FIX(gribbleton-sheet-leak): guards against a leak: the old sheet is freed.
+    set_sprite_sheet(load_picture(sprite_picture_path));
     sprites_load(sprite_file_path);
 }

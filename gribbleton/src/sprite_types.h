@@ -83,6 +83,12 @@ constexpr int kSpritePathSize = 32;
 constexpr int kSpriteTokenSize = 256;
 
 extern SDL_Surface* sprite_sheet;
+// Frees the sprite sheet and its mirror image, and puts `sheet` (or nothing) in its place with a
+// fresh mirror image. Every load, reload and release of the sheet goes through here.
+void set_sprite_sheet(SDL_Surface* sheet);
+// The mirror image of the sprite sheet, for blit_mirrored; nullptr when there is none or when
+// sprite_sheet was set other than by set_sprite_sheet.
+SDL_Surface* sprite_sheet_mirror();
 extern char sprite_picture_path[kSpritePathSize];
 extern char sprite_file_path[kSpritePathSize];
 extern int16_t sprites_reload_pending;

@@ -88,6 +88,7 @@ void load_pending_level() {
     tile_picture = load_keyed_picture(tile_picture_path);
     if (tile_picture == nullptr)
         end_for_missing_picture(tile_picture_path);
+    use_run_lengths(tile_picture);
     if (decor_picture != nullptr)
         SDL_FreeSurface(decor_picture);
     decor_picture = load_keyed_picture(decor_picture_path);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "draw_sprites.h"
 #include "framework/keypad_direction.h"
 #include "framework/pictures.h"
@@ -170,6 +172,61 @@ TEST_F(SpriteDrawTest, TintLeavesTheLogicalPaletteAndBlitsAlone) {
     SDL_LockSurface(screen);
     EXPECT_EQ(kSpriteLeftBase + kStateStanding, pixel_at(screen, 152, 94));
     SDL_UnlockSurface(screen);
+}
+
+// The mirror image that mirrored frogs and shots are drawn from is the current sheet's, through
+// every load, reload and release of the sheet.
+void expect_mirror_of_sheet() {
+    SDL_Surface* mirror = sprite_sheet_mirror();
+    ASSERT_NE(nullptr, mirror);
+    ASSERT_EQ(sprite_sheet->w, mirror->w);
+    ASSERT_EQ(sprite_sheet->h, mirror->h);
+    EXPECT_EQ(sprite_sheet->flags & SDL_SRCCOLORKEY, mirror->flags & SDL_SRCCOLORKEY);
+    for (int y = 0; y < sprite_sheet->h; y += 5) {
+        for (int x = 0; x < sprite_sheet->w; ++x) {
+            ASSERT_EQ(pixel_at(sprite_sheet, sprite_sheet->w - 1 - x, y), pixel_at(mirror, x, y))
+                << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SpriteDrawTest, TheMirrorImageFollowsTheSheet) {
+    expect_mirror_of_sheet();
+
+    // A reload of another sheet (drawn in one colour, without the key): the mirrored frog shows it.
+    fixture::write_bmp("bmp/tank.bmp", 16 * 28, 16, 77, {{SDL_Rect{0, 0, 3, 16}, 78}});
+    sprites_reload();
+    expect_mirror_of_sheet();
+    EXPECT_FALSE(sprite_sheet_mirror()->flags & SDL_SRCCOLORKEY);
+    frog_table[0].dir = kKeypadLeft;
+    frog_table[0].state = 0;  // type 0: the frame at (0, 0), whose first 3 columns are colour 78
+    sprites_draw(surface());
+    EXPECT_EQ(77, pixel_at(surface(), 152, 94));
+    EXPECT_EQ(78, pixel_at(surface(), 167, 94));  // the frame's left edge, at the right
+
+    // The reload that a new sprite set asks for, at the next draw.
+    fixture::write_bmp("bmp/other.bmp", 16 * 28, 16, 90, {{SDL_Rect{0, 0, 2, 16}, 91}});
+    std::filesystem::copy_file("bmp/tank.elf", "bmp/other.elf");
+    sprites_set_name("other");
+    sprites_draw(surface());
+    expect_mirror_of_sheet();
+    EXPECT_EQ(91, pixel_at(surface(), 167, 94));
+    EXPECT_EQ(90, pixel_at(surface(), 165, 94));
+
+    // A sheet put in place other than by set_sprite_sheet has no mirror image: the frog is drawn
+    // column by column from it.
+    SDL_Surface* own = sprite_sheet;
+    sprite_sheet = SDL_ConvertSurface(own, own->format, own->flags);
+    EXPECT_EQ(nullptr, sprite_sheet_mirror());
+    SDL_FillRect(surface(), nullptr, 0);
+    sprites_draw(surface());
+    EXPECT_EQ(91, pixel_at(surface(), 167, 94));
+    SDL_FreeSurface(sprite_sheet);
+    sprite_sheet = own;
+
+    sprites_free();
+    EXPECT_EQ(nullptr, sprite_sheet);
+    EXPECT_EQ(nullptr, sprite_sheet_mirror());
 }
 
 }  // namespace

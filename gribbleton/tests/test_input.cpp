@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "framework/frame_pacer.h"
 #include "framework/keypad_direction.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
@@ -231,6 +234,37 @@ TEST_F(WaitButtonTest, DirectionsReleasesAndQuitDoNotEndTheWait) {
     });
     wait_button();
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(140));
+}
+
+// The wait sleeps 1 ms on frame_clock at each empty poll until a press comes, and not once the
+// press is taken and the queue is empty.
+std::vector<uint32_t> wait_sleeps;
+uint32_t no_ticks() {
+    return 0;
+}
+void sleep_then_press(uint32_t ms) {
+    wait_sleeps.push_back(ms);
+    if (wait_sleeps.size() == 3)
+        push_pad_button(kPadB);
+}
+
+TEST_F(WaitButtonTest, EmptyQueueSleepsAMillisecondBeforeTheNextPoll) {
+    wait_sleeps.clear();
+    frame_clock = Clock{no_ticks, sleep_then_press};
+    push_pad_button(kPadLeft);  // passed over: the queue is then empty
+    // A wait that never sleeps would never see the press: a press from here ends it after a
+    // while, and the test fails on the sleeps instead of hanging.
+    std::atomic<bool> returned{false};
+    helper_ = std::thread([&returned] {
+        for (int i = 0; i < 200 && !returned; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!returned)
+            push_pad_button(kPadB);
+    });
+    wait_button();
+    returned = true;
+    EXPECT_EQ((std::vector<uint32_t>{1, 1, 1}), wait_sleeps);
+    EXPECT_EQ(0, pending_events());
 }
 
 TEST_F(WaitButtonTest, AcceptedButtons) {

@@ -1,17 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "frogs.h"
 #include "game_fixture.h"
 #include "game_globals.h"
 #include "level_map.h"
+#include "panel.h"
+#include "picture_files.h"
+#include "sprite_types.h"
 #include "view.h"
 
 using fixture::kTileColourBase;
 using fixture::pixel_at;
 
 namespace {
+
+// A screen-sized 8-bit surface of the fixture palette, filled with colour 0.
+SDL_Surface* fixture_surface() {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 8, 0, 0, 0, 0);
+    SDL_Color colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] = fixture::palette_colour(i);
+    SDL_SetColors(s, colours, 0, 256);
+    SDL_FillRect(s, nullptr, 0);
+    return s;
+}
 
 // Frees a list of level objects with their frame arrays.
 void free_objects(LevelObject*& objects, int32_t count) {
@@ -217,6 +232,60 @@ TEST_F(ViewDrawTest, ObjectCutAwayAtTheTopIsNeitherDrawnNorAdvanced) {
     object.h = 4;  // one row remains
     objects_draw(surface());
     EXPECT_EQ(1, object.tick);
+}
+
+// The tiles and the panel keep SDL's run-length form; the sheets that blits cut small pieces
+// from (the sprites, the hands, the decor) do not.
+TEST_F(ViewDrawTest, TheTilesAndThePanelKeepRunLengths) {
+    level_draw(surface());
+    ASSERT_NE(nullptr, tile_picture);
+    EXPECT_TRUE(tile_picture->flags & SDL_RLEACCELOK);
+    EXPECT_TRUE(panel_picture->flags & SDL_RLEACCELOK);
+    EXPECT_FALSE(hands_picture->flags & SDL_RLEACCELOK);
+    EXPECT_FALSE(sprite_sheet->flags & SDL_RLEACCELOK);
+    EXPECT_FALSE(decor_picture->flags & SDL_RLEACCELOK);
+}
+
+// A keyed picture in run-length form draws what the plain keyed blit draws, for parts of it cut by
+// each edge of the picture and of the target's clip rectangle.
+TEST_F(ViewDrawTest, RunLengthsDrawTheKeyedBlitsPixels) {
+    fixture::write_bmp("bmp/runs.bmp", 40, 30, 7,
+                       {{SDL_Rect{3, 2, 9, 20}, 185},
+                        {SDL_Rect{20, 0, 5, 30}, 185},
+                        {SDL_Rect{30, 10, 10, 4}, 9},
+                        {SDL_Rect{0, 25, 40, 3}, 185}});
+    SDL_Surface* plain = load_keyed_picture("bmp/runs.bmp");
+    SDL_Surface* runs = load_keyed_picture("bmp/runs.bmp");
+    ASSERT_NE(nullptr, plain);
+    ASSERT_NE(nullptr, runs);
+    use_run_lengths(runs);
+    const SDL_Rect parts[] = {{0, 0, 40, 30}, {5, 4, 20, 20}, {-4, -3, 30, 20}, {25, 20, 30, 30}};
+    const Sint16 places[][2] = {{10, 10}, {-6, 30}, {300, 190}, {100, -12}, {150, 80}};
+    for (const SDL_Rect& part : parts) {
+        for (const auto& place : places) {
+            SDL_Surface* targets[2] = {fixture_surface(), fixture_surface()};
+            SDL_Rect clip{2, 3, 310, 200};
+            for (SDL_Surface* target : targets) {
+                SDL_SetClipRect(target, &clip);
+                SDL_Rect from = part;
+                SDL_Rect to{place[0], place[1], 0, 0};
+                SDL_BlitSurface(target == targets[0] ? plain : runs, &from, target, &to);
+            }
+            for (int y = 0; y < 240; ++y) {
+                ASSERT_EQ(
+                    0, std::memcmp(static_cast<Uint8*>(targets[0]->pixels) + y * targets[0]->pitch,
+                                   static_cast<Uint8*>(targets[1]->pixels) + y * targets[1]->pitch,
+                                   320))
+                    << "row " << y << ", part at " << part.x << "," << part.y << ", place "
+                    << place[0] << "," << place[1];
+            }
+            SDL_FreeSurface(targets[0]);
+            SDL_FreeSurface(targets[1]);
+        }
+    }
+    EXPECT_TRUE(runs->flags & SDL_RLEACCEL);  // the blits went through the run-length form
+    SDL_FreeSurface(plain);
+    SDL_FreeSurface(runs);
 }
 
 }  // namespace

@@ -205,4 +205,28 @@ TEST_F(Display, FlipHookTakesTheFlipAndItsWait) {
     EXPECT_EQ(1u, fake_delays.size());  // the display's own pacing again
 }
 
+// display_show flips as display_flip does but never waits, for games that pace themselves; the
+// benchmark's hook takes it as well.
+TEST_F(Display, ShowFlipsWithoutTheRefreshWait) {
+    SDL_Surface* screen = display_set_video_mode(320, 240, 8, SDL_HWPALETTE);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    fake_now = 900;
+    fake_delays.clear();
+    display_set_clock(Clock{fake_ticks, fake_delay});
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(0, display_show(screen));
+    EXPECT_TRUE(fake_delays.empty());
+
+    hooked_flips = 0;
+    hooked_screen = nullptr;
+    display_set_flip_hook(hooked_flip);
+    EXPECT_EQ(7, display_show(screen));
+    EXPECT_EQ(1, hooked_flips);
+    EXPECT_EQ(screen, hooked_screen);
+    display_set_flip_hook(nullptr);
+    EXPECT_EQ(0, display_show(screen));
+    EXPECT_EQ(1, hooked_flips);
+    EXPECT_TRUE(fake_delays.empty());
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // speed-ups, the HUD and "Game Over".
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 
 // One block. Speeds and velocities are pixels per second.
@@ -44,6 +46,9 @@ int survival_seconds();
 void play_frame_update();
 // Black, then the background picture; the five blocks, player first; the HUD of a play frame.
 void draw_background();
+// True when `picture`, drawn whole at (0, 0), hides every pixel of the screen: it has neither
+// colour key nor alpha and is at least the screen's size.
+bool covers_screen(const SDL_Surface* picture);
 void draw_blocks();
 void draw_hud(int seconds);
 

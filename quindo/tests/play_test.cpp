@@ -169,6 +169,38 @@ TEST_F(QuindoPlay, SpeedUpComesEveryTenSecondsOnTheClockAndSurvivesResets) {
     EXPECT_EQ(85.0f, player().speed_x);
 }
 
+// The black fill is left out only where the background hides all of it; the screen shows the
+// same either way.
+TEST_F(QuindoPlay, TheBackgroundCoversTheScreenOnlyWholeAndOpaque) {
+    EXPECT_TRUE(covers_screen(background));
+    SDL_Surface* small = make_block(320, 239, 0, 0, 80);
+    SDL_Surface* keyed = make_block(320, 240, 0, 0, 80);
+    SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, SDL_MapRGB(keyed->format, 0, 0, 80));
+    SDL_Surface* blended = make_block(320, 240, 0, 0, 80);
+    SDL_SetAlpha(blended, SDL_SRCALPHA, 128);
+    EXPECT_FALSE(covers_screen(small));
+    EXPECT_FALSE(covers_screen(keyed));
+    EXPECT_FALSE(covers_screen(blended));
+    EXPECT_FALSE(covers_screen(nullptr));
+
+    SDL_Surface* const whole = background;
+    for (SDL_Surface* picture : {whole, small, keyed}) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 200, 10, 10));
+        background = picture;
+        draw_background();
+        // The blue of the picture where it shows, black where its key or its end leaves the fill.
+        const bool shows = picture != keyed;
+        EXPECT_EQ(shows, screen_rgb(5, 5).b != 0);
+        EXPECT_EQ(shows, screen_rgb(319, 238).b != 0);
+        EXPECT_EQ(picture == whole, screen_rgb(0, 239).b != 0);  // below the short one
+        EXPECT_EQ(0, screen_rgb(319, 239).r);                    // nothing of the red is left
+    }
+    background = whole;
+    SDL_FreeSurface(small);
+    SDL_FreeSurface(keyed);
+    SDL_FreeSurface(blended);
+}
+
 TEST_F(QuindoPlay, CountdownDigits) {
     EXPECT_STREQ("3", countdown_text(0));
     EXPECT_STREQ("2", countdown_text(1));

@@ -1,8 +1,9 @@
 """Checks a built zorikblast data folder against what the game reads:
 python3 gen/check_data.py build/run/zorikblast
 
-- every picture a 24-bit uncompressed BMP of at least the size the game's cells need;
-- the keyed pictures hold magenta (their transparent parts), the title none at all;
+- every picture a 16-bit BMP in the screen's 5-6-5 layout (so the game blits it without
+  conversion) of at least the size the game's cells need;
+- the keyed pictures hold magenta (their transparent parts);
 - the sprite sheet's and explosion sheet's cells are not empty, font9's blank is all key;
 - every sample PCM at 44100 Hz, shoot01 short;
 - every track Ogg Vorbis at 44100 Hz, the jingles within the length of their screens.
@@ -11,7 +12,9 @@ import struct
 import sys
 from pathlib import Path
 
-MAGENTA = (255, 0, 255)
+MAGENTA_565 = 0xF81F  # (255, 0, 255) in the 5-6-5 layout
+MASKS_565 = (0xF800, 0x07E0, 0x001F)
+BI_BITFIELDS = 3
 PICTURES = {
     # name: (minimum width, minimum height, keyed)
     "sprites.bmp": (448, 288, True),
@@ -57,21 +60,23 @@ class Bmp:
         self.height = abs(height)
         self.bottom_up = height > 0
         self.compression = compression
+        self.masks = struct.unpack_from("<III", data, 54) if compression == BI_BITFIELDS else None
         self.data = data
         self.offset = offset
-        self.stride = (self.width * 3 + 3) & ~3
+        self.stride = (self.width * 2 + 3) & ~3
+
+    def is_565(self):
+        return self.bits == 16 and self.compression == BI_BITFIELDS and self.masks == MASKS_565
 
     def pixel(self, x, y):
         row = self.height - 1 - y if self.bottom_up else y
-        i = self.offset + row * self.stride + 3 * x
-        b, g, r = self.data[i:i + 3]
-        return (r, g, b)
+        return struct.unpack_from("<H", self.data, self.offset + row * self.stride + 2 * x)[0]
 
-    def count(self, colour, x=0, y=0, w=None, h=None):
+    def count(self, value, x=0, y=0, w=None, h=None):
         w = self.width if w is None else w
         h = self.height if h is None else h
         return sum(1 for yy in range(y, y + h) for xx in range(x, x + w)
-                   if self.pixel(xx, yy) == colour)
+                   if self.pixel(xx, yy) == value)
 
 
 def wav_rate(path):
@@ -130,28 +135,26 @@ def main():
             problems.append(f"gfx/{name}: {error}")
             continue
         pictures[name] = bmp
-        if bmp.bits != 24 or bmp.compression != 0:
+        if not bmp.is_565():
             problems.append(f"gfx/{name}: {bmp.bits}-bit, compression {bmp.compression}; "
-                            "24-bit uncompressed wanted")
+                            "16-bit 5-6-5 bit fields wanted")
             continue
         if bmp.width < min_w or bmp.height < min_h:
             problems.append(f"gfx/{name}: {bmp.width} x {bmp.height}, at least "
                             f"{min_w} x {min_h} wanted")
-        magenta = bmp.count(MAGENTA)
-        if keyed and magenta == 0:
+        # (A picture drawn unkeyed may hold colours that share magenta's 16-bit value.)
+        if keyed and bmp.count(MAGENTA_565) == 0:
             problems.append(f"gfx/{name}: no magenta, so nothing of it is transparent")
-        if not keyed and magenta:
-            problems.append(f"gfx/{name}: {magenta} magenta pixels in a picture drawn unkeyed")
     for name, x, y, w, h in CELLS:
         bmp = pictures.get(name)
-        if bmp is None or bmp.bits != 24:
+        if bmp is None or not bmp.is_565():
             continue
-        if bmp.count(MAGENTA, x, y, w, h) == w * h:
+        if bmp.count(MAGENTA_565, x, y, w, h) == w * h:
             problems.append(f"gfx/{name}: the cell ({x}, {y}, {w} x {h}) is empty")
     font9 = pictures.get("font9.bmp")
-    if font9 is not None and font9.bits == 24:
+    if font9 is not None and font9.is_565():
         for style in range(3):
-            if font9.count(MAGENTA, 0, 36 * style, 9, 9) != 81:
+            if font9.count(MAGENTA_565, 0, 36 * style, 9, 9) != 81:
                 problems.append(f"gfx/font9.bmp: the blank of style {style} is not all key")
     for name in SAMPLES:
         path = run / "sfx" / f"{name}.wav"

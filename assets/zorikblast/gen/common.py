@@ -2,7 +2,7 @@
 
 The generators draw in RGB on small canvases (lists of rows; None is transparent), shade shapes,
 outline them, scale pixel fonts smoothly, and write the .pix sources that assetc turns into the
-game's 24-bit BMPs. A .pix legend holds at most 92 colours, so a canvas with more is reduced by
+game's 16-bit BMPs. A .pix legend holds at most 92 colours, so a canvas with more is reduced by
 median cut first. Run the generators with `python3 gen/make_all.py`; their output is committed.
 """
 import math

@@ -10,10 +10,19 @@ namespace assetc {
 
 namespace {
 
-// File header and BITMAPINFOHEADER for an uncompressed picture.
-std::vector<uint8_t> bmp_headers(int width, int height, int bits, uint32_t palette_entries) {
+constexpr uint32_t kBiRgb = 0;
+constexpr uint32_t kBiBitfields = 3;
+// The 16-bit layout: five bits of red, six of green, five of blue, red highest.
+constexpr uint32_t kRed565 = 0xF800;
+constexpr uint32_t kGreen565 = 0x07E0;
+constexpr uint32_t kBlue565 = 0x001F;
+
+// File header and BITMAPINFOHEADER for an uncompressed picture; with `masks` (BI_BITFIELDS) the
+// three channel masks follow the header.
+std::vector<uint8_t> bmp_headers(int width, int height, int bits, uint32_t palette_entries,
+                                 const uint32_t* masks = nullptr) {
     uint32_t image_size = uint32_t(bmp_row_stride(width, bits)) * uint32_t(height);
-    uint32_t offset = 14 + 40 + palette_entries * 4;
+    uint32_t offset = 14 + 40 + palette_entries * 4 + (masks != nullptr ? 12 : 0);
     std::vector<uint8_t> out;
     out.reserve(offset + image_size);
     out.push_back('B');
@@ -26,13 +35,23 @@ std::vector<uint8_t> bmp_headers(int width, int height, int bits, uint32_t palet
     put32(out, uint32_t(height));  // positive: rows stored bottom-up
     put16(out, 1);                 // planes
     put16(out, uint32_t(bits));
-    put32(out, 0);  // BI_RGB
+    put32(out, masks != nullptr ? kBiBitfields : kBiRgb);
     put32(out, image_size);
     put32(out, 2835);  // 72 dots per inch
     put32(out, 2835);
     put32(out, palette_entries);
     put32(out, 0);  // all colours important
+    if (masks != nullptr) {
+        for (int i = 0; i < 3; ++i)
+            put32(out, masks[i]);
+    }
     return out;
+}
+
+// A colour in the 16-bit layout: each channel's top bits, as a conversion of the 24-bit colour to
+// that layout takes them.
+uint16_t pack565(Rgba c) {
+    return uint16_t((c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3);
 }
 
 }  // namespace
@@ -71,6 +90,29 @@ std::vector<uint8_t> encode_bmp24(const Canvas& canvas, Rgba key) {
             out.push_back(c.r);
         }
         out.insert(out.end(), size_t(stride - width * 3), 0);
+    }
+    return out;
+}
+
+std::vector<uint8_t> encode_bmp565(const Canvas& canvas, Rgba key, bool keyed) {
+    const uint32_t masks[3] = {kRed565, kGreen565, kBlue565};
+    int width = canvas.width(), height = canvas.height();
+    std::vector<uint8_t> out = bmp_headers(width, height, 16, 0, masks);
+    int stride = bmp_row_stride(width, 16);
+    const uint16_t key_value = pack565(key);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            Rgba c = flatten_pixel(canvas.get(x, y), key);
+            const uint16_t value = pack565(c);
+            // In 24 bits only the key itself is transparent; here every colour that shares its
+            // 16-bit value would be.
+            if (keyed && value == key_value && (c.r != key.r || c.g != key.g || c.b != key.b)) {
+                throw ValueError("the opaque pixel (" + std::to_string(x) + ", " +
+                                 std::to_string(y) + ") would read as the key colour in 16 bits");
+            }
+            put16(out, value);
+        }
+        out.insert(out.end(), size_t(stride - width * 2), 0);
     }
     return out;
 }

@@ -32,14 +32,21 @@ Sound render_sound(const std::string& path, Args& args) {
     args.fail("'" + path + "' is neither a .sfx nor a .mus file");
 }
 
-// `bmp8`, `bmp24` or `png`: the scene drawn and encoded.
+// `bmp8`, `bmp565`, `bmp24` or `png`: the scene drawn and encoded. `bmp565` takes the flag
+// `unkeyed` for a picture the game draws without a colour key.
 std::vector<uint8_t> make_picture(const std::string& kind, const std::string& source, Args& args,
                                   FontLibrary& fonts) {
-    args.expect_done();
+    bool keyed = true;
+    if (kind == "bmp565")
+        keyed = args.options({}, {"unkeyed"}).flags.count("unkeyed") == 0;
+    else
+        args.expect_done();
     SceneRenderer renderer(fonts);
     SceneImage image = renderer.render(source);
     if (kind == "bmp24")
         return encode_bmp24(image.canvas, image.key_colour);
+    if (kind == "bmp565")
+        return encode_bmp565(image.canvas, image.key_colour, keyed);
     if (kind == "png")
         return encode_png(image.canvas, image.key_colour);
     if (!image.palette)
@@ -140,7 +147,7 @@ std::vector<uint8_t> make_output(const std::string& recipe_file, const SourceLin
                                            : (fs::path(source_dir) / s).lexically_normal().string();
     };
     try {
-        if (kind == "bmp8" || kind == "bmp24" || kind == "png")
+        if (kind == "bmp8" || kind == "bmp565" || kind == "bmp24" || kind == "png")
             return make_picture(kind, source_path(), args, fonts);
         if (kind == "wav") {
             args.expect_done();
@@ -157,7 +164,8 @@ std::vector<uint8_t> make_output(const std::string& recipe_file, const SourceLin
     } catch (const ValueError& e) {
         args.fail(e.what());
     }
-    args.fail("unknown kind '" + kind + "' (bmp8, bmp24, png, wav, ogg, speech, font, copy)");
+    args.fail("unknown kind '" + kind +
+              "' (bmp8, bmp565, bmp24, png, wav, ogg, speech, font, copy)");
 }
 
 int build_recipe(const std::string& source_dir, const std::string& out_dir, std::ostream& err) {

@@ -5,6 +5,7 @@
 
 #include "image_writers.h"
 #include "scene.h"
+#include "source_error.h"
 
 using namespace assetc;
 
@@ -24,8 +25,9 @@ uint16_t u16(const std::vector<uint8_t>& b, size_t at) {
 TEST(BmpRows, StrideIsPaddedToFourBytes) {
     struct Case {
         int width, bits, stride;
-    } cases[] = {{1, 8, 4},     {3, 8, 4},  {4, 8, 4},  {5, 8, 8},   {7, 8, 8},   {320, 8, 320},
-                 {321, 8, 324}, {1, 24, 4}, {2, 24, 8}, {3, 24, 12}, {5, 24, 16}, {4, 24, 12}};
+    } cases[] = {{1, 8, 4},     {3, 8, 4},     {4, 8, 4},  {5, 8, 8},  {7, 8, 8},
+                 {320, 8, 320}, {321, 8, 324}, {1, 24, 4}, {2, 24, 8}, {3, 24, 12},
+                 {5, 24, 16},   {4, 24, 12},   {1, 16, 4}, {2, 16, 4}, {3, 16, 8}};
     for (const Case& c : cases)
         EXPECT_EQ(c.stride, bmp_row_stride(c.width, c.bits)) << c.width << "x" << c.bits;
 }
@@ -72,6 +74,51 @@ TEST(Bmp24, KeyForTransparentPixelsAndPaddedRows) {
     EXPECT_EQ(
         (std::vector<uint8_t>{30, 20, 10, 255, 0, 255, 60, 50, 40, 255, 0, 255, 255, 0, 255, 0}),
         row);
+}
+
+TEST(Bmp565, BitfieldsHeaderTopBitsOfEachChannelAndTheKey) {
+    Canvas c(3, 2);
+    c.set(0, 0, opaque(255, 255, 255));
+    c.set(1, 0, opaque(0x8f, 0x47, 0x21));  // 10001 010001 00100
+    c.set(2, 0, Rgba{1, 2, 3, 0});          // transparent: the key
+    c.set(0, 1, opaque(7, 3, 7));           // below every channel's lowest kept bit: black
+    c.set(1, 1, opaque(255, 0, 255));       // the key colour itself reads as the key
+    c.set(2, 1, opaque(8, 4, 8));
+    std::vector<uint8_t> b = encode_bmp565(c, opaque(255, 0, 255));
+    const uint32_t offset = 14 + 40 + 12;
+    ASSERT_EQ(offset + 2u * 8u, b.size());
+    EXPECT_EQ(offset, u32(b, 10));
+    EXPECT_EQ(3u, u32(b, 18));
+    EXPECT_EQ(2u, u32(b, 22));
+    EXPECT_EQ(16, u16(b, 28));
+    EXPECT_EQ(3u, u32(b, 30));  // BI_BITFIELDS
+    EXPECT_EQ(16u, u32(b, 34));
+    EXPECT_EQ(0xF800u, u32(b, 54));
+    EXPECT_EQ(0x07E0u, u32(b, 58));
+    EXPECT_EQ(0x001Fu, u32(b, 62));
+    // The bottom row first, each padded to 8 bytes.
+    EXPECT_EQ(0x0000, u16(b, offset));
+    EXPECT_EQ(0xF81F, u16(b, offset + 2));
+    EXPECT_EQ(0x0821, u16(b, offset + 4));
+    EXPECT_EQ(0, u16(b, offset + 6));
+    EXPECT_EQ(0xFFFF, u16(b, offset + 8));
+    EXPECT_EQ(0x8A24, u16(b, offset + 10));
+    EXPECT_EQ(0xF81F, u16(b, offset + 12));
+}
+
+TEST(Bmp565, AnOpaqueColourThatWouldReadAsTheKeyIsAnError) {
+    Canvas c(2, 1);
+    c.set(0, 0, opaque(10, 10, 10));
+    c.set(1, 0, opaque(250, 3, 249));  // 5-6-5: 0xF81F, magenta's value
+    try {
+        encode_bmp565(c, opaque(255, 0, 255));
+        FAIL() << "no error";
+    } catch (const ValueError& e) {
+        EXPECT_NE(nullptr, std::strstr(e.what(), "(1, 0)")) << e.what();
+    }
+    // A picture drawn without a key may hold that colour.
+    std::vector<uint8_t> b = encode_bmp565(c, opaque(255, 0, 255), false);
+    EXPECT_EQ(0xF81F, u16(b, 14 + 40 + 12 + 2));
 }
 
 TEST(Png, RgbWithoutTimeChunkAndDeterministic) {

@@ -7,7 +7,8 @@ from pathlib import Path
 
 from harness import colour_near
 
-MAGENTA = (255, 0, 255)
+MAGENTA_565 = 0xF81F  # the key, (255, 0, 255), in the pictures' 5-6-5 layout
+MASKS_565 = (0xF800, 0x07E0, 0x001F)
 
 # All that standard output holds after start-up: the loading percentages, on one line.
 PERCENTAGES = ("  0%  2%  4%  6%  8%  10%  12%  14%  16%  18%  20%  22%  24%  26%  28%  30%"
@@ -15,25 +16,31 @@ PERCENTAGES = ("  0%  2%  4%  6%  8%  10%  12%  14%  16%  18%  20%  22%  24%  26
 
 
 class Bmp:
-    """A 24-bit uncompressed BMP."""
+    """A 16-bit BMP in the 5-6-5 layout (BI_BITFIELDS), as the game's pictures are built."""
 
     def __init__(self, path):
         data = Path(path).read_bytes()
         offset = struct.unpack_from("<I", data, 10)[0]
-        self.width, height, _, bits, _ = struct.unpack_from("<iiHHI", data, 18)
-        if bits != 24:
-            raise ValueError(f"{path}: {bits}-bit, 24 expected")
+        self.width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
+        if bits != 16 or compression != 3 or struct.unpack_from("<III", data, 54) != MASKS_565:
+            raise ValueError(f"{path}: {bits}-bit, compression {compression}; 5-6-5 expected")
         self.height = abs(height)
         self._bottom_up = height > 0
         self._data = data
         self._offset = offset
-        self._stride = (self.width * 3 + 3) & ~3
+        self._stride = (self.width * 2 + 3) & ~3
+
+    def _value(self, x, y):
+        row = self.height - 1 - y if self._bottom_up else y
+        return struct.unpack_from("<H", self._data, self._offset + row * self._stride + 2 * x)[0]
 
     def pixel(self, x, y):
-        row = self.height - 1 - y if self._bottom_up else y
-        i = self._offset + row * self._stride + 3 * x
-        b, g, r = self._data[i:i + 3]
-        return (r, g, b)
+        """The colour with each channel at the top of its 8 bits, as the screen shows it."""
+        v = self._value(x, y)
+        return ((v >> 11) << 3, ((v >> 5) & 0x3F) << 2, (v & 0x1F) << 3)
+
+    def transparent(self, x, y):
+        return self._value(x, y) == MAGENTA_565
 
 
 class Pictures:
@@ -49,9 +56,9 @@ class Pictures:
         total = hits = 0
         for yy in range(0, h, step):
             for xx in range(0, w, step):
-                colour = sheet.pixel(sx + xx, sy + yy)
-                if colour == MAGENTA:
+                if sheet.transparent(sx + xx, sy + yy):
                     continue
+                colour = sheet.pixel(sx + xx, sy + yy)
                 total += 1
                 if 0 <= x + xx < image.width and 0 <= y + yy < image.height and \
                         colour_near(image.pixel(x + xx, y + yy), colour):

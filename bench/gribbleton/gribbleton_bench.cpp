@@ -1,0 +1,150 @@
+// gribbleton's frame benchmark: play on level 1, and a crowded level 7 (ten frogs close together,
+// shots flying), on the game's 8-bit screen. A frame is everything from one flip to the next: the
+// frame loop's pass (drawing the level, updating the world, reading the pad) and its pacing.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/runner/frame_bench.h"
+#include "framework/frame_pacer.h"
+#include "frogs.h"
+#include "game_globals.h"
+#include "level_table.h"
+#include "platform/pad_buttons.h"
+#include "shots.h"
+#include "startup.h"
+
+namespace {
+
+constexpr int kLevelOneWarmup = 20;
+constexpr int kCrowdWarmup = 40;
+constexpr int16_t kCrowdLevel = 7;
+// The crowd's frame numbers: the level advance, then the enemies placed around the player.
+constexpr int kCrowdAdvanceFrame = 2;
+constexpr int kCrowdPlaceFrame = 3;
+// The enemies stand this far apart on either side of the player.
+constexpr int kCrowdSpacing = 24;
+// An enemy this close to the player along x and y is in the view around it.
+constexpr int kViewReachX = 160;
+constexpr int kViewReachY = 102;
+
+int frames_ended = 0;                  // the last frame whose end the bench has seen
+int16_t crowd_x[kFrogTableSize] = {};  // where each frog stands in the crowd
+
+// The waits for a button before play (title pictures, help) are answered at their first sleep
+// with a press of START, as a player who hurries through them would; frames then start with the
+// frame loop's first flip.
+void bench_sleep(uint32_t ms) {
+    if (frames_ended == 0) {
+        for (bool pressed : {true, false}) {
+            SDL_Event event{};
+            event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+            event.jbutton.button = kPadStart;
+            event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&event);
+        }
+    }
+    bench_clock().delay(ms);
+}
+
+// As main does, with the bench's clock behind frame_pace and the waits.
+void run_gribbleton() {
+    std::srand(kBenchRandomSeed);  // the game itself never seeds
+    frame_clock = Clock{bench_clock().ticks, bench_sleep};
+    game_main();
+}
+
+// What a scenario saw over its measured frames.
+int warmup = 0;
+int counted_frames = 0;
+int view_sum = 0;
+int shot_sum = 0;
+
+// Every frog keeps its energy, so the crowd stays whole and the level is not won or lost while
+// it is measured (hits still knock, splash and spit).
+void hold_energies() {
+    for (int i = 0; i < frog_count && i < kFrogTableSize; ++i)
+        frog_table[i].energy = i == player_frog ? kPlayerFullEnergy : kEnemyFullEnergy;
+}
+
+void count_frame(int frame) {
+    if (frame <= warmup)
+        return;
+    ++counted_frames;
+    const Frog& player = frog_table[player_frog];
+    for (int i = 0; i < frog_count && i < kFrogTableSize; ++i) {
+        const Frog& frog = frog_table[i];
+        if (i != player_frog && std::abs(frog.x - player.x) <= kViewReachX &&
+            std::abs(frog.y - player.y) <= kViewReachY)
+            ++view_sum;
+    }
+    for (int k = 0; shots != nullptr && k < kShotPoolSlots; ++k)
+        shot_sum += shots[k].type != kNoShot ? 1 : 0;
+}
+
+void level_one_frame(int frame) {
+    frames_ended = frame;
+    warmup = kLevelOneWarmup;
+    hold_energies();
+    count_frame(frame);
+}
+
+void crowd_frame(int frame) {
+    frames_ended = frame;
+    warmup = kCrowdWarmup;
+    if (frame == kCrowdAdvanceFrame) {
+        // The next frame advances from level 6 to level 7, as after a won level 6.
+        level_number = kCrowdLevel - 1;
+        survivor = player_frog;
+    }
+    if (frame == kCrowdPlaceFrame) {
+        const Frog& player = frog_table[player_frog];
+        for (int i = 0; i < frog_count && i < kFrogTableSize; ++i) {
+            const int side = i % 2 == 0 ? 1 : -1;
+            crowd_x[i] = static_cast<int16_t>(player.x + side * kCrowdSpacing * ((i + 1) / 2));
+            frog_table[i].y = player.y;
+        }
+    }
+    // Every frog keeps its place along x (walks, runs and knocks would scatter the crowd over the
+    // map); it still turns, jumps, drops, is hit and fires.
+    if (frame >= kCrowdPlaceFrame) {
+        for (int i = 0; i < frog_count && i < kFrogTableSize; ++i)
+            frog_table[i].x = crowd_x[i];
+    }
+    hold_energies();
+    count_frame(frame);
+}
+
+std::string describe_gribbleton() {
+    if (counted_frames == 0)
+        return "";
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "level %d, %d frogs, %.1f enemies in the player's view and %.1f shots and "
+                  "effects on average",
+                  static_cast<int>(level_number), static_cast<int>(frog_count),
+                  static_cast<double>(view_sum) / counted_frames,
+                  static_cast<double>(shot_sum) / counted_frames);
+    return text;
+}
+
+}  // namespace
+
+const GameBench& game_bench() {
+    static const GameBench bench = [] {
+        GameBench b;
+        b.game = "gribbleton";
+        b.budget = 11e6;  // 200 MHz x 55 ms
+        b.budget_label = "11 M per 55 ms";
+        b.frame_ms = kLevelFrameDelay;
+        b.run_entries = {"bmp", "wav"};
+        b.scenarios = {
+            {"level1", "level1.pad", kLevelOneWarmup, level_one_frame},
+            {"level7", "level7.pad", kCrowdWarmup, crowd_frame},
+        };
+        b.run = run_gribbleton;
+        b.describe = describe_gribbleton;
+        return b;
+    }();
+    return bench;
+}
