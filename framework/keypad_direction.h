@@ -1,5 +1,6 @@
 // Directions as the digits of a numeric keypad, the form in which the games store a facing or a
-// heading: 8 up, 9 up-right, 6 right, 3 down-right, 2 down, 1 down-left, 4 left, 7 up-left.
+// heading: 8 up, 9 up-right, 6 right, 3 down-right, 2 down, 1 down-left, 4 left, 7 up-left, and
+// 5, the middle key, for a thing that stays in place.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@ enum KeypadDirection : int16_t {
     kKeypadDown = 2,
     kKeypadDownRight = 3,
     kKeypadLeft = 4,
+    kKeypadCentre = 5,
     kKeypadRight = 6,
     kKeypadUpLeft = 7,
     kKeypadUp = 8,

@@ -17,7 +17,7 @@ TEST(KeypadDirection, EachDigitStepsAsItsPlaceOnTheKeypad) {
         {kKeypadDownLeft, -1, 1},
         {kKeypadLeft, -1, 0},
         {kKeypadUpLeft, -1, -1},
-        {5, 0, 0},
+        {kKeypadCentre, 0, 0},
         {0, 0, 0},
         {10, 0, 0},
     };

@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
+#include "framework/keypad_direction.h"
+
 // The type of a free slot.
 constexpr int16_t kNoShot = 0;
-
-// Keypad 5, the centre key: no direction. A shot or effect spawned with it stays where it is.
-constexpr int16_t kKeypadCentre = 5;
 
 struct Shot {
     int16_t x;  // map position of the shot's centre
