@@ -3,6 +3,37 @@
 #include <cstdint>
 #include <cstring>
 
+namespace {
+
+// Pixels taken at a time by the keyed copy: eight 16-bit pixels fill a 128-bit vector register.
+constexpr int kKeyedBlock = 8;
+
+// One row of `width` pixels from `from` to `to`, leaving the target's pixel where the source holds
+// the key. Written as a choice between the two pixels over blocks of eight, which the compiler
+// makes into a few vector instructions per block where the CPU has them (a test and a store per
+// pixel otherwise); the target's pixel is then written back unchanged where the key shows.
+void copy_keyed_row(const Uint8* from, Uint8* to, int width, uint16_t key) {
+    int x = 0;
+    for (; x + kKeyedBlock <= width; x += kKeyedBlock) {
+        uint16_t source[kKeyedBlock];
+        uint16_t target[kKeyedBlock];
+        std::memcpy(source, from + x * sizeof(uint16_t), sizeof source);
+        std::memcpy(target, to + x * sizeof(uint16_t), sizeof target);
+#pragma GCC unroll 8
+        for (int i = 0; i < kKeyedBlock; ++i)
+            target[i] = source[i] != key ? source[i] : target[i];
+        std::memcpy(to + x * sizeof(uint16_t), target, sizeof target);
+    }
+    for (; x < width; ++x) {
+        uint16_t pixel;
+        std::memcpy(&pixel, from + x * sizeof(uint16_t), sizeof pixel);
+        if (pixel != key)
+            std::memcpy(to + x * sizeof(uint16_t), &pixel, sizeof pixel);
+    }
+}
+
+}  // namespace
+
 bool can_copy_parts(const SDL_Surface* source, const SDL_Surface* target) {
     if (source == nullptr || target == nullptr)
         return false;
@@ -71,14 +102,8 @@ void copy_part(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, i
                 dst_x * static_cast<int>(sizeof(uint16_t));
     if ((source->flags & SDL_SRCCOLORKEY) != 0) {
         const uint16_t key = static_cast<uint16_t>(source->format->colorkey);
-        for (int row = 0; row < height; ++row, from += from_pitch, to += to_pitch) {
-            const uint16_t* s = reinterpret_cast<const uint16_t*>(from);
-            uint16_t* d = reinterpret_cast<uint16_t*>(to);
-            for (int x = 0; x < width; ++x) {
-                if (s[x] != key)
-                    d[x] = s[x];
-            }
-        }
+        for (int row = 0; row < height; ++row, from += from_pitch, to += to_pitch)
+            copy_keyed_row(from, to, width, key);
     } else {
         const size_t row_bytes = static_cast<size_t>(width) * sizeof(uint16_t);
         for (int row = 0; row < height; ++row, from += from_pitch, to += to_pitch)

@@ -128,6 +128,32 @@ TEST_F(SurfaceCopy, ClipsAndSkipsTheKeyAsSdlsBlitDoes) {
     }
 }
 
+// The keyed copy takes a row in blocks of pixels and then the rest: rows of every width from
+// every first column, to even and odd places, against SDL's blit.
+TEST_F(SurfaceCopy, KeyedRowsOfEveryWidthAsSdlsBlitDoes) {
+    SDL_Surface* source = make_pattern(41, 3, true, 300);
+    SDL_SetColorKey(source, SDL_SRCCOLORKEY, kKey);
+    for (int sx = 0; sx < 9; ++sx) {
+        for (int w = 1; sx + w <= source->w; ++w) {
+            for (int tx : {0, 3}) {
+                SDL_Surface* by_sdl = make_pattern(48, 3, false, 7);
+                SDL_Surface* copied = make_pattern(48, 3, false, 7);
+                ASSERT_EQ(0, SDL_LockSurface(copied));
+                copy_part(source, sx, 0, copied, tx, 0, w, 3);
+                SDL_UnlockSurface(copied);
+                SDL_Rect from{static_cast<Sint16>(sx), 0, static_cast<Uint16>(w), 3};
+                SDL_Rect to{static_cast<Sint16>(tx), 0, 0, 0};
+                SDL_BlitSurface(source, &from, by_sdl, &to);
+                EXPECT_EQ(pixels_of(by_sdl), pixels_of(copied))
+                    << "from column " << sx << ", " << w << " wide, to column " << tx;
+                SDL_FreeSurface(by_sdl);
+                SDL_FreeSurface(copied);
+            }
+        }
+    }
+    SDL_FreeSurface(source);
+}
+
 TEST_F(SurfaceCopy, TakesOnlyPlainSixteenBitPairsOfOneFormat) {
     SDL_Surface* plain = make_pattern(4, 4, false, 0);
     SDL_Surface* target = make_pattern(4, 4, false, 0);
