@@ -27,21 +27,10 @@ int picture_width(const SDL_Surface* picture);
 int picture_height(const SDL_Surface* picture);
 
 // Blits the source rectangle (sx, sy, w, h) to (tx, ty) of the target; SDL clips it. Every
-// picture and glyph reaches the screen through here (an unkeyed picture by copy_part, with the
-// same pixels).
+// picture and glyph reaches the screen through here (an unkeyed picture by copy_part of
+// platform/surface_copy.h, with the same pixels).
 void blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty, int w,
                int h);
-
-// True when copy_part can copy from `source` to `target` itself: both 16 bits per pixel in one
-// format, the source in plain memory (not run-length encoded, not in video memory) and without
-// per-surface alpha, the target not run-length encoded.
-bool can_copy_parts(const SDL_Surface* source, const SDL_Surface* target);
-// Does what blit_part does (SDL's clipping to the source picture and to the target's clip
-// rectangle, then a copy that skips the source's key colour, if it has one) by copying the pixels
-// itself. For a pair that can_copy_parts allows, with the target locked. For the water's tiles
-// and the unkeyed pictures, where SDL's blit costs several times the copy.
-void copy_part(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty,
-               int w, int h);
 
 // Not used by the game.
 void fill_surface(SDL_Surface* surface, uint8_t red, uint8_t green, uint8_t blue);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "picture.h"
+#include "platform/surface_copy.h"
 #include "system.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "game_fixture.h"
 #include "picture.h"
+#include "platform/surface_copy.h"
 #include "system.h"
 #include "tests/support/temp_dir.h"
 
@@ -176,7 +177,9 @@ std::vector<uint16_t> pixels_of(SDL_Surface* surface) {
     return pixels;
 }
 
-TEST_F(PictureTest, CopyPartClipsAndSkipsTheKeyAsSdlsBlitDoes) {
+// blit_part copies unkeyed pictures itself (platform/surface_copy.h, tested there against SDL's
+// blit) and leaves keyed ones to SDL: either way the pixels of SDL's blit.
+TEST_F(PictureTest, BlitPartClipsAndSkipsTheKeyAsSdlsBlitDoes) {
     struct Case {
         const char* what;
         int sx, sy, tx, ty, w, h;
@@ -204,47 +207,34 @@ TEST_F(PictureTest, CopyPartClipsAndSkipsTheKeyAsSdlsBlitDoes) {
         ASSERT_TRUE(can_copy_parts(source, screen));
         for (const Case& c : cases) {
             SDL_Surface* by_sdl = make_pattern(40, 30, false, 7);
-            SDL_Surface* copied = make_pattern(40, 30, false, 7);
             SDL_Surface* by_blit_part = make_pattern(40, 30, false, 7);
-            for (SDL_Surface* target : {by_sdl, copied, by_blit_part})
+            for (SDL_Surface* target : {by_sdl, by_blit_part})
                 SDL_SetClipRect(target, &c.clip);
             SDL_Rect from{static_cast<Sint16>(c.sx), static_cast<Sint16>(c.sy),
                           static_cast<Uint16>(c.w), static_cast<Uint16>(c.h)};
             SDL_Rect to{static_cast<Sint16>(c.tx), static_cast<Sint16>(c.ty), 0, 0};
             SDL_BlitSurface(source, &from, by_sdl, &to);
-            ASSERT_EQ(0, SDL_LockSurface(copied));
-            copy_part(source, c.sx, c.sy, copied, c.tx, c.ty, c.w, c.h);
-            SDL_UnlockSurface(copied);
             blit_part(source, c.sx, c.sy, by_blit_part, c.tx, c.ty, c.w, c.h);
-            const std::vector<uint16_t> expected = pixels_of(by_sdl);
-            EXPECT_EQ(expected, pixels_of(copied)) << c.what << (keyed ? ", keyed" : "");
-            EXPECT_EQ(expected, pixels_of(by_blit_part)) << c.what << (keyed ? ", keyed" : "");
-            for (SDL_Surface* target : {by_sdl, copied, by_blit_part})
+            EXPECT_EQ(pixels_of(by_sdl), pixels_of(by_blit_part))
+                << c.what << (keyed ? ", keyed" : "");
+            for (SDL_Surface* target : {by_sdl, by_blit_part})
                 SDL_FreeSurface(target);
         }
         SDL_FreeSurface(source);
     }
 }
 
-TEST_F(PictureTest, CopyPartTakesOnlyPlainSixteenBitPairs) {
+// The game's own pictures are pairs the copy takes, and a picture SDL has encoded into runs is
+// left to SDL.
+TEST_F(PictureTest, TheGamesPicturesAreCopiedUntilSdlEncodesTheirRuns) {
     SDL_Surface* plain = make_pattern(4, 4, false, 0);
     EXPECT_TRUE(can_copy_parts(plain, screen));
-    EXPECT_FALSE(can_copy_parts(nullptr, screen));
-    EXPECT_FALSE(can_copy_parts(plain, nullptr));
-    SDL_Surface* deep = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-    EXPECT_FALSE(can_copy_parts(deep, screen));
-    EXPECT_FALSE(can_copy_parts(plain, deep));
-    SDL_Surface* other_order =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 16, 0x1F, 0x07E0, 0xF800, 0);
-    EXPECT_FALSE(can_copy_parts(other_order, screen));
     SDL_Surface* run_lengths = make_pattern(4, 4, true, 0);
-    SDL_SetColorKey(run_lengths, SDL_SRCCOLORKEY | SDL_RLEACCEL, 0);
+    SDL_SetColorKey(run_lengths, SDL_SRCCOLORKEY, 0);
+    use_run_lengths(run_lengths);
     blit_part(run_lengths, 0, 0, screen, 0, 0, 4, 4);  // SDL encodes the runs at the first blit
     EXPECT_FALSE(can_copy_parts(run_lengths, screen));
-    SDL_Surface* blended = make_pattern(4, 4, false, 0);
-    SDL_SetAlpha(blended, SDL_SRCALPHA, 128);
-    EXPECT_FALSE(can_copy_parts(blended, screen));
-    for (SDL_Surface* surface : {plain, deep, other_order, run_lengths, blended})
+    for (SDL_Surface* surface : {plain, run_lengths})
         SDL_FreeSurface(surface);
 }
 

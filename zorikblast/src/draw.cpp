@@ -1,6 +1,7 @@
 #include "draw.h"
 
 #include "game_clock.h"
+#include "platform/surface_copy.h"
 
 SDL_Surface* screen = nullptr;
 
@@ -23,6 +24,15 @@ int DrawSprite(SDL_Surface* surface, int x, int y, int w, int h, int sx, int sy)
     if (surface == nullptr || screen == nullptr)
         return -1;
     set_magenta_key(surface);
+    // A sheet in the screen's 16-bit format reaches the screen through the game's own keyed copy,
+    // clipped as SDL clips: the pixels of SDL's blit. SDL's blit would encode the sheet into runs
+    // (the key's SDL_RLEACCEL) and then walk every run above a cell to draw it; never blitted by
+    // SDL, the sheet is never encoded. Anything else is left to SDL's blit.
+    if (surface != screen && can_copy_parts(surface, screen) && SDL_LockSurface(screen) == 0) {
+        copy_part(surface, sx, sy, screen, x, y, w, h);
+        SDL_UnlockSurface(screen);
+        return 0;
+    }
     SDL_Rect source{static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
                     static_cast<Uint16>(h)};
     SDL_Rect target{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};

@@ -12,7 +12,9 @@
 extern SDL_Surface* screen;
 
 // Sets the magenta key on `surface` (every call), then blits its w x h cell at (sx, sy) to
-// (x, y) on the screen, clipped. Returns the blit's result (-1 for a missing picture).
+// (x, y) on the screen, clipped as SDL_BlitSurface clips. A sheet in the screen's 16-bit format is
+// copied by the game (platform/surface_copy.h), anything else blitted by SDL; the same pixels.
+// Returns the blit's result: 0, or -1 for a missing picture or a blit SDL refuses.
 int DrawSprite(SDL_Surface* surface, int x, int y, int w, int h, int sx, int sy);
 
 // Blits the picture's (0, 0, 480, 272) rectangle, clipped to it, to (x, y); with `keyed` not 0

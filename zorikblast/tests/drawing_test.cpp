@@ -69,6 +69,93 @@ TEST_F(Drawing, DrawSpriteBlitsTheCellWithMagentaTransparent) {
     EXPECT_EQ(-1, DrawSprite(nullptr, 0, 0, 16, 16, 0, 0));
 }
 
+// A sheet as the game's files are: 16 bits in the screen's 5-6-5 layout, every pixel unlike its
+// neighbours, every third one magenta (the key). Its width is odd, so its rows are padded.
+SDL_Surface* make_16_bit_sheet(int w, int h, uint16_t seed) {
+    SDL_Surface* sheet = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, screen->format->Rmask,
+                                              screen->format->Gmask, screen->format->Bmask, 0);
+    const uint16_t magenta = static_cast<uint16_t>(SDL_MapRGB(sheet->format, 255, 0, 255));
+    for (int y = 0; y < h; ++y) {
+        uint16_t* row =
+            reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(sheet->pixels) + y * sheet->pitch);
+        for (int x = 0; x < w; ++x) {
+            uint16_t value = static_cast<uint16_t>(seed + 1 + x * 31 + y * 977);
+            if (value == magenta)
+                ++value;
+            row[x] = (x + 2 * y) % 3 == 0 ? magenta : value;
+        }
+    }
+    return sheet;
+}
+
+std::vector<uint16_t> pixels_of(SDL_Surface* surface) {
+    std::vector<uint16_t> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const uint16_t* row = reinterpret_cast<const uint16_t*>(
+            static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        pixels.insert(pixels.end(), row, row + surface->w);
+    }
+    return pixels;
+}
+
+// DrawSprite copies cells of a 16-bit sheet itself; what reaches the screen must be what SDL's
+// blit of the keyed sheet (run lengths asked for, as every DrawSprite asks) puts there: cells cut
+// anywhere from the sheet, also past its edges, drawn inside the screen and across each edge.
+TEST_F(Drawing, DrawSpriteDrawsWhatSdlsBlitDrawsFromASixteenBitSheet) {
+    SDL_Surface* sheet = make_16_bit_sheet(101, 75, 40);
+    SDL_Surface* twin = make_16_bit_sheet(101, 75, 40);  // SDL's blit encodes this one into runs
+    SDL_SetColorKey(twin, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(twin->format, 255, 0, 255));
+    SDL_Surface* backdrop = make_16_bit_sheet(320, 240, 9000);  // unkeyed: copied as it is
+    SDL_Surface* expected = make_16_bit_sheet(320, 240, 0);
+    struct Cell {
+        int sx, sy, w, h;
+    };
+    const Cell cells[] = {
+        {0, 0, 32, 32},   {33, 40, 32, 32}, {92, 66, 9, 9},  {7, 3, 1, 1},
+        {-5, -3, 20, 12}, {90, 70, 25, 30}, {0, 0, 101, 75}, {101, 0, 9, 9},
+    };
+    const int places[][2] = {
+        {100, 100}, {-7, 50},   {310, 50},  {50, -5},   {50, 233},   {-12, -9},
+        {300, 225}, {-20, 230}, {315, -11}, {320, 100}, {100, -100}, {-1000, 50},
+    };
+    for (const Cell& c : cells) {
+        for (const auto& place : places) {
+            SDL_BlitSurface(backdrop, nullptr, screen, nullptr);
+            SDL_BlitSurface(backdrop, nullptr, expected, nullptr);
+            SDL_Rect from{static_cast<Sint16>(c.sx), static_cast<Sint16>(c.sy),
+                          static_cast<Uint16>(c.w), static_cast<Uint16>(c.h)};
+            SDL_Rect to{static_cast<Sint16>(place[0]), static_cast<Sint16>(place[1]), 0, 0};
+            const int sdl_result = SDL_BlitSurface(twin, &from, expected, &to);
+            EXPECT_EQ(sdl_result, DrawSprite(sheet, place[0], place[1], c.w, c.h, c.sx, c.sy));
+            EXPECT_EQ(pixels_of(expected), pixels_of(screen))
+                << "cell " << c.sx << "," << c.sy << " " << c.w << "x" << c.h << " at " << place[0]
+                << "," << place[1];
+        }
+    }
+    EXPECT_NE(0u, twin->flags & SDL_RLEACCEL);   // SDL's reference was its run-length blit
+    EXPECT_EQ(0u, sheet->flags & SDL_RLEACCEL);  // the game's sheet was never encoded
+    for (SDL_Surface* surface : {sheet, twin, backdrop, expected})
+        SDL_FreeSurface(surface);
+}
+
+// Whatever the copy does not take goes to SDL's blit, with SDL's result: a 24-bit sheet is
+// converted by SDL, and a locked screen is refused.
+TEST_F(Drawing, DrawSpriteLeavesToSdlWhatTheCopyDoesNotTake) {
+    SDL_Surface* sheet = make_16_bit_sheet(33, 33, 5);
+    ClearScreen(screen_black());
+    ASSERT_EQ(0, SDL_LockSurface(screen));
+    EXPECT_EQ(-1, DrawSprite(sheet, 0, 0, 32, 32, 0, 0));
+    SDL_UnlockSurface(screen);
+    EXPECT_EQ(std::vector<uint16_t>(320 * 240, 0), pixels_of(screen));
+    EXPECT_EQ(0, DrawSprite(sheet, 0, 0, 32, 32, 0, 0));
+    EXPECT_NE(std::vector<uint16_t>(320 * 240, 0), pixels_of(screen));
+    // The fixture's sheets are 24-bit: SDL converts their pixels.
+    ASSERT_EQ(24, assets.Sprites->format->BitsPerPixel);
+    EXPECT_EQ(0, DrawSprite(assets.Sprites, 10, 10, 16, 16, 32, 112));
+    EXPECT_TRUE(pixel_is(10, 10, colour::kEnemyShot));
+    SDL_FreeSurface(sheet);
+}
+
 TEST_F(Drawing, DrawBgWithoutTheKeyDrawsMagentaAsItIs) {
     ClearScreen(screen_black());
     DrawBg(assets.Clear, 80, 64, 1);
