@@ -24,10 +24,6 @@ const long largest_sample_count = INT16_MAX;
 // Samples that fail to load are named one by one up to this many; the rest join the summary.
 const int load_errors_named = 8;
 
-// The slots from this one on were left empty by the list that sound_init read (the ones below it
-// hold its samples); INT32_MAX when no list filled the bank, so no slot counts as left empty.
-int32_t list_left_empty_from = INT32_MAX;
-
 // Why a line of the list is not used, in the order of the summary.
 enum Ignored {
     kNoValue,
@@ -120,7 +116,6 @@ void read_sample_list(const char* text) {
         else
             ignored.add(key_token, kDoesNotLoad);
     }
-    list_left_empty_from = next_slot;
     ignored.report(sample_list_path);
 }
 
@@ -141,7 +136,6 @@ void sound_init() {
     shut_sdl_down_at_exit();
 
     KeyLineText list;
-    list_left_empty_from = INT32_MAX;
     // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.
     const TextReadResult read = list.read(sample_list_path, 2);
     switch (read) {
@@ -170,10 +164,10 @@ void sound_play(int16_t slot, int16_t loops) {
         return;
     if (Mix_Playing(slot))
         Mix_HaltChannel(slot);
-    // FIX(sound-empty-slot-silent): guards against a message on every play of a slot the list left
-    // empty (the list's reading already named what was missing). A slot the game emptied itself
-    // still passes the mixer's refusal on.
-    if (sound_slots[slot] == nullptr && slot >= list_left_empty_from)
+    // FIX(sound-empty-slot-silent): guards against a message on every play of an empty slot: what
+    // left it empty was named when it happened (the list's reading, a music file that did not
+    // load).
+    if (sound_slots[slot] == nullptr)
         return;
     if (Mix_PlayChannel(slot, sound_slots[slot], loops) == -1)
         std::fprintf(stderr, "Mix_PlayChannel: %s\n", Mix_GetError());
@@ -221,6 +215,5 @@ void sound_close() {
     std::free(sound_slots);
     sound_slots = nullptr;
     sound_count = 0;
-    list_left_empty_from = INT32_MAX;
     Mix_CloseAudio();
 }

@@ -8,11 +8,13 @@
 #include "input.h"
 #include "level_table.h"
 #include "pickups.h"
+#include "signals.h"
 #include "world.h"
 
 void run_frame_loop() {
     FrameCues cues;
     for (;;) {
+        end_if_signalled();
         if (level_step() == 0)
             break;  // level 8 won
         // KEPT(gribbleton-paused-frames-drawn): while paused the frame is drawn (animations, their
