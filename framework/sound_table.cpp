@@ -67,9 +67,19 @@ void read_count_line(const char* key_token, KeyLineToken& token, long lines,
     }
 }
 
-// Reads the key lines of the list into the bank. `next_slot` is the slot the next "w" line fills;
-// a sample that fails to load leaves it where it is, so the following samples move down a slot.
-void read_sample_list(const char* text) {
+bool bank_holds(int32_t slot) {
+    return sound_slots != nullptr && slot >= 0 && slot <= sound_count;
+}
+
+}  // namespace
+
+// `next_slot` is the slot the next "w" line fills; a sample that fails to load leaves it where it
+// is, so the following samples move down a slot.
+void sound_read_sample_list(const char* text, SpareSlot spare) {
+    // The last slot a "w" line may fill.
+    const auto last_slot = [spare] {
+        return spare == SpareSlot::kept ? sound_count : sound_count - 1;
+    };
     const long lines = text_line_count(text);
     const char* position = text;
     char key_token[256];
@@ -94,7 +104,7 @@ void read_sample_list(const char* text) {
             ignored.add(key_token, kBeforeCount);
             continue;
         }
-        if (next_slot > sound_count) {
+        if (next_slot > last_slot()) {
             // Guards the slot array: the list holds more samples than its "#" line declares.
             ignored.add(key_token, kBeyondCount);
             continue;
@@ -119,12 +129,6 @@ void read_sample_list(const char* text) {
     ignored.report(sample_list_path);
 }
 
-bool bank_holds(int32_t slot) {
-    return sound_slots != nullptr && slot >= 0 && slot <= sound_count;
-}
-
-}  // namespace
-
 void sound_init() {
     SDL_ClearError();
     if (Mix_OpenAudio(22050, AUDIO_U8, 2, 128) < 0) {
@@ -140,7 +144,7 @@ void sound_init() {
     const TextReadResult read = list.read(sample_list_path, 2);
     switch (read) {
     case TextReadResult::ok:
-        read_sample_list(list.data());
+        sound_read_sample_list(list.data(), SpareSlot::kept);
         list.release();
         break;
     case TextReadResult::no_memory: sound_enabled = -1; return;

@@ -349,8 +349,9 @@ std::string missing_records(const LevelFiller& filler) {
 }
 
 // Pickups: every object whose t is above 0, decor objects first, as many as pass 1 counted.
-// FIX(gribbleton-pickup-bound): guards against copies counted beyond the objects that hold them
-// making pickups of nothing: no more pickups than objects.
+// FIX(gribbleton-pickup-bound): guards against pickups counted for lines that pass 2 passed over
+// (objects or copies beyond the "#" line's count) standing as pickups of nothing: the arrays hold
+// no more than the objects, and the count is the pickups made.
 void make_pickups(int32_t counted) {
     free_pickups();
     const int32_t objects = decor_count + nine_count;
@@ -368,6 +369,7 @@ void make_pickups(int32_t counted) {
     int32_t made = 0;
     add_pickups_of(decor_objects, decor_count, made);
     add_pickups_of(nine_objects, nine_count, made);
+    pickup_count = made;
 }
 
 }  // namespace

@@ -288,6 +288,19 @@ TEST_F(LevelFileTest, ALevelReadOverAnotherReplacesItWhole) {
     level_free();
 }
 
+// FIX(gribbleton-pickup-bound): pickups are the objects made, not the lines counted; an ammunition
+// object beyond the "#" line's count (passed over) makes no pickup of nothing. Found by fuzzing.
+TEST_F(LevelFileTest, PickupsAreTheObjectsMadeNotTheLinesCounted) {
+    TempDir dir(TempDir::Mode::enter);
+    write_file("level.elf",
+               "#:3,1024,768,0\ne:0,0,0,0,2,1,0,0,0,0,0\ne:5,0,0,0,0,1,0,0,0,0,0\n"
+               "e:6,0,0,0,0,1,0,0,0,0,0\ne:90,0,0,0,1,1,0,0,0,0,0\n");
+    const LevelFileResult result = level_load("level.elf");
+    EXPECT_TRUE(result.loaded()) << result.message("level.elf");
+    ASSERT_EQ(1, pickup_count);
+    EXPECT_EQ(2, pickup_kinds[0]);
+}
+
 TEST_F(LevelFileTest, WhatIsNoFileIsRefusedAndNamed) {
     TempDir dir(TempDir::Mode::enter);
     ASSERT_EQ(0, mkdir("level.elf", 0755));
