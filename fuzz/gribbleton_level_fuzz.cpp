@@ -118,9 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     level_reset();
     const LevelFileResult fresh = load_text("second.elf", second);
     FUZZ_CHECK(fresh.loaded() == over.loaded());
-    FUZZ_CHECK(fresh.ignored == over.ignored);
-    if (fresh.loaded())
+    // A text without a usable "#" line works on the level before it (its platforms), and the game
+    // ends on it; a level that loads owes nothing to the one before.
+    if (fresh.loaded()) {
+        FUZZ_CHECK(fresh.ignored == over.ignored);
         FUZZ_CHECK(level_image() == read_over);
+    }
     level_free();
     return 0;
 }
