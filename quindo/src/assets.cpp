@@ -83,7 +83,7 @@ void wait_whole_seconds(int since, int seconds) {
     // FIX(quindo-busy-wait): guards against a frozen window and a spinning core: the wait
     // sleeps in slices and keeps SDL's events flowing, with the same end test on whole seconds.
     // The desktop window's close button ends it: loading goes on and the menu ends the game.
-    while ((game_ticks() - since) / 1000 < seconds && !window_closed()) {
+    while ((game_ticks() - since) / 1000 < seconds && !leave_asked()) {
         SDL_PumpEvents();
         game_clock.delay(kWaitSliceMs);
     }
