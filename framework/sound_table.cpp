@@ -127,6 +127,10 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
             ignored.add(key_token, kDoesNotLoad);
     }
     ignored.report(sample_list_path);
+    // FIX(sample-list-without-count): guards against a list that holds no "#" line at all (empty,
+    // or garbage) leaving the game without sound and without a word.
+    if (sound_slots == nullptr && ignored.total() == 0)
+        std::fprintf(stderr, "%s: no # line; no sample is loaded\n", sample_list_path);
 }
 
 void sound_init() {

@@ -296,6 +296,13 @@ const LimitCase limit_cases[] = {
      {A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
      with(repeated("error load wav/missing.wav: ", 8),
           kList + "3 lines ignored: w:missing and 2 more (sample does not load)")},
+    // FIX(sample-list-without-count): a list without a "#" line is named (before: silence).
+    {"no # line at all",
+     "# a comment\nx:garbage\n",
+     0,
+     {},
+     {kList + "no # line; no sample is loaded"}},
+    {"an empty list", "", 0, {}, {kList + "no # line; no sample is loaded"}},
     {"control characters of a damaged list are not printed",
      "w:\x1b[2J\x07\n#:1\nw:a\n",
      1,
