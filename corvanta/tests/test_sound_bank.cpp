@@ -165,8 +165,10 @@ TEST_F(SoundBankTest, ACountBeyondTheLinesOfTheListIsPassedOver) {
 // play wrote the mixer's refusal).
 TEST_F(SoundBankTest, AnEmptySlotPlaysNothingAndSaysNothing) {
     testing::internal::CaptureStderr();
-    open_with_list("#:6\nw:s0\nw:missing\n");
+    open_with_list("#:6\nw:s0\nw:missing\n\n\n\n");
     testing::internal::GetCapturedStderr();
+    ASSERT_EQ(6, sound_count);
+    ASSERT_EQ(nullptr, sound_slots[1]);
     testing::internal::CaptureStderr();
     for (int play = 0; play < 30; ++play)
         for (int16_t slot = 0; slot < 6; ++slot)
