@@ -57,7 +57,7 @@ for name in SAMPLES:
 rows["wav/racket.elf"] = {
     "deleted": Ends("error reading wav/racket.elf", status=255),
     "empty": Runs("wav/racket.elf: no # line; no sample is loaded"),
-    "truncated": Runs("wav/racket.elf: "),
+    "truncated": Runs("wav/racket.elf: no # line; no sample is loaded"),  # only comments left
     "garbled": Runs("wav/racket.elf: no # line; no sample is loaded"),
     "directory": Ends("wav/racket.elf: not a regular file: Is a directory", status=255),
 }
