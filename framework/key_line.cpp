@@ -184,3 +184,10 @@ bool KeyLineToken::next_number(long& value) {
     value = std::strtol(field, nullptr, 10);
     return true;
 }
+
+long text_line_count(const char* text) {
+    long lines = 1;
+    for (const char* p = text; *p != '\0'; ++p)
+        lines += (*p == '\n');
+    return lines;
+}

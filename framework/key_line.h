@@ -76,6 +76,10 @@ private:
 // KeyLineText::error gives (0: no system error text is added).
 std::string text_read_message(const char* path, TextReadResult result, int error = 0);
 
+// The number of lines of a text (1 + its LFs): no count a text declares can be above it, since
+// every record of a key-line file takes a line of its own.
+long text_line_count(const char* text);
+
 // Allocation used for the text buffer; calloc unless a test replaces it to simulate no memory.
 using TextAllocator = void* (*)(size_t count, size_t size);
 extern TextAllocator key_line_text_allocator;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "framework/key_line.h"
 
@@ -19,6 +20,8 @@ int token_numbers(KeyLineToken& token, long* values, int count);
 // One key line: its key and its first numbers.
 constexpr int kKeyLineMaxValues = 12;
 struct KeyLineValues {
+    const char* token =
+        "";  // the token as the file has it (without the appended ","), for a message
     char key = '\0';
     long v[kKeyLineMaxValues] = {};  // values the line lacks read 0
     int n = 0;                       // how many values the line has, at most kKeyLineMaxValues
@@ -32,10 +35,16 @@ template <size_t TokenSize, typename Handler>
 void for_each_key_line(const char* text, KeyLineScanner scan, Handler handle) {
     const char* position = text;
     char token[TokenSize];
+    char written[TokenSize];
     bool too_long = false;
     while (scan(&position, token, &too_long) == 1) {
         KeyLineToken split(token);
         KeyLineValues line;
+        std::strcpy(written, token);
+        const size_t length = std::strlen(written);
+        if (length > 0 && written[length - 1] == ',')
+            written[length - 1] = '\0';
+        line.token = written;
         line.key = split.key();
         line.n = too_long ? 0 : token_numbers(split, line.v, kKeyLineMaxValues);
         handle(line);

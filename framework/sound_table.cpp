@@ -1,5 +1,6 @@
 #include "framework/sound_table.h"
 
+#include "framework/ignored_lines.h"
 #include "framework/key_line.h"
 #include "platform/audio_hint.h"
 #include "platform/sdl_exit.h"
@@ -23,127 +24,68 @@ const long largest_sample_count = INT16_MAX;
 // Samples that fail to load are named one by one up to this many; the rest join the summary.
 const int load_errors_named = 8;
 
-// The slots from this one on were left empty by the list that sound_init read (the ones below it
-// hold its samples); INT32_MAX when no list filled the bank, so no slot counts as left empty.
-int32_t list_left_empty_from = INT32_MAX;
-
-// Why a line of the list is not used.
-enum class Ignored {
-    no_value,
-    second_count,
-    count_out_of_range,
-    no_memory,
-    before_count,
-    beyond_count,
-    path_too_long,
-    does_not_load,
+// Why a line of the list is not used, in the order of the summary.
+enum Ignored {
+    kNoValue,
+    kSecondCount,
+    kCountOutOfRange,
+    kNoMemory,
+    kBeforeCount,
+    kBeyondCount,
+    kPathTooLong,
+    kDoesNotLoad,
 };
-constexpr int kIgnoredKinds = 8;
-
-const char* ignored_reason(Ignored kind) {
-    switch (kind) {
-    case Ignored::no_value: return "no value";
-    case Ignored::second_count: return "second # line";
-    case Ignored::count_out_of_range: return "count out of range";
-    case Ignored::no_memory: return "no memory for the slots";
-    case Ignored::before_count: return "no # line before it";
-    case Ignored::beyond_count: return "more samples than the # line declares";
-    case Ignored::path_too_long: return "sample path too long";
-    case Ignored::does_not_load: return "sample does not load";
-    }
-    return "";
-}
 
 // FIX(sample-list-one-summary): guards against a broken or hostile list flooding standard error
 // with a line per entry (millions for a large file): the lines the bank cannot use are summed up
 // in one line per list, by reason, with the first such line of each.
-class IgnoredLines {
-public:
-    void add(const char* token, Ignored kind) {
-        Kind& k = kinds_[static_cast<int>(kind)];
-        if (k.count++ == 0)
-            k.first = printable(token);
-        ++total_;
-    }
-
-    // "wav/racket.elf: 3 lines ignored: w:c and 1 more (more samples than ...); #:5 (second ...)"
-    void report(const char* path) const {
-        if (total_ == 0)
-            return;
-        std::string line = std::string(path) + ": " + std::to_string(total_) +
-                           (total_ == 1 ? " line" : " lines") + " ignored:";
-        const char* separator = " ";
-        for (int i = 0; i < kIgnoredKinds; ++i) {
-            const Kind& k = kinds_[i];
-            if (k.count == 0)
-                continue;
-            line += separator + k.first;
-            if (k.count > 1)
-                line += " and " + std::to_string(k.count - 1) + " more";
-            line += std::string(" (") + ignored_reason(static_cast<Ignored>(i)) + ")";
-            separator = "; ";
-        }
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
-
-private:
-    struct Kind {
-        long count = 0;
-        std::string first;
-    };
-
-    // A token of a damaged file may hold control characters; the summary stays one plain line.
-    static std::string printable(const char* token) {
-        std::string text(token);
-        for (char& c : text) {
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-                c = '?';
-        }
-        return text;
-    }
-
-    Kind kinds_[kIgnoredKinds];
-    long total_ = 0;
-};
-
-// The lines of a text: a count that needs more lines than the text has is a count it cannot hold.
-long line_count(const char* text) {
-    long lines = 1;
-    for (const char* p = text; *p != '\0'; ++p)
-        lines += (*p == '\n');
-    return lines;
+IgnoredLines ignored_sample_lines() {
+    return IgnoredLines({"no value", "second # line", "count out of range",
+                         "no memory for the slots", "no # line before it",
+                         "more samples than the # line declares", "sample path too long",
+                         "sample does not load"});
 }
 
 void read_count_line(const char* key_token, KeyLineToken& token, long lines,
                      IgnoredLines& ignored) {
     long count = 0;
     if (!token.next_number(count)) {
-        ignored.add(key_token, Ignored::no_value);
+        ignored.add(key_token, kNoValue);
     } else if (sound_slots != nullptr) {
         // A second array would orphan the samples already loaded.
-        ignored.add(key_token, Ignored::second_count);
+        ignored.add(key_token, kSecondCount);
     } else if (count < 0 || count > largest_sample_count || count > lines) {
         // FIX(sample-list-count-bound): guards against a count far beyond what the list can hold
         // reserving memory and mixer channels for slots no line can fill.
-        ignored.add(key_token, Ignored::count_out_of_range);
+        ignored.add(key_token, kCountOutOfRange);
     } else {
         sound_slots = static_cast<Mix_Chunk**>(std::calloc(count + 1, sizeof(Mix_Chunk*)));
         if (sound_slots == nullptr)
-            ignored.add(key_token, Ignored::no_memory);
+            ignored.add(key_token, kNoMemory);
         else
             sound_count = static_cast<int32_t>(count);
     }
 }
 
-// Reads the key lines of the list into the bank. `next_slot` is the slot the next "w" line fills;
-// a sample that fails to load leaves it where it is, so the following samples move down a slot.
-void read_sample_list(const char* text) {
-    const long lines = line_count(text);
+bool bank_holds(int32_t slot) {
+    return sound_slots != nullptr && slot >= 0 && slot <= sound_count;
+}
+
+}  // namespace
+
+// `next_slot` is the slot the next "w" line fills; a sample that fails to load leaves it where it
+// is, so the following samples move down a slot.
+void sound_read_sample_list(const char* text, SpareSlot spare) {
+    // The last slot a "w" line may fill.
+    const auto last_slot = [spare] {
+        return spare == SpareSlot::kept ? sound_count : sound_count - 1;
+    };
+    const long lines = text_line_count(text);
     const char* position = text;
     char key_token[256];
     int32_t next_slot = 0;
     int load_errors = 0;
-    IgnoredLines ignored;
+    IgnoredLines ignored = ignored_sample_lines();
 
     while (key_line_scan(position, "#w", key_token, sizeof key_token)) {
         KeyLineToken token(key_token);
@@ -155,23 +97,23 @@ void read_sample_list(const char* text) {
         // "w": the next sample.
         const char* name = token.name();
         if (*name == '\0') {
-            ignored.add(key_token, Ignored::no_value);
+            ignored.add(key_token, kNoValue);
             continue;
         }
         if (sound_slots == nullptr) {
-            ignored.add(key_token, Ignored::before_count);
+            ignored.add(key_token, kBeforeCount);
             continue;
         }
-        if (next_slot > sound_count) {
+        if (next_slot > last_slot()) {
             // Guards the slot array: the list holds more samples than its "#" line declares.
-            ignored.add(key_token, Ignored::beyond_count);
+            ignored.add(key_token, kBeyondCount);
             continue;
         }
         char path[256];
         const int length = std::snprintf(path, sizeof path, "wav/%s.wav", name);
         if (length < 0 || static_cast<size_t>(length) >= sizeof path) {
             // A cut path could name another file; the slot stays for the next sample.
-            ignored.add(key_token, Ignored::path_too_long);
+            ignored.add(key_token, kPathTooLong);
             continue;
         }
         SDL_RWops* file = SDL_RWFromFile(path, "rb");
@@ -182,17 +124,14 @@ void read_sample_list(const char* text) {
         else if (++load_errors <= load_errors_named)
             std::fprintf(stderr, "error load %s: %s\n", path, SDL_GetError());
         else
-            ignored.add(key_token, Ignored::does_not_load);
+            ignored.add(key_token, kDoesNotLoad);
     }
-    list_left_empty_from = next_slot;
     ignored.report(sample_list_path);
+    // FIX(sample-list-without-count): guards against a list that holds no "#" line at all (empty,
+    // or garbage) leaving the game without sound and without a word.
+    if (sound_slots == nullptr && ignored.total() == 0)
+        std::fprintf(stderr, "%s: no # line; no sample is loaded\n", sample_list_path);
 }
-
-bool bank_holds(int32_t slot) {
-    return sound_slots != nullptr && slot >= 0 && slot <= sound_count;
-}
-
-}  // namespace
 
 void sound_init() {
     SDL_ClearError();
@@ -205,12 +144,11 @@ void sound_init() {
     shut_sdl_down_at_exit();
 
     KeyLineText list;
-    list_left_empty_from = INT32_MAX;
     // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.
     const TextReadResult read = list.read(sample_list_path, 2);
     switch (read) {
     case TextReadResult::ok:
-        read_sample_list(list.data());
+        sound_read_sample_list(list.data(), SpareSlot::kept);
         list.release();
         break;
     case TextReadResult::no_memory: sound_enabled = -1; return;
@@ -234,10 +172,10 @@ void sound_play(int16_t slot, int16_t loops) {
         return;
     if (Mix_Playing(slot))
         Mix_HaltChannel(slot);
-    // FIX(sound-empty-slot-silent): guards against a message on every play of a slot the list left
-    // empty (the list's reading already named what was missing). A slot the game emptied itself
-    // still passes the mixer's refusal on.
-    if (sound_slots[slot] == nullptr && slot >= list_left_empty_from)
+    // FIX(sound-empty-slot-silent): guards against a message on every play of an empty slot: what
+    // left it empty was named when it happened (the list's reading, a music file that did not
+    // load).
+    if (sound_slots[slot] == nullptr)
         return;
     if (Mix_PlayChannel(slot, sound_slots[slot], loops) == -1)
         std::fprintf(stderr, "Mix_PlayChannel: %s\n", Mix_GetError());
@@ -285,6 +223,5 @@ void sound_close() {
     std::free(sound_slots);
     sound_slots = nullptr;
     sound_count = 0;
-    list_left_empty_from = INT32_MAX;
     Mix_CloseAudio();
 }

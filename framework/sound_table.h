@@ -24,6 +24,16 @@ extern int32_t sound_volume;
 // of them.
 void sound_init();
 
+// Whether a list's "#:n" gives the bank a spare last slot: n + 1 slots (the framework's own bank)
+// or exactly n (a game's own bank without it). Either way n + 1 pointers are made.
+enum class SpareSlot { kept, none };
+
+// Reads a sample list's text into the bank (the part of sound_init after the list is read): the
+// "#" line makes the slots, each "w:name" loads "wav/name.wav" into the next one. The first eight
+// samples that fail to load are named ("error load PATH: REASON"); every line the bank cannot use
+// is summed up in one line, a "#" count above the text's number of lines among them.
+void sound_read_sample_list(const char* text, SpareSlot spare);
+
 // Plays slot `slot` on channel `slot` with `loops` further repetitions (-1: until halted),
 // restarting the channel when it is still playing. Nothing when sound is off or the bank has no
 // such slot, and nothing (not a word) for a slot that the list left empty.

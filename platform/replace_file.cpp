@@ -13,7 +13,6 @@ namespace {
 
 constexpr char kTemporarySuffix[] = ".new";
 constexpr mode_t kPermissionBits = 07777;
-constexpr mode_t kNewFileMode = 0666;  // less the umask, which open() applies
 
 // The file that a save at `path` replaces: the one a symbolic link points to, or `path` itself.
 std::string file_behind(const char* path) {
@@ -56,11 +55,12 @@ bool write_all(int fd, const void* data, std::size_t size) {
 
 // Creates the temporary file. One that is already there was left by a save that was killed
 // before its rename: it holds nothing of value and goes.
-int create_temporary(const std::string& temporary) {
+// `mode` is a new file's, less the umask, which open() applies.
+int create_temporary(const std::string& temporary, mode_t mode) {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-    int fd = ::open(temporary.c_str(), flags, kNewFileMode);
+    int fd = ::open(temporary.c_str(), flags, mode);
     if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0)
-        fd = ::open(temporary.c_str(), flags, kNewFileMode);
+        fd = ::open(temporary.c_str(), flags, mode);
     return fd;
 }
 
@@ -89,7 +89,8 @@ const char* ReplaceFileResult::reason() const {
     return std::strerror(error);
 }
 
-ReplaceFileResult replace_file(const char* path, const void* data, std::size_t size) {
+ReplaceFileResult replace_file(const char* path, const void* data, std::size_t size,
+                               mode_t new_file_mode) {
     const std::string target = file_behind(path);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -102,7 +103,7 @@ ReplaceFileResult replace_file(const char* path, const void* data, std::size_t s
         return ReplaceFileResult{errno};
 
     const std::string temporary = target + kTemporarySuffix;
-    const int fd = create_temporary(temporary);
+    const int fd = create_temporary(temporary, new_file_mode & kPermissionBits);
     if (fd < 0)
         return ReplaceFileResult{errno};
     // A file system without permission bits (FAT) may refuse this; the content matters more.

@@ -5,6 +5,8 @@
 // saves its table of best results this way.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 
 struct ReplaceFileResult {
@@ -21,12 +23,14 @@ struct ReplaceFileResult {
 };
 
 // Replaces the file at `path` with the `size` bytes at `data`. A file already there keeps its
-// permission bits; a new one gets 0666 less the umask, like any file the program creates. A
-// symbolic link is followed: the file it points to is replaced, the link stays.
+// permission bits; a new one gets `new_file_mode` less the umask (0666: like any file the program
+// creates; a game whose file is made for owner and group passes 0660). A symbolic link is
+// followed: the file it points to is replaced, the link stays.
 //
 // It fails, leaving whatever stands at `path` as it was and removing its temporary file, when the
 // file may not be written (its permissions, or a folder that may not be written), when a folder
 // or anything else that is not a plain file stands at `path`, and when a write, the flush or the
 // rename fails (a full disk, an I/O error). A temporary file left by a save that was killed is
 // replaced.
-ReplaceFileResult replace_file(const char* path, const void* data, std::size_t size);
+ReplaceFileResult replace_file(const char* path, const void* data, std::size_t size,
+                               mode_t new_file_mode = 0666);

@@ -14,78 +14,8 @@
 namespace {
 
 const char kSampleList[] = "wav/racket.elf";
-// Slots are played by signed 16-bit numbers, so a larger bank could not be addressed.
-const long kLargestSampleCount = INT16_MAX;
-
-void ignore_line(const char* token, const char* reason) {
-    std::fprintf(stderr, "%s: %s ignored (%s)\n", kSampleList, token, reason);
-}
-
-void read_count(KeyLineToken& token, const char* key_token) {
-    long count = 0;
-    if (!token.next_number(count)) {
-        ignore_line(key_token, "no value");
-    } else if (sound_slots != nullptr) {
-        // A second array would orphan the samples already loaded.
-        ignore_line(key_token, "second # line");
-    } else if (count < 0 || count > kLargestSampleCount) {
-        ignore_line(key_token, "count out of range");
-    } else {
-        // One pointer more than asked, so that a count of 0 still gets an array of its own.
-        sound_slots = static_cast<Mix_Chunk**>(std::calloc(count + 1, sizeof(Mix_Chunk*)));
-        if (sound_slots == nullptr)
-            ignore_line(key_token, "no memory for the slots");
-        else
-            sound_count = static_cast<int32_t>(count);
-    }
-}
 
 }  // namespace
-
-void sound_read_list(const char* text) {
-    const char* position = text;
-    char key_token[256];
-    // The slot the next "w" line fills; a sample that fails to load leaves it where it is, so the
-    // samples after it move down a slot.
-    int32_t next_slot = 0;
-
-    while (key_line_scan(position, "#w", key_token, sizeof key_token)) {
-        KeyLineToken token(key_token);
-        if (token.key() == '#') {
-            read_count(token, key_token);
-            continue;
-        }
-        const char* name = token.name();
-        if (*name == '\0') {
-            ignore_line(key_token, "no value");
-            continue;
-        }
-        // FIX(corvanta-sample-list-bounds): guards against a "w" line before the "#" line or
-        // beyond its n slots writing outside the slot array.
-        if (sound_slots == nullptr) {
-            ignore_line(key_token, "no # line before it");
-            continue;
-        }
-        if (next_slot >= sound_count) {
-            ignore_line(key_token, "more samples than the # line declares");
-            continue;
-        }
-        char path[256];
-        const int length = std::snprintf(path, sizeof path, "wav/%s.wav", name);
-        // FIX(corvanta-sample-path-length): guards against a long name overflowing the path.
-        if (length < 0 || static_cast<size_t>(length) >= sizeof path) {
-            ignore_line(key_token, "sample path too long");
-            continue;
-        }
-        SDL_RWops* file = SDL_RWFromFile(path, "rb");
-        Mix_Chunk* sample = (file != nullptr) ? Mix_LoadWAV_RW(file, 1) : nullptr;
-        sound_slots[next_slot] = sample;
-        if (sample != nullptr)
-            ++next_slot;
-        else
-            std::fprintf(stderr, "error load %s: %s\n", path, SDL_GetError());
-    }
-}
 
 void sound_open() {
     SDL_ClearError();
@@ -99,15 +29,23 @@ void sound_open() {
 
     KeyLineText list;
     // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.
-    switch (list.read(kSampleList, 2)) {
+    const TextReadResult read = list.read(kSampleList, 2);
+    switch (read) {
     case TextReadResult::ok:
-        sound_read_list(list.data());
+        // FIX(corvanta-sample-list-bounds): guards against a "w" line before the "#" line or
+        // beyond its n slots writing outside the slot array, a long name overflowing the path, a
+        // count beyond the list's lines, and a line on standard error for every line passed over:
+        // the framework's reading, without its spare slot.
+        sound_read_sample_list(list.data(), SpareSlot::none);
         list.release();
         break;
     case TextReadResult::open_failed:
+        std::fprintf(stderr, "error reading %s\n", kSampleList);
+        std::exit(255);
     case TextReadResult::not_regular_file:
     case TextReadResult::too_large:
-        std::fprintf(stderr, "error reading %s\n", kSampleList);
+        // Not what a missing list is: the line says what stands there.
+        std::fprintf(stderr, "%s\n", text_read_message(kSampleList, read, list.error()).c_str());
         std::exit(255);
     case TextReadResult::no_memory:
     case TextReadResult::short_read: break;  // the game runs without sound
@@ -129,6 +67,10 @@ void sound_start(int16_t slot, int16_t loops) {
         return;
     if (Mix_Playing(slot))
         Mix_HaltChannel(slot);
+    // FIX(corvanta-empty-slot-silent): guards against a message on every play of an empty slot;
+    // the sample that left it empty was named when it did not load.
+    if (sound_slots[slot] == nullptr)
+        return;
     if (Mix_PlayChannel(slot, sound_slots[slot], loops) == -1)
         std::fprintf(stderr, "Mix_PlayChannel: %s\n", Mix_GetError());
 }

@@ -21,19 +21,17 @@ constexpr int32_t kStartVolume = 10;
 // The volume buttons step by this much.
 constexpr int32_t kVolumeStep = 2;
 
-// Opens the mixer (22050 Hz, signed 16-bit, stereo, chunks of 128) and loads "wav/racket.elf".
-// Ends the program with "error initialize audio: %s" (status 1) when the mixer cannot open and
-// with "error reading wav/racket.elf" (status 255) when the list cannot be opened. A list read
-// short leaves the bank empty and the game silent.
+// Opens the mixer (22050 Hz, signed 16-bit, stereo, chunks of 128) and loads "wav/racket.elf"
+// (framework's sound_read_sample_list, with exactly n slots). Ends the program with "error
+// initialize audio: %s" (status 1) when the mixer cannot open, with "error reading
+// wav/racket.elf" (status 255) when the list cannot be opened, and with one line naming it
+// (status 255) when something that is no list stands there. A list read short leaves the bank
+// empty and the game silent.
 void sound_open();
 
-// Loads the bank from the key lines of a sample list's text (the part of sound_open after the
-// list is read): "#:n" makes n empty slots, each "w:name" loads "wav/name.wav" into the next one.
-// Lines the bank cannot take are passed over with one line each on standard error.
-void sound_read_list(const char* text);
-
 // Plays slot `slot` on channel `slot` with `loops` further repetitions (-1: until halted),
-// restarting the channel when it is still playing. A slot the bank does not hold plays nothing.
+// restarting the channel when it is still playing. A slot the bank does not hold, or an empty one,
+// plays nothing and says nothing.
 void sound_start(int16_t slot, int16_t loops);
 // sound_start with loops -1.
 void sound_loop(int16_t slot);

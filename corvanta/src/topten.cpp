@@ -5,19 +5,19 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "font.h"
 #include "game_state.h"
 #include "picture_variants.h"
+#include "platform/read_table_file.h"
+#include "platform/replace_file.h"
 #include "wrap16.h"
 
 namespace {
 
 const char kScoreFile[] = "topten";
-const char kScoreFileNew[] = "topten.new";
 constexpr mode_t kScoreFileMode = 0660;
 constexpr int16_t kTableX = 54;
 constexpr int16_t kTableY = 47;
@@ -32,51 +32,12 @@ void write_i16(unsigned char* p, int16_t v) {
     p[1] = static_cast<unsigned char>(u >> 8);
 }
 
-// Opens "topten" as the game reads it: for reading and writing, created (0660) when missing; a
-// file the game may not write is opened read-only. Descriptors 0 and 1 count as failure: -1.
-int open_score_file_for_reading() {
-    int fd = open(kScoreFile, O_RDWR | O_CREAT, kScoreFileMode);
-    // FIX(corvanta-topten-read-only): guards against a read-only "topten" never being read.
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-        fd = open(kScoreFile, O_RDONLY);
-    if (fd >= 0 && fd < 2) {
+// A new "topten" is made empty on the first start, as the game always did when it opened the
+// file to read it; nothing else is ever written but a whole table.
+void create_empty_score_file() {
+    const int fd = open(kScoreFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kScoreFileMode);
+    if (fd >= 0)
         close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool write_whole(int fd, const unsigned char* bytes, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Writes the 160 bytes to a new file beside "topten" and renames it over the old one, so a
-// failed or interrupted save leaves the old table whole.
-bool replace_score_file(const unsigned char* bytes) {
-    // A "topten" the player made read-only stays as it is.
-    if (access(kScoreFile, F_OK) == 0 && access(kScoreFile, W_OK) != 0)
-        return false;
-    const int fd = open(kScoreFileNew, O_WRONLY | O_CREAT | O_TRUNC, kScoreFileMode);
-    if (fd < 0)
-        return false;
-    bool ok = write_whole(fd, bytes, kScoreFileSize) && fsync(fd) == 0;
-    const int saved_errno = errno;
-    ok = close(fd) == 0 && ok;
-    if (ok && rename(kScoreFileNew, kScoreFile) == 0)
-        return true;
-    const int failure = ok ? errno : saved_errno;
-    unlink(kScoreFileNew);
-    errno = failure;
-    return false;
 }
 
 }  // namespace
@@ -117,31 +78,37 @@ void scores_set_defaults(ScoreEntry table[kScoreEntries]) {
     table[0].frames = 1134;
 }
 
+// FIX(corvanta-topten-read-safely): guards against a FIFO in the file's place holding the game up
+// and a file that cannot be used fully vanishing without a word: it is named in one line.
 void load_scores() {
-    const int fd = open_score_file_for_reading();
-    if (fd < 0)
-        return;  // the table stays empty: no line is shown
     unsigned char bytes[kScoreFileSize] = {};
-    ssize_t got = 0;
-    bool failed = false;
-    while (got < kScoreFileSize) {
-        const ssize_t n = read(fd, bytes + got, kScoreFileSize - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            failed = true;
-        if (n <= 0)
-            break;
-        got += n;
+    // FIX(corvanta-topten-read-only): guards against a read-only "topten" never being read: it is
+    // read as any file is, only the save needs to write it.
+    const TableFileRead read = read_table_file(kScoreFile, bytes, kScoreFileSize);
+    switch (read.outcome) {
+    case TableFileRead::Outcome::missing: create_empty_score_file(); break;
+    case TableFileRead::Outcome::not_regular_file:
+    case TableFileRead::Outcome::failed:
+        // A read that fails outright leaves the table as it was: empty, no line is shown.
+        std::fprintf(stderr, "corvanta: cannot read %s: %s; the table starts empty\n", kScoreFile,
+                     read.reason());
+        return;
+    case TableFileRead::Outcome::read: break;
     }
-    close(fd);
-    if (failed && got == 0)
-        return;  // a read that fails outright leaves the table as it was
     scores_from_bytes(bytes, score_table);
     // KEPT(corvanta-short-topten-default): a file shorter than 160 bytes (a new empty one too)
     // gives the default table, in memory only until the next save.
-    if (got < kScoreFileSize)
+    if (read.got < static_cast<size_t>(kScoreFileSize))
         scores_set_defaults(score_table);
+    if (read.size > 0 && read.size < kScoreFileSize) {
+        std::fprintf(
+            stderr, "corvanta: %s holds %lld of its %d bytes; the table starts from its defaults\n",
+            kScoreFile, read.size, kScoreFileSize);
+    } else if (read.size > kScoreFileSize) {
+        std::fprintf(stderr,
+                     "corvanta: %s holds %lld bytes, not %d; the bytes past them are not read\n",
+                     kScoreFile, read.size, kScoreFileSize);
+    }
     // FIX(corvanta-topten-name-terminator): guards against a damaged file's name running past
     // its 10-byte field.
     for (ScoreEntry& entry : score_table)
@@ -176,9 +143,10 @@ bool save_scores() {
     scores_to_bytes(score_table, bytes);
     // FIX(corvanta-topten-replace): guards against a short or failed write leaving a cut table;
     // the file is replaced whole, and a failure is reported.
-    if (replace_score_file(bytes))
+    const ReplaceFileResult saved = replace_file(kScoreFile, bytes, kScoreFileSize, kScoreFileMode);
+    if (saved.ok())
         return true;
-    std::fprintf(stderr, "error saving %s: %s\n", kScoreFile, std::strerror(errno));
+    std::fprintf(stderr, "corvanta: cannot save %s: %s\n", kScoreFile, saved.reason());
     return false;
 }
 

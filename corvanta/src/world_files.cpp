@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include "framework/ignored_lines.h"
 #include "framework/key_line.h"
 #include "framework/key_line_loop.h"
 #include "random_upto.h"
@@ -17,7 +20,48 @@ int scan_world_line(const char** position, char* token, bool* too_long) {
     return key_line_scan_with_comma(position, "01234567icsqfp#", token, 256, too_long);
 }
 
-enum class Verdict { taken, ignored, malformed, no_memory };
+// What became of a key line. Lines passed over are summed up by reason, in this order.
+enum class Verdict {
+    too_few_values,
+    before_count,
+    beyond_count,
+    second_count,
+    no_definition,
+    beyond_frames,
+    taken,
+    malformed,
+    no_memory,
+};
+
+IgnoredLines ignored_world_lines() {
+    return IgnoredLines({"too few values", "no # line before it",
+                         "more records than the # line declares", "second # line",
+                         "no s line before it", "beyond the frames of its s line"});
+}
+
+bool passed_over(Verdict verdict) {
+    return verdict < Verdict::taken;
+}
+
+// Values each record line needs; a line with fewer is passed over.
+constexpr int kCurrentValues = 7;
+constexpr int kSpriteValues = 7;
+constexpr int kFrameValues = 4;
+constexpr int kFishValues = 3;
+constexpr int kPredatorValues = 4;
+constexpr int kIslandValues = 6;
+
+// A "#" count that the file cannot hold (every record takes a line of its own), or a negative one.
+// FIX(corvanta-world-count-bound): guards against counts beyond the file's lines.
+bool count_out_of_range(long count, long lines) {
+    return count < 0 || count > lines;
+}
+
+// How many records of its table a file's lines filled, and how many its "#" line declared.
+struct RecordsGiven {
+    long given = 0;
+    long declared = 0;
+};
 
 struct WorldFile {
     const char* path;        // "bmp/ocean.elf"
@@ -43,26 +87,35 @@ int16_t value16(const KeyLineValues& line, int i) {
     return wrap16(line.v[i]);
 }
 
-// Reads `file` whole and hands each key line to `handle`, which says what became of it. The first
-// malformed line or failed allocation ends the reading; ignored lines are counted and reported in
-// one line. `table_ready` tells afterwards whether the file's table exists.
-template <typename Handler, typename Ready>
-WorldFileResult read_world_file(const WorldFile& file, Handler handle, Ready table_ready) {
+// Reads `file` whole and hands each key line, with the number of lines of the file, to `handle`,
+// which says what became of it. The first malformed line or failed allocation ends the reading;
+// lines passed over are summed up in one line, together with the records the "#" line declared
+// that no line filled (`records`, after the reading). `table_ready` tells afterwards whether the
+// file's table exists.
+template <typename Handler, typename Ready, typename Records>
+WorldFileResult read_world_file(const WorldFile& file, Handler handle, Ready table_ready,
+                                Records records) {
     KeyLineText text;
     // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.
     // FIX(corvanta-world-table-missing): guards against a file read short (or without memory for
     // its text) leaving its table unallocated while play reads it every frame.
-    if (text.read(file.path, 2) != TextReadResult::ok)
+    const TextReadResult read = text.read(file.path, 2);
+    // FIX(corvanta-world-file-refused): guards against a folder or an oversized file being taken
+    // for a missing one: the line says what stands there.
+    if (read == TextReadResult::not_regular_file || read == TextReadResult::too_large)
+        return WorldFileResult{false, 255, text_read_message(file.path, read, text.error()) + "\n"};
+    if (read != TextReadResult::ok)
         return failure_reading(file);
 
+    const long lines = text_line_count(text.data());
     Verdict failure = Verdict::taken;
-    int ignored = 0;
+    IgnoredLines ignored = ignored_world_lines();
     for_each_key_line<256>(text.data(), scan_world_line, [&](const KeyLineValues& line) {
         if (failure != Verdict::taken)
             return;
-        const Verdict verdict = handle(line);
-        if (verdict == Verdict::ignored)
-            ++ignored;
+        const Verdict verdict = handle(line, lines);
+        if (passed_over(verdict))
+            ignored.add(line.token, static_cast<int>(verdict));
         else if (verdict != Verdict::taken)
             failure = verdict;
     });
@@ -72,10 +125,20 @@ WorldFileResult read_world_file(const WorldFile& file, Handler handle, Ready tab
         return failure_allocating(file);
     if (failure == Verdict::malformed || !table_ready())
         return failure_reading(file);
-    if (ignored > 0) {
-        std::fprintf(stderr, "%s: %d line%s ignored (before the # line or beyond its count)\n",
-                     file.path, ignored, ignored == 1 ? "" : "s");
+    // FIX(corvanta-world-file-named): guards against a file cut short, or with lines the reader
+    // cannot use, playing on without a word: one line names it and what it lacks.
+    const RecordsGiven given = records();
+    std::string line;
+    if (given.given < given.declared) {
+        line = std::string(file.path) + ": " + std::to_string(given.declared - given.given) +
+               " of its " + std::to_string(given.declared) + " records not given, left empty";
     }
+    if (ignored.total() > 0) {
+        const std::string summary = ignored.summary(file.path);
+        line += line.empty() ? summary : "; " + summary.substr(std::strlen(file.path) + 2);
+    }
+    if (!line.empty())
+        std::fprintf(stderr, "%s\n", line.c_str());
     return WorldFileResult{};
 }
 
@@ -94,6 +157,12 @@ Record* next_record(Record* table, int16_t n, int& lines_read) {
     return &table[lines_read++];
 }
 
+// Why a record line found no record: no table yet, or a full one.
+template <typename Record>
+Verdict no_record(const Record* table) {
+    return table == nullptr ? Verdict::before_count : Verdict::beyond_count;
+}
+
 void exit_on_failure(const WorldFileResult& result) {
     if (result.ok)
         return;
@@ -105,13 +174,13 @@ void exit_on_failure(const WorldFileResult& result) {
 
 WorldFileResult read_currents() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line) {
+    auto handle = [&](const KeyLineValues& line, long lines) {
         if (line.key == '#') {
             if (current_table != nullptr)
-                return Verdict::ignored;  // a second "#" line
+                return Verdict::second_count;
             // FIX(corvanta-reset-period-zero): guards against a recount period of 0, or a "#"
             // line without it, dividing by zero in every frame.
-            if (line.n < 5 || value16(line, 0) < 0 || value16(line, 3) == 0)
+            if (line.n < 5 || count_out_of_range(value16(line, 0), lines) || value16(line, 3) == 0)
                 return Verdict::malformed;
             current_count = value16(line, 0);
             current_table = allocate_table<Current>(current_count);
@@ -125,9 +194,11 @@ WorldFileResult read_currents() {
         }
         if (line.key != 'c')
             return Verdict::taken;  // another file's key: passed over
+        if (line.n < kCurrentValues)
+            return Verdict::too_few_values;
         Current* current = next_record(current_table, current_count, records);
         if (current == nullptr)
-            return Verdict::ignored;
+            return no_record(current_table);
         current->area =
             CornerRect{value16(line, 0), value16(line, 1), static_cast<Uint16>(value16(line, 2)),
                        static_cast<Uint16>(value16(line, 3))};
@@ -136,28 +207,37 @@ WorldFileResult read_currents() {
         current->drift = value16(line, 6);
         return Verdict::taken;
     };
-    return read_world_file(kOcean, handle, [] { return current_table != nullptr; });
+    return read_world_file(
+        kOcean, handle, [] { return current_table != nullptr; },
+        [&] {
+            return RecordsGiven{records, current_count};
+        });
 }
 
 WorldFileResult read_sprites() {
     int definitions = 0;
     SpriteDef* last = nullptr;  // the definition the "q" lines fill
-    auto handle = [&](const KeyLineValues& line) {
+    auto handle = [&](const KeyLineValues& line, long lines) {
         switch (line.key) {
         case '#':
             if (sprite_defs != nullptr)
-                return Verdict::ignored;
+                return Verdict::second_count;
             // FIX(corvanta-sprite-count): guards against fewer definitions than the 20 whose
             // roles are fixed, which the drawing reads by number.
-            if (line.n < 1 || value16(line, 0) < kFixedSpriteDefs)
+            if (line.n < 1 || value16(line, 0) < kFixedSpriteDefs ||
+                count_out_of_range(value16(line, 0), lines))
                 return Verdict::malformed;
             sprite_def_count = value16(line, 0);
             sprite_defs = allocate_table<SpriteDef>(sprite_def_count);
             return sprite_defs == nullptr ? Verdict::no_memory : Verdict::taken;
         case 's': {
+            if (line.n < kSpriteValues) {
+                last = nullptr;
+                return Verdict::too_few_values;
+            }
             last = next_record(sprite_defs, sprite_def_count, definitions);
             if (last == nullptr)
-                return Verdict::ignored;
+                return no_record(sprite_defs);
             last->box_x = value16(line, 0);
             last->box_y = value16(line, 1);
             last->box_w = value16(line, 2);
@@ -168,8 +248,9 @@ WorldFileResult read_sprites() {
             if (line.n >= 8)
                 last->extra2 = value16(line, 7);
             // FIX(corvanta-frame-count): guards against a definition without frames, whose
-            // frame rectangles would be read past their end.
-            if (last->frame_count < 1)
+            // frame rectangles would be read past their end, and against more frames than the
+            // file has lines, which no line can give.
+            if (last->frame_count < 1 || last->frame_count > lines)
                 return Verdict::malformed;
             std::free(last->frame_rects);
             last->frame_rects = static_cast<SDL_Rect*>(
@@ -180,8 +261,12 @@ WorldFileResult read_sprites() {
         case 'q': {
             // FIX(corvanta-frame-bounds): guards against "q" lines before any "s" line or beyond
             // the frame_count + 1 rectangles of their definition.
-            if (last == nullptr || last->frames_given > last->frame_count)
-                return Verdict::ignored;
+            if (line.n < kFrameValues)
+                return Verdict::too_few_values;
+            if (last == nullptr)
+                return Verdict::no_definition;
+            if (last->frames_given > last->frame_count)
+                return Verdict::beyond_frames;
             SDL_Rect& rect = last->frame_rects[last->frames_given++];
             rect.x = value16(line, 0);
             rect.y = value16(line, 1);
@@ -202,7 +287,8 @@ WorldFileResult read_sprites() {
         }
         return true;
     };
-    return read_world_file(kSprites, handle, complete);
+    // A complete file gives every definition it declares.
+    return read_world_file(kSprites, handle, complete, [] { return RecordsGiven{}; });
 }
 
 namespace {
@@ -214,26 +300,33 @@ void scatter(Swimmer& swimmer) {
     swimmer.y = random_upto(world_height);
 }
 
+// A "#" line of a file whose records are one kind of line: the count, and its table.
+template <typename Record>
+Verdict count_line(const KeyLineValues& line, long lines, Record*& table, int16_t& count) {
+    if (table != nullptr)
+        return Verdict::second_count;
+    if (line.n < 1 || count_out_of_range(value16(line, 0), lines))
+        return Verdict::malformed;
+    count = value16(line, 0);
+    table = allocate_table<Record>(count);
+    return table == nullptr ? Verdict::no_memory : Verdict::taken;
+}
+
 }  // namespace
 
 WorldFileResult read_fish() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line) {
-        if (line.key == '#') {
-            if (fish_table != nullptr)
-                return Verdict::ignored;
-            if (line.n < 1 || value16(line, 0) < 0)
-                return Verdict::malformed;
-            fish_count = value16(line, 0);
-            fish_table = allocate_table<Fish>(fish_count);
-            return fish_table == nullptr ? Verdict::no_memory : Verdict::taken;
-        }
+    auto handle = [&](const KeyLineValues& line, long lines) {
+        if (line.key == '#')
+            return count_line(line, lines, fish_table, fish_count);
         if (line.key != 'f')
             return Verdict::taken;
+        if (line.n < kFishValues)
+            return Verdict::too_few_values;
         const bool first = records == 0;
         Fish* fish = next_record(fish_table, fish_count, records);
         if (fish == nullptr)
-            return Verdict::ignored;
+            return no_record(fish_table);
         fish->extra1 = value16(line, 0);
         fish->extra2 = value16(line, 1);
         fish->extra3 = value16(line, 2);
@@ -246,8 +339,11 @@ WorldFileResult read_fish() {
         fish->state = kFree;
         return Verdict::taken;
     };
-    WorldFileResult result =
-        read_world_file(kFishFile, handle, [] { return fish_table != nullptr; });
+    WorldFileResult result = read_world_file(
+        kFishFile, handle, [] { return fish_table != nullptr; },
+        [&] {
+            return RecordsGiven{records, fish_count};
+        });
     if (result.ok)
         player().state = kAlive;
     return result;
@@ -255,21 +351,16 @@ WorldFileResult read_fish() {
 
 WorldFileResult read_predators() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line) {
-        if (line.key == '#') {
-            if (predator_table != nullptr)
-                return Verdict::ignored;
-            if (line.n < 1 || value16(line, 0) < 0)
-                return Verdict::malformed;
-            predator_count = value16(line, 0);
-            predator_table = allocate_table<Predator>(predator_count);
-            return predator_table == nullptr ? Verdict::no_memory : Verdict::taken;
-        }
+    auto handle = [&](const KeyLineValues& line, long lines) {
+        if (line.key == '#')
+            return count_line(line, lines, predator_table, predator_count);
         if (line.key != 'p')
             return Verdict::taken;
+        if (line.n < kPredatorValues)
+            return Verdict::too_few_values;
         Predator* predator = next_record(predator_table, predator_count, records);
         if (predator == nullptr)
-            return Verdict::ignored;
+            return no_record(predator_table);
         predator->extra1 = value16(line, 0);
         predator->extra2 = value16(line, 1);
         predator->extra3 = value16(line, 2);
@@ -285,26 +376,25 @@ WorldFileResult read_predators() {
         predator->tick = 0;
         return Verdict::taken;
     };
-    return read_world_file(kPredators, handle, [] { return predator_table != nullptr; });
+    return read_world_file(
+        kPredators, handle, [] { return predator_table != nullptr; },
+        [&] {
+            return RecordsGiven{records, predator_count};
+        });
 }
 
 WorldFileResult read_islands() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line) {
-        if (line.key == '#') {
-            if (island_table != nullptr)
-                return Verdict::ignored;
-            if (line.n < 1 || value16(line, 0) < 0)
-                return Verdict::malformed;
-            island_count = value16(line, 0);
-            island_table = allocate_table<Island>(island_count);
-            return island_table == nullptr ? Verdict::no_memory : Verdict::taken;
-        }
+    auto handle = [&](const KeyLineValues& line, long lines) {
+        if (line.key == '#')
+            return count_line(line, lines, island_table, island_count);
         if (line.key != 'i')
             return Verdict::taken;
+        if (line.n < kIslandValues)
+            return Verdict::too_few_values;
         Island* island = next_record(island_table, island_count, records);
         if (island == nullptr)
-            return Verdict::ignored;
+            return no_record(island_table);
         island->x = value16(line, 0);
         island->y = value16(line, 1);
         island->extra1 = value16(line, 2);
@@ -319,7 +409,11 @@ WorldFileResult read_islands() {
             return Verdict::malformed;
         return Verdict::taken;
     };
-    return read_world_file(kIslands, handle, [] { return island_table != nullptr; });
+    return read_world_file(
+        kIslands, handle, [] { return island_table != nullptr; },
+        [&] {
+            return RecordsGiven{records, island_count};
+        });
 }
 
 void load_currents() {

@@ -1,64 +1,88 @@
-// SIGINT and SIGTERM: the handler writes its two lines and raises the flag; the main program
-// leaves through the menu path when it sees it.
+// SIGINT and SIGTERM: the handler only records the signal; the main program writes the two lines
+// and leaves through the menu path when it asks, so a save under way is finished first.
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "game_state.h"
 #include "signals.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "topten.h"
 #include "waits.h"
 #include "world_builder.h"
 
 namespace {
 
-TEST(SignalLine, IsFormattedWithoutTheLibrary) {
-    struct Case {
-        int number;
-        const char* line;
-    };
-    const Case cases[] = {{15, "caught signal 15\n"},
-                          {2, "caught signal 2\n"},
-                          {0, "caught signal 0\n"},
-                          {-7, "caught signal -7\n"}};
-    for (const Case& c : cases) {
-        char line[40];
-        const size_t length = format_signal_line(c.number, line, sizeof line);
-        EXPECT_EQ(std::string(c.line), std::string(line, length));
-    }
-    char tiny[6];
-    EXPECT_EQ(5u, format_signal_line(15, tiny, sizeof tiny));
-    EXPECT_EQ(std::string("caugh"), tiny);
-}
-
 class SignalTest : public WorldTest {};
 
-TEST_F(SignalTest, TheHandlerWritesTwoLinesAndOnlyRaisesTheFlag) {
-    install_signal_handlers();
-    testing::internal::CaptureStderr();
-    std::raise(SIGTERM);
-    // A second signal only writes the lines again.
-    std::raise(SIGINT);
-    const std::string err = testing::internal::GetCapturedStderr();
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
-    EXPECT_EQ(
-        "caught signal 15\nyarr, going down with the ship\n"
-        "caught signal 2\nyarr, going down with the ship\n",
-        err);
-    EXPECT_EQ(SIGINT, signal_caught);
+TEST_F(SignalTest, TheHandlerOnlyRecordsAndTheMainProgramWritesTheTwoLines) {
+    // The menu program is missing on this machine, so the way out ends with status 0.
+    EXPECT_EXIT(
+        {
+            install_signal_handlers();
+            std::raise(SIGTERM);
+            std::fputs("went on\n", stderr);
+            leave_if_signalled();
+            std::exit(9);
+        },
+        testing::ExitedWithCode(0),
+        "^went on\ncaught signal 15\nyarr, going down with the ship\n$");
+    EXPECT_EXIT(
+        {
+            install_signal_handlers();
+            std::raise(SIGINT);
+            leave_if_signalled();
+            std::exit(9);
+        },
+        testing::ExitedWithCode(0), "^caught signal 2\nyarr, going down with the ship\n$");
 }
 
 TEST_F(SignalTest, WithoutASignalTheProgramGoesOn) {
-    leave_if_signalled();
-    SUCCEED();
+    EXPECT_EXIT(
+        {
+            install_signal_handlers();
+            leave_if_signalled();
+            std::exit(9);
+        },
+        testing::ExitedWithCode(9), "^$");
 }
 
-TEST_F(SignalTest, TheMainProgramLeavesThroughTheMenuPathWhenItSeesTheFlag) {
-    // The menu program is missing on this machine, so the way out ends with status 0.
-    signal_caught = SIGTERM;
-    EXPECT_EXIT(leave_if_signalled(), testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(wait_button(), testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(pause_and_drain(1000), testing::ExitedWithCode(0), "");
+TEST_F(SignalTest, EveryWaitLeavesThroughTheMenuPathWhenItSeesTheSignal) {
+    for (auto wait : {+[] { wait_button(); }, +[] { pause_and_drain(1000); }}) {
+        EXPECT_EXIT(
+            {
+                install_signal_handlers();
+                std::raise(SIGTERM);
+                wait();
+                std::exit(9);
+            },
+            testing::ExitedWithCode(0), "caught signal 15\n");
+    }
+}
+
+// A signal that comes during a save lets it finish: the table is whole, then the game leaves.
+TEST_F(SignalTest, ASaveUnderWayIsFinishedBeforeTheGameLeaves) {
+    TempDir dir(TempDir::Mode::enter);
+    EXPECT_EXIT(
+        {
+            install_signal_handlers();
+            std::strcpy(current_entry.name, "SAVED");
+            score = 500;
+            std::raise(SIGTERM);  // as if it came in the middle of the save
+            save_scores();
+            leave_if_signalled();
+            std::exit(9);
+        },
+        testing::ExitedWithCode(0), "caught signal 15\n");
+    const auto bytes = read_bytes("topten");
+    ASSERT_EQ(static_cast<size_t>(kScoreFileSize), bytes.size());
+    ScoreEntry table[kScoreEntries];
+    scores_from_bytes(bytes.data(), table);
+    EXPECT_STREQ("SAVED", table[0].name);
+    EXPECT_EQ(500, table[0].score);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the list's bounds.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <string>
@@ -104,15 +105,16 @@ TEST_F(SoundBankTest, ASampleThatFailsMovesTheLaterOnesDown) {
     EXPECT_EQ(nullptr, sound_slots[2]);
 }
 
-TEST_F(SoundBankTest, LinesTheBankCannotTakeArePassedOverWithALine) {
+// FIX(corvanta-sample-list-bounds): one line for the whole list (before, a line per entry).
+TEST_F(SoundBankTest, LinesTheBankCannotTakeArePassedOverAndSummedUpInOneLine) {
     const std::string long_name(250, 'x');
     testing::internal::CaptureStderr();
     open_with_list("w:s6\n#:2\nw:" + long_name + "\nw:s0\nw:s1\nw:s2\n#:9\n");
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, err.find("w:s6 ignored (no # line before it)"));
-    EXPECT_NE(std::string::npos, err.find("ignored (sample path too long)"));
-    EXPECT_NE(std::string::npos, err.find("w:s2 ignored (more samples than the # line declares)"));
-    EXPECT_NE(std::string::npos, err.find("#:9 ignored (second # line)"));
+    EXPECT_EQ(
+        "wav/racket.elf: 4 lines ignored: #:9 (second # line); w:s6 (no # line before it); "
+        "w:s2 (more samples than the # line declares); w:" +
+            long_name + " (sample path too long)\n",
+        testing::internal::GetCapturedStderr());
     ASSERT_EQ(2, sound_count);
     EXPECT_EQ(100u, slot_frames(0));
     EXPECT_EQ(200u, slot_frames(1));
@@ -139,6 +141,40 @@ TEST_F(SoundBankTest, StartRestartsTheChannelAndHaltStopsIt) {
 
 TEST_F(SoundBankTest, AMissingListEndsTheProgramWith255) {
     EXPECT_EXIT(sound_open(), testing::ExitedWithCode(255), "^error reading wav/racket.elf\n$");
+}
+
+TEST_F(SoundBankTest, WhatIsNoListEndsTheProgramWithOneLineNamingIt) {
+    ASSERT_EQ(0, mkdir("wav/racket.elf", 0755));
+    EXPECT_EXIT(sound_open(), testing::ExitedWithCode(255),
+                "^wav/racket.elf: not a regular file: Is a directory\n$");
+}
+
+// FIX(corvanta-sample-list-bounds): a count the list cannot hold makes no slots.
+TEST_F(SoundBankTest, ACountBeyondTheLinesOfTheListIsPassedOver) {
+    testing::internal::CaptureStderr();
+    open_with_list("#:30000\nw:s0\n");
+    EXPECT_EQ(
+        "wav/racket.elf: 2 lines ignored: #:30000 (count out of range); w:s0 (no # line "
+        "before it)\n",
+        testing::internal::GetCapturedStderr());
+    EXPECT_EQ(0, sound_count);
+    EXPECT_EQ(nullptr, sound_slots);
+}
+
+// FIX(corvanta-empty-slot-silent): a slot left empty plays nothing, without a word (before, every
+// play wrote the mixer's refusal).
+TEST_F(SoundBankTest, AnEmptySlotPlaysNothingAndSaysNothing) {
+    testing::internal::CaptureStderr();
+    open_with_list("#:6\nw:s0\nw:missing\n\n\n\n");
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(6, sound_count);
+    ASSERT_EQ(nullptr, sound_slots[1]);
+    testing::internal::CaptureStderr();
+    for (int play = 0; play < 30; ++play)
+        for (int16_t slot = 0; slot < 6; ++slot)
+            sound_start(slot, 0);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_FALSE(Mix_Playing(1));
 }
 
 // No audio device: the message names the cause (not an older error of SDL's), then the hint.

@@ -1,6 +1,11 @@
 // The top ten: its 160 bytes, the default table, unterminated names, the stable order, the save
 // that replaces the file whole, the deduction at game over and the name wheel.
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include <cstring>
 #include <string>
@@ -10,6 +15,7 @@
 
 #include "game_state.h"
 #include "name_entry.h"
+#include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 #include "topten.h"
@@ -134,8 +140,56 @@ TEST_F(TopTen, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
     score = 120;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(save_scores());
-    EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find("error saving topten: "));
+    EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find("corvanta: cannot save topten: "));
     EXPECT_EQ(std::string(kScoreFileSize, 'x'), read_file("topten"));
+}
+
+// FIX(corvanta-topten-read-safely): a FIFO is refused at once (before, the open for reading and
+// writing succeeded and the read waited for ever), a folder too, and a file of another size is
+// named in one line.
+TEST_F(TopTen, WhatCannotBeUsedFullyIsNamedInOneLine) {
+    struct Case {
+        const char* what;
+        void (*make)();
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a FIFO", [] { mkfifo("topten", 0644); },
+         "corvanta: cannot read topten: not a regular file; the table starts empty\n"},
+        {"a folder", [] { mkdir("topten", 0755); },
+         "corvanta: cannot read topten: not a regular file; the table starts empty\n"},
+        {"cut short", [] { write_file("topten", std::string(57, '\0')); },
+         "corvanta: topten holds 57 of its 160 bytes; the table starts from its defaults\n"},
+        {"too long", [] { write_file("topten", std::string(170, '\0')); },
+         "corvanta: topten holds 170 bytes, not 160; the bytes past them are not read\n"},
+        {"empty, as the first start leaves it", [] { write_file("topten", ""); }, ""},
+        {"whole", [] { write_file("topten", std::string(160, '\0')); }, ""},
+    };
+    for (const Case& c : cases) {
+        std::remove("topten");
+        rmdir("topten");
+        c.make();
+        std::memset(score_table, 0, sizeof score_table);
+        testing::internal::CaptureStderr();
+        load_scores();
+        EXPECT_EQ(c.line, testing::internal::GetCapturedStderr()) << c.what;
+    }
+}
+
+// FIX(corvanta-topten-replace): a save that cannot write everything leaves the old table and
+// names the cause.
+TEST_F(TopTen, ASaveThatCannotWriteEverythingKeepsTheOldTableAndSaysSo) {
+    write_file("topten", std::string(kScoreFileSize, 'x'));
+    score = 120;
+    const int status = run_in_child([] {
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+        return save_scores() ? 1 : 0;
+    });
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(std::string(kScoreFileSize, 'x'), read_file("topten"));
+    EXPECT_FALSE(file_exists("topten.new"));
 }
 
 TEST_F(TopTen, TheDeductionIsAQuarterOfTheKillsOrOneWithoutKills) {

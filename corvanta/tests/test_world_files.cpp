@@ -1,5 +1,7 @@
 // The five world readers: their tables, their random start values, their messages and statuses,
 // and the checks that keep a file from leaving a table missing or writing past one.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -63,8 +65,10 @@ TEST_F(WorldFiles, SpritesFillTheirFramesAndTheOptionalValue) {
     ASSERT_TRUE(read_sprites().ok);
     // The "q" line before any "s" line and the fourth "q" of a two-frame definition are passed
     // over, reported in one line.
-    EXPECT_EQ("bmp/sprite.elf: 2 lines ignored (before the # line or beyond its count)\n",
-              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(
+        "bmp/sprite.elf: 2 lines ignored: q:99,99,9,9 (no s line before it); q:30,0,10,10 (beyond "
+        "the frames of its s line)\n",
+        testing::internal::GetCapturedStderr());
     const SpriteDef& first = sprite_defs[0];
     EXPECT_EQ(1, first.box_x);
     EXPECT_EQ(4, first.box_h);
@@ -134,8 +138,10 @@ TEST_F(WorldFiles, SurplusRecordLinesArePassedOverWithOneLine) {
     testing::internal::CaptureStderr();
     ASSERT_TRUE(read_currents().ok);
     // One before the "#" line, two beyond the n + 1 = 2 records.
-    EXPECT_EQ("bmp/ocean.elf: 3 lines ignored (before the # line or beyond its count)\n",
-              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(
+        "bmp/ocean.elf: 3 lines ignored: c:0,0,10,10,6,0,1 (no # line before it); c:3,3,4,4,2,0,1 "
+        "and 1 more (more records than the # line declares)\n",
+        testing::internal::GetCapturedStderr());
     EXPECT_EQ(1, current_count);
     EXPECT_EQ(-1, current_table[0].area.x);
     EXPECT_EQ(1, current_table[1].area.x);
@@ -145,9 +151,75 @@ TEST_F(WorldFiles, SurplusRecordLinesArePassedOverWithOneLine) {
     install("fish_surplus.elf", "fish.elf");
     testing::internal::CaptureStderr();
     ASSERT_TRUE(read_fish().ok);
-    EXPECT_EQ("bmp/fish.elf: 2 lines ignored (before the # line or beyond its count)\n",
-              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(
+        "bmp/fish.elf: 2 lines ignored: f:1,1,1 (no # line before it); f:4,4,4 (more "
+        "records than the # line declares)\n",
+        testing::internal::GetCapturedStderr());
     EXPECT_EQ(3, fish_table[2].extra1);
+}
+
+// FIX(corvanta-world-file-named): a file cut short keeps its empty records, as a file of fewer
+// record lines always did, and is named in one line with what it lacks; so are lines with fewer
+// values than their kind reads (before, both played on without a word).
+TEST_F(WorldFiles, AFileCutShortIsNamedInOneLine) {
+    load_valid_currents_and_sprites();
+    write_file("bmp/fish.elf", "#:4\nf:1,2,3\nf:4,5,6\nf:7,8\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(read_fish().ok);
+    EXPECT_EQ(
+        "bmp/fish.elf: 2 of its 4 records not given, left empty; 1 line ignored: f:7,8 (too "
+        "few values)\n",
+        testing::internal::GetCapturedStderr());
+    EXPECT_EQ(4, fish_count);
+    EXPECT_EQ(0, fish_table[2].speed);
+    EXPECT_EQ(kAlive, fish_table[0].state);
+
+    write_file("bmp/islands.elf", "#:2\ni:1,2,3,4,5,6\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(read_islands().ok);
+    EXPECT_EQ("bmp/islands.elf: 1 of its 2 records not given, left empty\n",
+              testing::internal::GetCapturedStderr());
+}
+
+// FIX(corvanta-world-count-bound): counts (and a definition's frames) that the file's lines
+// cannot hold end the game as a file that cannot be read.
+TEST_F(WorldFiles, CountsBeyondTheLinesOfTheFileAreFatal) {
+    load_valid_currents_and_sprites();
+    struct Case {
+        const char* file;
+        std::string text;
+        WorldFileResult (*reader)();
+    };
+    std::string twenty_defs = "#:20\n";
+    for (int k = 0; k < 20; ++k)
+        twenty_defs +=
+            std::string(k == 0 ? "s:0,0,1,1,0,30000,1\n" : "s:0,0,1,1,0,1,1\n") + "q:0,0,1,1\n";
+    const Case cases[] = {
+        {"fish.elf", "#:30000\nf:1,2,3\n", read_fish},
+        {"predator.elf", "#:3\n", read_predators},
+        {"islands.elf", "#:5\n\n\n", read_islands},
+        {"sprite.elf", twenty_defs, read_sprites},
+        {"ocean.elf", "#:9,640,480,10,1\n", read_currents},
+    };
+    for (const Case& c : cases) {
+        free_world();
+        if (std::string(c.file) != "ocean.elf" && std::string(c.file) != "sprite.elf")
+            load_valid_currents_and_sprites();
+        write_file(std::string("bmp/") + c.file, c.text);
+        const WorldFileResult result = c.reader();
+        EXPECT_FALSE(result.ok) << c.file;
+        EXPECT_EQ(255, result.exit_status) << c.file;
+        EXPECT_EQ(std::string("fatal error reading bmp/") + c.file + "\n", result.message);
+    }
+}
+
+TEST_F(WorldFiles, WhatIsNoFileIsNamedInOneLineAndIsFatal) {
+    ASSERT_EQ(0, mkdir("bmp", 0755));
+    ASSERT_EQ(0, mkdir("bmp/ocean.elf", 0755));
+    const WorldFileResult result = read_currents();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(255, result.exit_status);
+    EXPECT_EQ("bmp/ocean.elf: not a regular file: Is a directory\n", result.message);
 }
 
 // Files whose content would leave a table missing, out of bounds or dividing by zero.

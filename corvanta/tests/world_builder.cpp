@@ -166,7 +166,6 @@ void WorldTest::SetUp() {
     game_state_reset();
     current_entry_reset();
     std::memset(score_table, 0, sizeof score_table);
-    signal_caught = 0;
     sound_volume = 16;
     std::srand(7);
 }
@@ -174,7 +173,6 @@ void WorldTest::SetUp() {
 void WorldTest::TearDown() {
     free_world();
     game_state_reset();
-    signal_caught = 0;
 }
 
 void DrawingTest::SetUp() {

@@ -296,6 +296,13 @@ const LimitCase limit_cases[] = {
      {A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
      with(repeated("error load wav/missing.wav: ", 8),
           kList + "3 lines ignored: w:missing and 2 more (sample does not load)")},
+    // FIX(sample-list-without-count): a list without a "#" line is named (before: silence).
+    {"no # line at all",
+     "# a comment\nx:garbage\n",
+     0,
+     {},
+     {kList + "no # line; no sample is loaded"}},
+    {"an empty list", "", 0, {}, {kList + "no # line; no sample is loaded"}},
     {"control characters of a damaged list are not printed",
      "w:\x1b[2J\x07\n#:1\nw:a\n",
      1,
@@ -386,14 +393,15 @@ TEST_F(SoundBank, ASlotTheListLeftEmptyPlaysNothingAndSaysNothing) {
     EXPECT_FALSE(Mix_Playing(3));
 }
 
-TEST_F(SoundBank, ASlotTheGameEmptiedPassesTheMixersRefusalOn) {
+// The game empties slot 0 itself when a music file does not load (and names that file then).
+TEST_F(SoundBank, ASlotTheGameEmptiedPlaysNothingAndSaysNothing) {
     init_with("#:2\nw:a\nw:b\n");
     Mix_FreeChunk(sound_slots[0]);
     sound_slots[0] = nullptr;
     testing::internal::CaptureStderr();
-    sound_play(0, 0);
-    const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(0u, errors.rfind("Mix_PlayChannel: ", 0)) << errors;
+    for (int play = 0; play < 50; ++play)
+        sound_play(0, -1);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
     EXPECT_FALSE(Mix_Playing(0));
 }
 

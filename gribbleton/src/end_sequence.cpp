@@ -11,6 +11,7 @@
 #include "level_table.h"
 #include "platform/console_menu.h"
 #include "platform/display.h"
+#include "signals.h"
 #include "sprite_types.h"
 #include "topten.h"
 #include "topten_pictures.h"
@@ -29,6 +30,7 @@ int close_and_start_menu() {
 void run_name_entry() {
     int saved = 0;
     do {
+        end_if_signalled();
         topten_pictures_draw(screen);
         saved = enter_name(screen);
         SDL_Flip(screen);

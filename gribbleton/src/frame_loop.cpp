@@ -9,11 +9,13 @@
 #include "level_table.h"
 #include "pickups.h"
 #include "platform/display.h"
+#include "signals.h"
 #include "world.h"
 
 void run_frame_loop() {
     FrameCues cues;
     for (;;) {
+        end_if_signalled();
         if (level_step() == 0)
             break;  // level 8 won
         // KEPT(gribbleton-paused-frames-drawn): while paused the frame is drawn (animations, their

@@ -13,6 +13,7 @@
 #include "music.h"
 #include "platform/display.h"
 #include "platform/pad_buttons.h"
+#include "signals.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ int game_input() {
 void wait_button() {
     bool accepted = false;
     for (;;) {
+        end_if_signalled();
         // The desktop window's close button ends every wait, so the game goes its way out to the
         // end without a press (the quit event itself is passed over, as on the handheld).
         if (display_close_requested())

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "framework/ignored_lines.h"
 #include "framework/key_line_loop.h"
 #include "game_globals.h"
 
@@ -119,49 +121,80 @@ void print_objects(const LevelObject* objects, int32_t count, const char* object
     }
 }
 
+// Why a line of a level file is passed over, in the order of the summary.
+enum IgnoredLevelLine {
+    kTooFewValues,
+    kNoObjectBefore,
+    kObjectsBeyondCount,
+    kPlatformsBeyondCount,
+    kCountOutOfRange,
+    kMapWithoutArea,
+    kNineBeyondObjects,
+};
+
+IgnoredLines ignored_level_lines() {
+    return IgnoredLines({"too few values", "no object before it",
+                         "more objects than the # line declares",
+                         "more platforms than the # line declares", "count out of range",
+                         "map without area", "more nine objects than the # line's objects"});
+}
+
 // What the first pass over a level file finds besides the map's size and platforms: the "#"
 // line's object count and how many nine objects and pickups the second pass will make.
 // FIX(gribbleton-level-counts): guards against a second read counting on from the first: the
 // counts start from 0 on every read, so it makes arrays of the same size.
 struct LevelCounts {
+    bool sized = false;   // a usable "#" line was read
     int32_t objects = 0;  // decor objects (with their copies) and nine objects
     int32_t nine = 0;
     int32_t pickups = 0;
 };
 
 // A "#" line: the map's size, and a fresh platform array of the declared count.
-void read_sizes(const KeyLineValues& line, LevelCounts& counts, int& skipped) {
-    const int32_t objects = static_cast<int32_t>(line.v[0]);
+void read_sizes(const KeyLineValues& line, long lines, LevelCounts& counts, IgnoredLines& ignored) {
+    const long objects = line.v[0];
     const int16_t width = static_cast<int16_t>(line.v[1]);
     const int16_t height = static_cast<int16_t>(line.v[2]);
-    const int32_t platform_total = static_cast<int32_t>(line.v[3]);
-    // FIX(gribbleton-level-sizes): guards against a map without area or negative counts, which
-    // cannot be played or allocated.
-    if (line.n < kSizesValues || objects < 0 || width <= 0 || height <= 0 || platform_total < 0) {
-        ++skipped;
+    const long platform_total = line.v[3];
+    if (line.n < kSizesValues) {
+        ignored.add(line.token, kTooFewValues);
         return;
     }
-    counts.objects = objects;
+    // FIX(gribbleton-level-count-bound): guards against counts far beyond what the file can hold
+    // (every object and platform takes a line) reserving memory, and frame time, for records no
+    // line fills.
+    if (objects < 0 || objects > lines || platform_total < 0 || platform_total > lines) {
+        ignored.add(line.token, kCountOutOfRange);
+        return;
+    }
+    // FIX(gribbleton-level-sizes): guards against a map without area, which cannot be played.
+    if (width <= 0 || height <= 0) {
+        ignored.add(line.token, kMapWithoutArea);
+        return;
+    }
+    counts.sized = true;
+    counts.objects = static_cast<int32_t>(objects);
     map_width = width;
     map_height = height;
     free_platforms();
     platforms = static_cast<Platform*>(
         std::calloc(static_cast<size_t>(platform_total) + 1, sizeof(Platform)));
     if (platforms != nullptr)
-        platform_count = platform_total;
+        platform_count = static_cast<int32_t>(platform_total);
 }
 
 // Pass 1: the sizes and counts. An "e" line counts as a nine object by its z and as a pickup by its
 // t; an "s" line's copies are pickups too when the last "e" line's t was.
-LevelCounts count_level_lines(const char* text, int& skipped) {
+LevelCounts count_level_lines(const char* text, IgnoredLines& ignored) {
+    const long lines = text_line_count(text);
     LevelCounts counts;
     long last_t = 0;
     each_level_line(text, [&](const KeyLineValues& line) {
         switch (line.key) {
-        case '#': read_sizes(line, counts, skipped); break;
+        case '#': read_sizes(line, lines, counts, ignored); break;
         case 'e':
             if (line.n < kObjectLineValues)
-                break;  // counted as skipped in pass 2
+                break;  // counted as ignored in pass 2
             if (static_cast<int16_t>(line.v[2]) == kNineZ)
                 ++counts.nine;
             last_t = static_cast<int16_t>(line.v[4]);
@@ -179,11 +212,11 @@ LevelCounts count_level_lines(const char* text, int& skipped) {
 }
 
 // Fresh zeroed decor and nine arrays of the counted sizes (and one spare record each).
-void make_object_arrays(const LevelCounts& counts, int& skipped) {
+void make_object_arrays(const LevelCounts& counts, IgnoredLines& ignored) {
     // The "#" line's object count holds the decor objects (with their copies) and the nine objects.
     int32_t decor_total = counts.objects - counts.nine;
     if (decor_total < 0) {
-        ++skipped;  // fewer objects declared than nine objects found: the file is off
+        ignored.add("#", kNineBeyondObjects);  // the file is off
         decor_total = 0;
     }
     // FIX(gribbleton-level-reread): guards against freeing the old arrays by the new counts; each
@@ -201,15 +234,15 @@ void make_object_arrays(const LevelCounts& counts, int& skipped) {
 }
 
 // Pass 2: fills the records. FIX(gribbleton-level-lines): guards against lines that do not fit the
-// counts of pass 1, or have no object to belong to: they are passed over and counted in `skipped`
-// rather than written past the arrays.
+// counts of pass 1, or have no object to belong to: they are passed over and summed up rather
+// than written past the arrays.
 struct LevelFiller {
+    IgnoredLines& ignored;
     int32_t decor_index = 0;
     int32_t nine_index = 0;
     int32_t platform_index = 0;
     bool last_was_nine = false;
     LevelObject* frame_target = nullptr;  // the object that q lines extend
-    int skipped = 0;
 
     void line(const KeyLineValues& line) {
         switch (line.key) {
@@ -224,7 +257,7 @@ struct LevelFiller {
     void object_line(const KeyLineValues& line) {
         frame_target = nullptr;
         if (line.n < kObjectLineValues) {
-            ++skipped;
+            ignored.add(line.token, kTooFewValues);
             return;
         }
         const bool nine = static_cast<int16_t>(line.v[2]) == kNineZ;
@@ -233,7 +266,7 @@ struct LevelFiller {
         const int32_t count = nine ? nine_count : decor_count;
         last_was_nine = nine;
         if (objects == nullptr || index >= count) {
-            ++skipped;
+            ignored.add(line.token, kObjectsBeyondCount);
             return;
         }
         object_fill(&objects[index], line.v);
@@ -243,8 +276,12 @@ struct LevelFiller {
 
     // A frame keeps x1, y1, x2, y2 as read; the object takes the size of its last q line.
     void frame_line(const KeyLineValues& line) {
-        if (line.n < kFrameValues || frame_target == nullptr) {
-            ++skipped;
+        if (line.n < kFrameValues) {
+            ignored.add(line.token, kTooFewValues);
+            return;
+        }
+        if (frame_target == nullptr) {
+            ignored.add(line.token, kNoObjectBefore);
             return;
         }
         const int16_t x1 = static_cast<int16_t>(line.v[0]);
@@ -261,7 +298,8 @@ struct LevelFiller {
     void copies_line(const KeyLineValues& line) {
         const int16_t copies = static_cast<int16_t>(line.v[0]);
         if (line.n < kCopiesValues || decor_index == 0) {
-            ++skipped;  // no decor object before it to copy
+            // Too few values, or no decor object before it to copy.
+            ignored.add(line.token, line.n < kCopiesValues ? kTooFewValues : kNoObjectBefore);
             if (!last_was_nine)
                 frame_target = nullptr;
             return;
@@ -277,15 +315,19 @@ struct LevelFiller {
             ++decor_index;
         }
         if (!all_made)
-            ++skipped;
+            ignored.add(line.token, kObjectsBeyondCount);
         // q lines after an s line belong to the last decor object, unless a nine object came last.
         if (!last_was_nine)
             frame_target = all_made ? &decor_objects[decor_index - 1] : nullptr;
     }
 
     void platform_line(const KeyLineValues& line) {
-        if (line.n < kPlatformValues || platform_index >= platform_count) {
-            ++skipped;
+        if (line.n < kPlatformValues) {
+            ignored.add(line.token, kTooFewValues);
+            return;
+        }
+        if (platform_index >= platform_count) {
+            ignored.add(line.token, kPlatformsBeyondCount);
             return;
         }
         platform_set(platform_index, static_cast<int32_t>(line.v[0]),
@@ -294,9 +336,27 @@ struct LevelFiller {
     }
 };
 
+// FIX(gribbleton-level-cut-short): guards against playing on what is left of a level file cut off
+// (or never written whole): every object and platform its "#" line declares must be there.
+std::string missing_records(const LevelFiller& filler) {
+    const int32_t objects = decor_count + nine_count;
+    const int32_t objects_made = filler.decor_index + filler.nine_index;
+    if (objects_made >= objects && filler.platform_index >= platform_count)
+        return "";
+    return "cut short: " + std::to_string(objects_made) + " of its " + std::to_string(objects) +
+           " objects and " + std::to_string(filler.platform_index) + " of its " +
+           std::to_string(platform_count) + " platforms";
+}
+
 // Pickups: every object whose t is above 0, decor objects first, as many as pass 1 counted.
+// FIX(gribbleton-pickup-bound): guards against pickups counted for lines that pass 2 passed over
+// (objects or copies beyond the "#" line's count) standing as pickups of nothing: the arrays hold
+// no more than the objects, and the count is the pickups made.
 void make_pickups(int32_t counted) {
     free_pickups();
+    const int32_t objects = decor_count + nine_count;
+    if (counted > objects)
+        counted = objects;
     pickup_rects =
         static_cast<SDL_Rect*>(std::calloc(static_cast<size_t>(counted) + 1, sizeof(SDL_Rect)));
     pickup_kinds =
@@ -309,6 +369,7 @@ void make_pickups(int32_t counted) {
     int32_t made = 0;
     add_pickups_of(decor_objects, decor_count, made);
     add_pickups_of(nine_objects, nine_count, made);
+    pickup_count = made;
 }
 
 }  // namespace
@@ -338,21 +399,36 @@ int level_key_line_scan(const char** position, char* token, bool* too_long) {
     return key_line_scan_with_comma(position, "eq#sf", token, kLevelTokenSize, too_long);
 }
 
-TextReadResult level_load(const char* path) {
-    KeyLineText text;
-    const TextReadResult read = text.read(path, 1);
+std::string LevelFileResult::message(const char* path) const {
     if (read != TextReadResult::ok)
-        return read;
-    int skipped = 0;
-    const LevelCounts counts = count_level_lines(text.data(), skipped);
-    make_object_arrays(counts, skipped);
-    LevelFiller filler;
+        return text_read_message(path, read, error);
+    if (!problem.empty())
+        return std::string(path) + ": " + problem;
+    return "";
+}
+
+LevelFileResult level_load(const char* path) {
+    LevelFileResult result;
+    KeyLineText text;
+    result.read = text.read(path, 1);
+    if (result.read != TextReadResult::ok) {
+        result.error = text.error();
+        return result;
+    }
+    IgnoredLines ignored = ignored_level_lines();
+    const LevelCounts counts = count_level_lines(text.data(), ignored);
+    make_object_arrays(counts, ignored);
+    LevelFiller filler{ignored};
     each_level_line(text.data(), [&](const KeyLineValues& line) { filler.line(line); });
-    skipped += filler.skipped;
     make_pickups(counts.pickups);
-    if (skipped > 0)
-        std::fprintf(stderr, "%s: %d malformed lines skipped\n", path, skipped);
-    return TextReadResult::ok;
+    result.ignored = ignored.summary(path);
+    // FIX(gribbleton-level-unread): guards against playing on an empty map without a word when
+    // the level file is missing, empty, garbage or cut short.
+    if (!counts.sized)
+        result.problem = "no # line with the map's size and counts";
+    else
+        result.problem = missing_records(filler);
+    return result;
 }
 
 void platform_set(int32_t index, int32_t x, int32_t y, int32_t w) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <string>
 
 #include "framework/key_line.h"
 #include "sprite_types.h"
@@ -50,9 +51,25 @@ extern uint16_t sky_colour;
 void level_reset();
 void level_set_name(const char* name);
 void level_request_reload();
-// Reads a level file; anything but TextReadResult::ok leaves the level as it was. Malformed lines
-// are passed over and counted in one line on standard error.
-TextReadResult level_load(const char* path);
+// How reading a level file went. A level loads when its text is read whole, holds a "#" line with
+// the map's size and counts (each count no more than the file's lines), and defines every object
+// and platform that line declares. Lines the reader cannot use are passed over and summed up.
+struct LevelFileResult {
+    TextReadResult read = TextReadResult::ok;
+    int error = 0;        // the system's error of a failed read (KeyLineText::error)
+    std::string problem;  // why a text that was read holds no playable level; "" when it does
+    std::string ignored;  // the one-line summary of the lines passed over; "" for none
+
+    bool loaded() const { return read == TextReadResult::ok && problem.empty(); }
+    // The line that names the file and why it holds no level, e.g. "bmp/mine.elf: cannot open
+    // it: No such file or directory" or "bmp/mine.elf: no # line with the map's size".
+    std::string message(const char* path) const;
+};
+
+// Reads a level file. A text that cannot be read leaves the level as it was; a text that was read
+// always leaves a level whose arrays and counts agree, also when it holds no playable level.
+// Nothing is written to standard error: the caller says what the result calls for.
+LevelFileResult level_load(const char* path);
 // The level form of the key-line scanner: key set "eq#sf", and a "," appended to the token.
 // `token` holds kLevelTokenSize characters. A token that does not fit is cut; when
 // `too_long` is given it reports that.

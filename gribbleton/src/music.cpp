@@ -70,6 +70,10 @@ void music_next_track() {
             std::fprintf(stderr, "music file name too long: %s\n", name.c_str());
         } else {
             sound_slots[0] = Mix_LoadWAV(buffer);
+            // FIX(gribbleton-music-load-named): guards against a music file that does not load
+            // going unnamed; it is named once here, and its empty slot then plays nothing.
+            if (sound_slots[0] == nullptr)
+                std::fprintf(stderr, "error load %s: %s\n", buffer, Mix_GetError());
         }
         ++music_index;
         sound_play(0, -1);

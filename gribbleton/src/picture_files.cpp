@@ -1,9 +1,8 @@
 #include "picture_files.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
-#include "framework/sound_table.h"
+#include "data_failure.h"
 #include "game_globals.h"
 
 SDL_Surface* load_picture(const char* path) {
@@ -28,10 +27,7 @@ void use_run_lengths(SDL_Surface* picture) {
 // FIX(gribbleton-missing-picture): guards against drawing from a picture that did not load; every
 // picture that frames draw from ends the game here in an orderly way instead.
 void end_for_missing_picture(const char* path) {
-    std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
-    sound_close();
-    SDL_Quit();
-    std::exit(1);
+    end_for_bad_data(std::string("Error loading ") + path + ": " + SDL_GetError());
 }
 
 SDL_Surface* load_keyed_picture_or_exit(const char* path) {

@@ -1,58 +1,24 @@
 #include "signals.h"
 
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/quit_signals.h"
 
 void print_banner() {
     std::fputs("\nGribbleton 2x\n", stderr);
 }
 
+// FIX(gribbleton-signal-record-only): guards against a signal ending the game from inside its
+// handler, in the middle of whatever it interrupted (a save of "topten" among it).
 void install_signal_handlers() {
-    std::signal(SIGTERM, on_signal);
-    std::signal(SIGINT, on_signal);
+    quit_signals_install();
 }
 
-size_t format_signal_line(int signal_number, char* out, size_t size) {
-    static const char kPrefix[] = "caught signal ";
-    char digits[12];
-    size_t digit_count = 0;
-    // Widened so that the most negative int has a magnitude too.
-    long long value = signal_number;
-    const bool negative = value < 0;
-    if (negative)
-        value = -value;
-    do {
-        digits[digit_count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0 && digit_count < sizeof digits);
-
-    size_t length = 0;
-    auto put = [&](char c) {
-        if (length + 1 < size)
-            out[length++] = c;
-    };
-    for (size_t i = 0; kPrefix[i] != '\0'; ++i)
-        put(kPrefix[i]);
-    if (negative)
-        put('-');
-    while (digit_count > 0)
-        put(digits[--digit_count]);
-    put('\n');
-    if (size > 0)
-        out[length] = '\0';
-    return length;
-}
-
-void on_signal(int signal_number) {
-    // FIX(gribbleton-signal-async-safe): guards against stdio and exit handlers in a signal
-    // handler; only async-signal-safe calls here.
-    char line[40];
-    const size_t length = format_signal_line(signal_number, line, sizeof line);
-    static const char kHalt[] = "frog halt\n";
-    ssize_t ignored = write(STDERR_FILENO, line, length);
-    ignored = write(STDERR_FILENO, kHalt, sizeof kHalt - 1);
-    static_cast<void>(ignored);
-    _exit(1);
+void end_if_signalled() {
+    const int number = quit_signal_received();
+    if (number == 0)
+        return;
+    std::fprintf(stderr, "caught signal %d\nfrog halt\n", number);
+    std::exit(1);
 }

@@ -1,13 +1,12 @@
-// The start banner and the handler that ends the game on SIGINT and SIGTERM.
+// The start banner, and SIGINT and SIGTERM: the handler only records the signal (nothing else is
+// safe in a handler); every loop of the game asks once a pass and ends the game from there, so a
+// save under way is finished first.
 #pragma once
 
-#include <cstddef>
-
 void print_banner();
-// Installs on_signal for SIGTERM and SIGINT.
+// Installs the recording handler for SIGTERM and SIGINT (platform/quit_signals.h). Called before
+// SDL starts, so SDL leaves it in place.
 void install_signal_handlers();
-// Writes "caught signal %d\n" and "frog halt\n" to standard error and ends with exit status 1.
-// Async-signal-safe: the number is formatted by hand and written with write(2).
-void on_signal(int signal_number);
-// The line "caught signal N\n" for a signal number, without library calls; returns its length.
-size_t format_signal_line(int signal_number, char* out, size_t size);
+// When SIGTERM or SIGINT has come: writes "caught signal %d\n" and "frog halt\n" to standard error
+// and ends with exit status 1, closing nothing and starting no menu program. Otherwise nothing.
+void end_if_signalled();

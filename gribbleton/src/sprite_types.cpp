@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "data_failure.h"
+#include "framework/ignored_lines.h"
 #include "framework/key_line_loop.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
@@ -38,74 +42,109 @@ void free_type_array() {
     sprite_type_count = 0;
 }
 
-// Ends the game as a missing picture does: the sample bank and SDL are closed, exit status 1.
-[[noreturn]] void end_without_sprite_types(const char* reason) {
-    std::fprintf(stderr, "Error reading %s: %s\n", sprite_file_path, reason);
-    sound_close();
-    SDL_Quit();
-    std::exit(1);
-}
+// Why a line of the sprite-type file is passed over, in the order of the summary.
+enum IgnoredSpriteLine {
+    kTooFewValues,
+    kCountOutOfRange,
+    kBeforeCount,
+    kBeyondCount,
+    kNoTypeBefore,
+};
 
 // One line of the sprite-type file. FIX(gribbleton-sprite-file-lines): guards against lines that
 // do not fit the file's "#" count, come before the line they belong to or lack values: they are
-// passed over and counted in `skipped`.
+// passed over and summed up in one line.
 struct SpriteFileReader {
+    long lines = 0;          // of the whole file: no count can be above it
     int32_t next_type = 0;   // record that the next e line fills
     int32_t last_type = -1;  // record that q lines extend; -1 when there is none
-    int skipped = 0;
+    bool declared = false;   // this file's "#" line made the type array
+    std::vector<bool> defined;
+    IgnoredLines ignored{{"too few values", "count out of range", "no # line before it",
+                          "more types than the # line declares", "no sprite type before it"}};
 
     void line(const KeyLineValues& line) {
         switch (line.key) {
-        case '#': declare(line.v, line.n); break;
-        case 'e': type_line(line.v, line.n); break;
-        case 'q': frame_line(line.v, line.n); break;
+        case '#': declare(line); break;
+        case 'e': type_line(line); break;
+        case 'q': frame_line(line); break;
         default: break;
         }
     }
 
-    void declare(const long* v, int n) {
-        const int16_t count = static_cast<int16_t>(v[0]);
-        if (n < 1 || count < 0) {
-            ++skipped;
+    void declare(const KeyLineValues& line) {
+        const int16_t count = static_cast<int16_t>(line.v[0]);
+        if (line.n < 1) {
+            ignored.add(line.token, kTooFewValues);
+            return;
+        }
+        // FIX(gribbleton-sprite-count-bound): guards against a count beyond what the file can
+        // hold (every type takes a line) making records no line fills.
+        if (count < 0 || count > lines) {
+            ignored.add(line.token, kCountOutOfRange);
             return;
         }
         free_type_array();
         sprite_types = static_cast<SpriteType*>(std::calloc(count + 1, sizeof(SpriteType)));
         if (sprite_types == nullptr)
             return;
+        defined.assign(static_cast<size_t>(count), false);
+        declared = true;
         sprite_type_count = count;
         last_type = -1;
     }
 
-    void type_line(const long* v, int n) {
+    void type_line(const KeyLineValues& line) {
         const int32_t index = next_type++;
         last_type = -1;
-        if (n < kObjectLineValues + 1 || sprite_types == nullptr || index >= sprite_type_count) {
-            ++skipped;
+        if (line.n < kObjectLineValues + 1) {
+            ignored.add(line.token, kTooFewValues);
+            return;
+        }
+        // An array of an earlier file is not this file's to fill.
+        if (!declared) {
+            ignored.add(line.token, kBeforeCount);
+            return;
+        }
+        if (index >= sprite_type_count) {
+            ignored.add(line.token, kBeyondCount);
             return;
         }
         SpriteType& type = sprite_types[index];
-        object_fill(&type, v);
+        object_fill(&type, line.v);
         type.palette =
-            static_cast<int16_t>(v[kObjectLineValues]);  // the sprite file's twelfth value
+            static_cast<int16_t>(line.v[kObjectLineValues]);  // the sprite file's twelfth value
         last_type = index;
+        defined[static_cast<size_t>(index)] = true;
     }
 
-    void frame_line(const long* v, int n) {
-        if (n < 4 || last_type < 0 || sprite_types == nullptr || last_type >= sprite_type_count) {
-            ++skipped;
+    void frame_line(const KeyLineValues& line) {
+        if (line.n < 4) {
+            ignored.add(line.token, kTooFewValues);
+            return;
+        }
+        if (last_type < 0) {
+            ignored.add(line.token, kNoTypeBefore);
             return;
         }
         SpriteType& type = sprite_types[last_type];
-        const int16_t x1 = static_cast<int16_t>(v[0]);
-        const int16_t y1 = static_cast<int16_t>(v[1]);
-        const int16_t width = static_cast<int16_t>(static_cast<int16_t>(v[2]) - x1);
-        const int16_t height = static_cast<int16_t>(static_cast<int16_t>(v[3]) - y1);
+        const int16_t x1 = static_cast<int16_t>(line.v[0]);
+        const int16_t y1 = static_cast<int16_t>(line.v[1]);
+        const int16_t width = static_cast<int16_t>(static_cast<int16_t>(line.v[2]) - x1);
+        const int16_t height = static_cast<int16_t>(static_cast<int16_t>(line.v[3]) - y1);
         const int16_t i = type.frame;
         type.frame = static_cast<int16_t>(i + 1);
         type.w = width;
         type.h = height;
         object_set_frame(&type, i, x1, y1, width, height);
+    }
+
+    // The types from 0 on that were defined one after another.
+    int32_t defined_in_a_row() const {
+        int32_t k = 0;
+        while (static_cast<size_t>(k) < defined.size() && defined[static_cast<size_t>(k)])
+            ++k;
+        return k;
     }
 };
 
@@ -115,14 +154,17 @@ int sprite_key_line_scan(const char** position, char* token, bool* too_long) {
     return key_line_scan_with_comma(position, "eq#", token, kSpriteTokenSize, too_long);
 }
 
-TextReadResult sprites_load(const char* path) {
+SpriteFileResult sprites_load(const char* path) {
+    SpriteFileResult result;
     KeyLineText text;
-    const TextReadResult read = text.read(path, 1);
-    if (read == TextReadResult::open_failed)
-        return read;
+    result.read = text.read(path, 1);
+    result.error = text.error();
+    if (result.read == TextReadResult::open_failed)
+        return result;
 
     SpriteFileReader reader;
-    if (read == TextReadResult::ok) {
+    if (result.read == TextReadResult::ok) {
+        reader.lines = text_line_count(text.data());
         for_each_key_line<kSpriteTokenSize>(text.data(), sprite_key_line_scan,
                                             [&](const KeyLineValues& line) { reader.line(line); });
     }
@@ -133,9 +175,9 @@ TextReadResult sprites_load(const char* path) {
             sprite_types[k].frame = 0;
         sprite_types[sprite_type_count].sentinel = -1;
     }
-    if (reader.skipped > 0)
-        std::fprintf(stderr, "%s: %d malformed lines skipped\n", path, reader.skipped);
-    return read;
+    result.defined = reader.defined_in_a_row();
+    result.ignored = reader.ignored.summary(path);
+    return result;
 }
 
 void sprites_init() {
@@ -146,25 +188,25 @@ void sprites_init() {
 
     set_sprite_sheet(load_keyed_picture_or_exit(sprite_picture_path));
 
-    const TextReadResult result = sprites_load(sprite_file_path);
+    const SpriteFileResult result = sprites_load(sprite_file_path);
     sprites_reload_pending = 0;
 
     // Every frame draws and moves things by sprite-type number: without the file's types the game
     // cannot go on. FIX(gribbleton-sprite-types-missing): guards against playing without them.
-    switch (result) {
-    case TextReadResult::ok: break;
-    case TextReadResult::open_failed: end_without_sprite_types("cannot open it");
-    case TextReadResult::not_regular_file: end_without_sprite_types("not a regular file");
-    case TextReadResult::too_large: end_without_sprite_types("too large");
-    case TextReadResult::no_memory:  // nothing of the text was read, as in a short read
-    case TextReadResult::short_read: end_without_sprite_types("short read");
+    const std::string error_reading = std::string("Error reading ");
+    if (result.read != TextReadResult::ok)
+        end_for_bad_data(error_reading +
+                         text_read_message(sprite_file_path, result.read, result.error));
+    // FIX(gribbleton-sprite-types-defined): guards against playing with types that a "#" line
+    // declared but no line defined (a file cut short, or "#:28" alone): frogs never drawn.
+    if (result.defined < kSpriteTypesNeeded) {
+        end_for_bad_data(error_reading + sprite_file_path + ": sprite type " +
+                         std::to_string(result.defined) +
+                         " is not defined (the game needs types 0 to " +
+                         std::to_string(kSpriteTypesNeeded - 1) + ")");
     }
-    if (sprite_type_count < kSpriteTypesNeeded) {
-        char reason[64];
-        std::snprintf(reason, sizeof reason, "%d sprite types, the game needs %d",
-                      static_cast<int>(sprite_type_count), static_cast<int>(kSpriteTypesNeeded));
-        end_without_sprite_types(reason);
-    }
+    if (!result.ignored.empty())
+        std::fprintf(stderr, "%s\n", result.ignored.c_str());
 }
 
 void set_sprite_sheet(SDL_Surface* sheet) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <string>
 
 #include "framework/key_line.h"
 
@@ -95,12 +96,26 @@ extern int16_t sprites_reload_pending;
 extern SpriteType* sprite_types;  // sprite_type_count + 1 records; the last is the end record
 extern int32_t sprite_type_count;
 
-// Builds the sprite set at start-up. Without a usable sprite sheet or sprite-type file the game
-// cannot draw or play: it writes one line to standard error and ends with exit status 1.
+// Builds the sprite set at start-up. Without a usable sprite sheet, or a sprite-type file that
+// defines every type the game names (0 to 27), the game cannot draw or play: it writes one line to
+// standard error naming the file and ends with exit status 1. Lines of the file it cannot use are
+// summed up in one line when it goes on.
 void sprites_init();
-// Reads a sprite-type file. When it cannot be opened nothing changes; when it cannot be read whole
-// nothing of it is parsed, but the type array that exists is still closed with its end record.
-TextReadResult sprites_load(const char* path);
+
+// How reading a sprite-type file went.
+struct SpriteFileResult {
+    TextReadResult read = TextReadResult::ok;
+    int error = 0;  // the system's error of a failed read (KeyLineText::error)
+    // The types from 0 on that complete "e" lines defined, one after another: type `defined` is
+    // the first that no line defined.
+    int32_t defined = 0;
+    std::string ignored;  // the one-line summary of the lines passed over; "" for none
+};
+
+// Reads a sprite-type file; writes nothing. When it cannot be opened nothing changes; when it
+// cannot be read whole nothing of it is parsed, but the type array that exists is still closed
+// with its end record. A "#" count above the file's number of lines is passed over.
+SpriteFileResult sprites_load(const char* path);
 void sprites_free();
 
 int16_t sprite_width(int i);  // of the type that frog i shows

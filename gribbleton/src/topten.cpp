@@ -1,6 +1,7 @@
 #include "topten.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "input.h"
 #include "music.h"
 #include "platform/pad_buttons.h"
+#include "platform/read_table_file.h"
+#include "platform/replace_file.h"
 
 namespace {
 
@@ -34,15 +37,20 @@ void write_u16(unsigned char* p, uint16_t v) {
     p[1] = static_cast<unsigned char>(v >> 8);
 }
 
-// Opens "topten" for reading and writing, creating it (0660) when missing. Descriptors 0 and 1
-// count as failure: -1.
-int open_score_file() {
-    const int fd = open(kScoreFile, O_RDWR | O_CREAT, 0660);
-    if (fd >= 0 && fd < 2) {
+// The file is made for its owner and group.
+constexpr mode_t kScoreFileMode = 0660;
+
+void say_cannot_read(const char* why) {
+    std::fprintf(stderr, "gribbleton: cannot read %s: %s; the table starts empty\n", kScoreFile,
+                 why);
+}
+
+// A new "topten" is made empty on the first start, as the game always did when it opened the
+// file to read it; nothing else is ever written but a whole table.
+void create_empty_score_file() {
+    const int fd = open(kScoreFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kScoreFileMode);
+    if (fd >= 0)
         close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 }  // namespace
@@ -82,23 +90,35 @@ void scores_set_defaults(ScoreEntry table[kScoreEntries]) {
     }
 }
 
+// FIX(gribbleton-topten-read-safely): guards against a FIFO in the file's place holding the game
+// up, a read-only file never being read, and a file that cannot be used fully vanishing without a
+// word: what it cannot use is named in one line.
 void load_scores() {
-    const int fd = open_score_file();
-    if (fd < 0)
-        return;  // the table stays zero: nothing is shown and no time qualifies
     unsigned char bytes[kScoreFileSize] = {};
-    ssize_t got = 0;
-    while (got < kScoreFileSize) {
-        const ssize_t n = read(fd, bytes + got, kScoreFileSize - got);
-        if (n <= 0)
-            break;
-        got += n;
+    const TableFileRead read = read_table_file(kScoreFile, bytes, kScoreFileSize);
+    switch (read.outcome) {
+    case TableFileRead::Outcome::missing: create_empty_score_file(); break;
+    case TableFileRead::Outcome::not_regular_file:
+    case TableFileRead::Outcome::failed:
+        say_cannot_read(read.reason());
+        return;  // the table stays zero: nothing is shown and no time qualifies
+    case TableFileRead::Outcome::read: break;
     }
     scores_from_bytes(bytes, score_table);
-    // A short file: the defaults, in memory only; the bytes they do not cover stay as read.
-    if (got < kScoreFileSize)
+    // A short file: the defaults, in memory only; the bytes they do not cover stay as read. An
+    // empty file is the first start's, and says nothing.
+    if (read.got < static_cast<size_t>(kScoreFileSize))
         scores_set_defaults(score_table);
-    close(fd);
+    if (read.size > 0 && read.size < kScoreFileSize) {
+        std::fprintf(stderr,
+                     "gribbleton: %s holds %lld of its %d bytes; the table starts from its "
+                     "defaults\n",
+                     kScoreFile, read.size, kScoreFileSize);
+    } else if (read.size > kScoreFileSize) {
+        std::fprintf(stderr,
+                     "gribbleton: %s holds %lld bytes, not %d; the bytes past them are not read\n",
+                     kScoreFile, read.size, kScoreFileSize);
+    }
 }
 
 int score_qualifies() {
@@ -125,16 +145,15 @@ void save_scores() {
     std::stable_sort(
         score_table, score_table + kScoreEntries,
         [](const ScoreEntry& a, const ScoreEntry& b) { return compare_scores(a, b) < 0; });
-    const int fd = open_score_file();
-    if (fd < 0)
-        return;
     unsigned char bytes[kScoreFileSize];
     scores_to_bytes(score_table, bytes);
-    // Written from the file's start; a longer file keeps its tail. A failed write is not reported:
-    // the table in memory stays sorted.
-    const ssize_t written = write(fd, bytes, kScoreFileSize);
-    static_cast<void>(written);
-    close(fd);
+    // FIX(gribbleton-topten-replace): guards against a save cut short (a full card, a kill, a
+    // dying battery) leaving an empty or half-written table, and against a save lost without a
+    // word: the file is replaced whole, or left as it was and the failure named. The table in
+    // memory stays sorted either way.
+    const ReplaceFileResult saved = replace_file(kScoreFile, bytes, kScoreFileSize, kScoreFileMode);
+    if (!saved.ok())
+        std::fprintf(stderr, "gribbleton: cannot save %s: %s\n", kScoreFile, saved.reason());
 }
 
 void set_score_entry(uint32_t time, uint16_t frogs_used) {

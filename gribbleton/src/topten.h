@@ -28,9 +28,14 @@ void scores_from_bytes(const unsigned char* bytes, ScoreEntry table[kScoreEntrie
 // Fills the table with the default entries, leaving the name bytes they do not cover as they were.
 void scores_set_defaults(ScoreEntry table[kScoreEntries]);
 
+// Reads "topten" (made empty when missing). A file cut short gives the default table, a longer one
+// is read for its first 200 bytes, and either is named in one line; something that is no file, or
+// a file that cannot be read, leaves the table empty with one line.
 void load_scores();
 int score_qualifies();
 int compare_scores(const ScoreEntry& a, const ScoreEntry& b);
+// Puts current_entry into the table and replaces "topten" whole with its 200 bytes; a save that
+// fails leaves the file as it was and says so in one line.
 void save_scores();
 void set_score_entry(uint32_t time, uint16_t frogs_used);
 // Puts current_entry and name_cursor back to their start (a single space as the name).

@@ -1,7 +1,9 @@
 #include "view.h"
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "data_failure.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
 #include "frogs.h"
@@ -94,7 +96,11 @@ void load_pending_level() {
     decor_picture = load_keyed_picture(decor_picture_path);
     if (decor_picture == nullptr)
         end_for_missing_picture(decor_picture_path);
-    level_load(level_file_path);
+    const LevelFileResult level = level_load(level_file_path);
+    if (!level.loaded())
+        end_for_bad_data("Error reading " + level.message(level_file_path));
+    if (!level.ignored.empty())
+        std::fprintf(stderr, "%s\n", level.ignored.c_str());
 }
 
 }  // namespace

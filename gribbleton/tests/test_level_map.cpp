@@ -8,6 +8,13 @@
 
 namespace {
 
+#define EXPECT_LOADED(call)                                        \
+    do {                                                           \
+        const LevelFileResult loaded_ = (call);                    \
+        EXPECT_TRUE(loaded_.loaded()) << loaded_.message("level"); \
+        EXPECT_EQ("", loaded_.ignored);                            \
+    } while (0)
+
 void expect_basic_level() {
     EXPECT_EQ(1024, map_width);
     EXPECT_EQ(768, map_height);
@@ -68,7 +75,7 @@ void expect_basic_level() {
 using LevelFileTest = WorldTest;
 
 TEST_F(LevelFileTest, ReadsObjectsCopiesPickupsAndPlatforms) {
-    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_LOADED(level_load(fixture("level_basic.elf").c_str()));
     expect_basic_level();
 }
 
@@ -78,14 +85,14 @@ TEST_F(LevelFileTest, CountLineMayStandAnywhere) {
     text.erase(text.find(count_line), count_line.size());
     TempDir dir(TempDir::Mode::enter);
     write_file("level.elf", text + count_line);
-    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
+    EXPECT_LOADED(level_load("level.elf"));
     expect_basic_level();
 }
 
 // A second read makes arrays of the same size, rather than counting on from the first read.
 TEST_F(LevelFileTest, ReadingTwiceGivesTheSameLevel) {
-    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_basic.elf").c_str()));
-    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_LOADED(level_load(fixture("level_basic.elf").c_str()));
+    EXPECT_LOADED(level_load(fixture("level_basic.elf").c_str()));
     expect_basic_level();
 }
 
@@ -96,7 +103,7 @@ TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects) {
         text += "e:0,0,0,0,0,1,0,0,0,0,0\n";
     text += "e:0,0,9,0,0,1,0,0,0,0,0\ne:0,0,9,0,0,1,0,0,0,0,0\n";
     write_file("level.elf", text);
-    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
+    EXPECT_LOADED(level_load("level.elf"));
     EXPECT_EQ(10, decor_count);
     EXPECT_EQ(2, nine_count);
 }
@@ -104,15 +111,19 @@ TEST_F(LevelFileTest, ObjectCountHoldsDecorAndNineObjects) {
 TEST_F(LevelFileTest, PickupKindComesFromTheObjectBeforeTheCopies) {
     TempDir dir(TempDir::Mode::enter);
     write_file("ammo.elf", "#:5,2560,1920,0\ne:0,0,0,0,2,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
-    EXPECT_EQ(TextReadResult::ok, level_load("ammo.elf"));
+    EXPECT_LOADED(level_load("ammo.elf"));
     EXPECT_EQ(5, pickup_count);
     write_file("none.elf", "#:5,2560,1920,0\ne:0,0,0,0,0,1,0,0,0,0,0\nq:0,0,8,8\ns:4,10,0\n");
-    EXPECT_EQ(TextReadResult::ok, level_load("none.elf"));
+    EXPECT_LOADED(level_load("none.elf"));
     EXPECT_EQ(0, pickup_count);
 }
 
-TEST_F(LevelFileTest, MissingFileKeepsTheDefaults) {
-    EXPECT_EQ(TextReadResult::open_failed, level_load(fixture("no_such_level.elf").c_str()));
+TEST_F(LevelFileTest, MissingFileKeepsTheDefaultsAndIsNamed) {
+    const std::string path = fixture("no_such_level.elf");
+    const LevelFileResult result = level_load(path.c_str());
+    EXPECT_EQ(TextReadResult::open_failed, result.read);
+    EXPECT_FALSE(result.loaded());
+    EXPECT_EQ(path + ": cannot open it: No such file or directory", result.message(path.c_str()));
     EXPECT_EQ(2560, map_width);
     EXPECT_EQ(1920, map_height);
     EXPECT_EQ(0, platform_count);
@@ -126,21 +137,26 @@ TEST_F(LevelFileTest, MissingFileKeepsTheDefaults) {
 TEST_F(LevelFileTest, FileThatCannotBeReadKeepsTheDefaults) {
     const TextAllocator calloc_before = key_line_text_allocator;
     key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
-    const TextReadResult result = level_load(fixture("level_basic.elf").c_str());
+    const LevelFileResult result = level_load(fixture("level_basic.elf").c_str());
     key_line_text_allocator = calloc_before;
-    EXPECT_EQ(TextReadResult::no_memory, result);
+    EXPECT_EQ(TextReadResult::no_memory, result.read);
+    EXPECT_FALSE(result.loaded());
     EXPECT_EQ(2560, map_width);
     EXPECT_EQ(0, decor_count);
     EXPECT_EQ(0, platform_count);
 }
 
 // Lines that do not fit the counts of the "#" line, or have nothing to belong to, are passed over
-// without writing past the arrays (ASan watches), and one line on standard error says so.
+// without writing past the arrays (ASan watches), and summed up in one line by reason.
 TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely) {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(TextReadResult::ok, level_load(fixture("level_malformed.elf").c_str()));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, err.find("level_malformed.elf: 9 malformed lines skipped")) << err;
+    const std::string path = fixture("level_malformed.elf");
+    const LevelFileResult result = level_load(path.c_str());
+    EXPECT_TRUE(result.loaded()) << result.message(path.c_str());
+    EXPECT_EQ(path +
+                  ": 9 lines ignored: e:1,2,3 and 1 more (too few values); q:0,0,4,4 and 3 more "
+                  "(no object before it); s:2,10,0 and 1 more (more objects than the # line "
+                  "declares); f:4,5,6 (more platforms than the # line declares)",
+              result.ignored);
     ASSERT_EQ(2, decor_count);
     EXPECT_EQ(8, decor_objects[0].w);
     EXPECT_EQ(10, decor_objects[1].x);
@@ -150,13 +166,16 @@ TEST_F(LevelFileTest, MalformedLinesAreSkippedSafely) {
     EXPECT_EQ(0, ground_at(4, 5));
 }
 
-TEST_F(LevelFileTest, MapWithoutAreaIsRejected) {
+TEST_F(LevelFileTest, MapWithoutAreaIsNoLevel) {
     TempDir dir(TempDir::Mode::enter);
     write_file("level.elf", "#:0,0,768,1\nf:0,100,50\n");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, err.find("2 malformed lines skipped")) << err;
+    const LevelFileResult result = level_load("level.elf");
+    EXPECT_FALSE(result.loaded());
+    EXPECT_EQ("level.elf: no # line with the map's size and counts", result.message("level.elf"));
+    EXPECT_EQ(
+        "level.elf: 2 lines ignored: f:0,100,50 (more platforms than the # line declares); "
+        "#:0,0,768,1 (map without area)",
+        result.ignored);
     EXPECT_EQ(2560, map_width);
     EXPECT_EQ(0, platform_count);
 }
@@ -166,12 +185,128 @@ TEST_F(LevelFileTest, MoreNineObjectsThanDeclaredObjects) {
     write_file("level.elf",
                "#:1,1024,768,0\ne:0,0,9,0,0,1,0,0,0,0,0\ne:5,0,9,0,0,1,0,0,0,0,0\n"
                "e:0,0,0,0,0,1,0,0,0,0,0\n");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(TextReadResult::ok, level_load("level.elf"));
-    testing::internal::GetCapturedStderr();
+    const LevelFileResult result = level_load("level.elf");
+    EXPECT_TRUE(result.loaded()) << result.message("level.elf");
+    EXPECT_EQ(
+        "level.elf: 2 lines ignored: e:0,0,0,0,0,1,0,0,0,0,0 (more objects than the # line "
+        "declares); # (more nine objects than the # line's objects)",
+        result.ignored);
     EXPECT_EQ(0, decor_count);
     ASSERT_EQ(2, nine_count);
     EXPECT_EQ(5, nine_objects[1].x);
+}
+
+// A text that was read but holds no level: one line names the file and why; the game ends on it.
+TEST_F(LevelFileTest, ATextWithoutALevelIsNamed) {
+    TempDir dir(TempDir::Mode::enter);
+    const struct {
+        const char* name;
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"empty", "", "no # line with the map's size and counts"},
+        {"garbage",
+         std::string("\x7f"
+                     "ELF\x01\x02\0\0\xff:x\n\x93q\x00:z",
+                     16),
+         "no # line with the map's size and counts"},
+        {"objects cut off", "#:3,1024,768,1\ne:0,0,0,0,0,1,0,0,0,0,0\ne:1,0,0,0,0,1,0,0,0,0,0\n",
+         "cut short: 2 of its 3 objects and 0 of its 1 platforms"},
+        {"platforms cut off", "#:1,1024,768,2\ne:0,0,0,0,0,1,0,0,0,0,0\nf:0,100,50\n",
+         "cut short: 1 of its 1 objects and 1 of its 2 platforms"},
+        {"copies cut off", "#:4,1024,768,0\ne:0,0,0,0,0,1,0,0,0,0,0\ns:2,10,0\n",
+         "cut short: 3 of its 4 objects and 0 of its 0 platforms"},
+    };
+    for (const auto& c : cases) {
+        write_file("level.elf", c.text);
+        const LevelFileResult result = level_load("level.elf");
+        EXPECT_FALSE(result.loaded()) << c.name;
+        EXPECT_EQ(TextReadResult::ok, result.read) << c.name;
+        EXPECT_EQ(std::string("level.elf: ") + c.problem, result.message("level.elf")) << c.name;
+    }
+}
+
+// FIX(gribbleton-level-count-bound): a "#" count above the file's lines cannot be filled; it is
+// passed over (and so the file holds no level) instead of reserving memory for it.
+TEST_F(LevelFileTest, CountsBeyondTheLinesOfTheFileArePassedOver) {
+    TempDir dir(TempDir::Mode::enter);
+    for (const char* line : {"#:30000000,2560,1920,0", "#:0,2560,1920,20000000", "#:-1,2560,1920,0",
+                             "#:3,2560,1920,3"}) {
+        write_file("level.elf", std::string(line) + "\n");  // two lines
+        const LevelFileResult result = level_load("level.elf");
+        EXPECT_FALSE(result.loaded()) << line;
+        EXPECT_EQ(std::string("level.elf: 1 line ignored: ") + line + " (count out of range)",
+                  result.ignored)
+            << line;
+        EXPECT_EQ(0, decor_count) << line;
+        EXPECT_EQ(0, platform_count) << line;
+    }
+    // As many as the file has lines is in range.
+    write_file("level.elf", "#:1,2560,1920,1\ne:0,0,0,0,0,1,0,0,0,0,0\nf:0,10,5");
+    EXPECT_LOADED(level_load("level.elf"));
+}
+
+// FIX(gribbleton-level-reread): a level read over another frees the old arrays by their own
+// counts (ASan's leak check and its heap checks watch both ways).
+TEST_F(LevelFileTest, ALevelReadOverAnotherReplacesItWhole) {
+    TempDir dir(TempDir::Mode::enter);
+    auto level_of = [](int decor, int nine, int platforms_made) {
+        std::string text = "#:" + std::to_string(decor + nine) + ",1000,800," +
+                           std::to_string(platforms_made) + "\n";
+        for (int k = 0; k < decor; ++k)
+            text += "e:" + std::to_string(k) + ",0,0,0,2,2,0,0,1,0,0\nq:0,0,8,8\nq:8,0,16,8\n";
+        for (int k = 0; k < nine; ++k)
+            text += "e:" + std::to_string(k) + ",0,9,0,0,3,0,0,1,0,0\nq:0,0,4,4\n";
+        for (int k = 0; k < platforms_made; ++k)
+            text += "f:0," + std::to_string(100 + k) + ",50\n";
+        return text;
+    };
+    write_file("large.elf", level_of(40, 12, 30));
+    write_file("small.elf", level_of(3, 1, 2));
+    for (const char* order : {"large,small", "small,large"}) {
+        const bool large_last = std::string(order) == "small,large";
+        EXPECT_LOADED(level_load(large_last ? "small.elf" : "large.elf"));
+        EXPECT_LOADED(level_load(large_last ? "large.elf" : "small.elf"));
+        EXPECT_EQ(large_last ? 40 : 3, decor_count) << order;
+        EXPECT_EQ(large_last ? 12 : 1, nine_count) << order;
+        EXPECT_EQ(large_last ? 30 : 2, platform_count) << order;
+        EXPECT_EQ(large_last ? 40 : 3, pickup_count) << order;
+        EXPECT_EQ(2, decor_objects[decor_count - 1].frame_count) << order;
+        EXPECT_EQ(8, decor_objects[decor_count - 1].frames[1].x) << order;
+        EXPECT_EQ(nullptr, decor_objects[decor_count].frames) << order;  // the spare record
+        EXPECT_EQ(3, nine_objects[nine_count - 1].frame_count) << order;
+        EXPECT_EQ(1, ground_at(10, 100 + platform_count - 1)) << order;
+        EXPECT_EQ(0, ground_at(10, 100 + platform_count)) << order;
+    }
+    // A text without a level, read over a level, still leaves arrays that agree with the counts.
+    write_file("cut.elf", "#:9,1000,800,0\ne:0,0,9,0,0,1,0,0,0,0,0\n" + std::string(9, '\n'));
+    EXPECT_FALSE(level_load("cut.elf").loaded());
+    EXPECT_EQ(8, decor_count);
+    EXPECT_EQ(1, nine_count);
+    EXPECT_EQ(0, platform_count);
+    EXPECT_EQ(0, pickup_count);
+    level_free();
+}
+
+// FIX(gribbleton-pickup-bound): pickups are the objects made, not the lines counted; an ammunition
+// object beyond the "#" line's count (passed over) makes no pickup of nothing. Found by fuzzing.
+TEST_F(LevelFileTest, PickupsAreTheObjectsMadeNotTheLinesCounted) {
+    TempDir dir(TempDir::Mode::enter);
+    write_file("level.elf",
+               "#:3,1024,768,0\ne:0,0,0,0,2,1,0,0,0,0,0\ne:5,0,0,0,0,1,0,0,0,0,0\n"
+               "e:6,0,0,0,0,1,0,0,0,0,0\ne:90,0,0,0,1,1,0,0,0,0,0\n");
+    const LevelFileResult result = level_load("level.elf");
+    EXPECT_TRUE(result.loaded()) << result.message("level.elf");
+    ASSERT_EQ(1, pickup_count);
+    EXPECT_EQ(2, pickup_kinds[0]);
+}
+
+TEST_F(LevelFileTest, WhatIsNoFileIsRefusedAndNamed) {
+    TempDir dir(TempDir::Mode::enter);
+    ASSERT_EQ(0, mkdir("level.elf", 0755));
+    const LevelFileResult result = level_load("level.elf");
+    EXPECT_EQ(TextReadResult::not_regular_file, result.read);
+    EXPECT_EQ("level.elf: not a regular file: Is a directory", result.message("level.elf"));
 }
 
 TEST(LevelScanner, ReadsOnlyItsKeysAndAppendsAComma) {
@@ -329,7 +464,7 @@ TEST_F(LevelFileTest, DebugPrintListsDecorThenNineObjectsWithTheirFrames) {
     write_file("level.elf",
                "#:2,1024,768,0\ne:200,40,0,0,0,1,0,0,0,0,0\nq:0,0,32,16\n"
                "e:10,20,9,0,2,1,0,0,0,0,0\nq:64,0,80,8\n");
-    ASSERT_EQ(TextReadResult::ok, level_load("level.elf"));
+    ASSERT_TRUE(level_load("level.elf").loaded());
     testing::internal::CaptureStdout();
     level_debug_print();
     std::fflush(stdout);

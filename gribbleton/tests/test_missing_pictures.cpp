@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -11,6 +14,7 @@
 #include "level_map.h"
 #include "panel.h"
 #include "sprite_types.h"
+#include "tests/support/files.h"
 #include "topten_pictures.h"
 #include "view.h"
 
@@ -51,6 +55,43 @@ TEST_F(MissingPictureDeathTest, EachPictureEndsTheGameWithOneLine) {
             << c.path;
         ASSERT_EQ(0, std::rename(moved.c_str(), c.path));
     }
+}
+
+// A level file that holds no level ends the game at its first drawing: one line naming the file
+// and why, exit status 1 (before the mend the game played on an empty map without a word).
+TEST_F(MissingPictureDeathTest, ALevelFileWithoutALevelEndsTheGameWithOneLine) {
+    const struct {
+        const char* fault;
+        std::function<void()> apply;
+        const char* line;
+    } cases[] = {
+        {"missing", [] { std::remove("bmp/mine.elf"); },
+         "Error reading bmp/mine.elf: cannot open it: No such file or directory"},
+        {"empty", [] { write_file("bmp/mine.elf", ""); },
+         "Error reading bmp/mine.elf: no # line with the map's size and counts"},
+        {"cut short",
+         [] { write_file("bmp/mine.elf", "#:2,2560,1920,0\ne:0,0,0,0,0,1,0,0,0,0,0\n"); },
+         "Error reading bmp/mine.elf: cut short: 1 of its 2 objects and 0 of its 0 platforms"},
+        {"a folder",
+         [] {
+             std::remove("bmp/mine.elf");
+             mkdir("bmp/mine.elf", 0755);
+         },
+         "Error reading bmp/mine.elf: not a regular file: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        fixture::write_game_data();
+        rmdir("bmp/mine.elf");
+        c.apply();
+        EXPECT_EXIT(
+            {
+                level_reset();
+                level_draw(surface());
+            },
+            ::testing::ExitedWithCode(1), std::string("^") + c.line + "\n$")
+            << c.fault;
+    }
+    rmdir("bmp/mine.elf");
 }
 
 TEST_F(MissingPictureDeathTest, MissingLevelPictureAtALevelChangeOnlyLosesTheTiles) {

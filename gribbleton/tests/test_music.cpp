@@ -1,6 +1,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -108,14 +110,20 @@ TEST_F(MusicTest, ShortNameShowsAsEmpty) {
     EXPECT_EQ("now playing: ", newest_line());
 }
 
-TEST_F(MusicTest, FileThatDoesNotLoadLeavesTheSlotEmptyButIsStillAnnounced) {
+// The file is named once, when it does not load; its empty slot then plays nothing, silently.
+TEST_F(MusicTest, FileThatDoesNotLoadIsNamedOnceAndItsSlotIsSilent) {
     write_file("wav/music/broken.wav", "not a wave");
     testing::internal::CaptureStderr();
     music_next_track();
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(nullptr, sound_slots[0]);
     EXPECT_EQ("now playing: broken", newest_line());
-    EXPECT_NE(std::string::npos, errors.find("Mix_PlayChannel"));
+    EXPECT_EQ(0u, errors.rfind("error load wav/music/broken.wav: ", 0)) << errors;
+    EXPECT_EQ(1, std::count(errors.begin(), errors.end(), '\n')) << errors;
+    testing::internal::CaptureStderr();
+    for (int play = 0; play < 20; ++play)
+        sound_play(0, -1);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
 TEST_F(MusicTest, NameTooLongForThePathIsNotLoadedUnderACutName) {

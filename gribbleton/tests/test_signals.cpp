@@ -1,45 +1,66 @@
+// SIGINT and SIGTERM: the handler only records the signal; the game's loops end the game with the
+// two lines and exit status 1, so nothing they were doing (a save among it) is cut off.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <csignal>
 #include <cstring>
+#include <string>
 
+#include "game_fixture.h"
+#include "input.h"
 #include "signals.h"
+#include "tests/support/files.h"
+#include "topten.h"
 
 namespace {
 
-TEST(SignalLine, FormatsTheNumberByHand) {
-    const struct {
-        int number;
-        const char* line;
-    } cases[] = {{15, "caught signal 15\n"},
-                 {2, "caught signal 2\n"},
-                 {0, "caught signal 0\n"},
-                 {-7, "caught signal -7\n"},
-                 {INT_MIN, "caught signal -2147483648\n"}};
-    for (const auto& c : cases) {
-        char line[40];
-        EXPECT_EQ(std::strlen(c.line), format_signal_line(c.number, line, sizeof line));
-        EXPECT_STREQ(c.line, line);
-    }
-}
-
-TEST(SignalLine, IsCutToTheBuffer) {
-    char line[8];
-    EXPECT_EQ(7u, format_signal_line(15, line, sizeof line));
-    EXPECT_STREQ("caught ", line);
-}
-
-TEST(SignalDeathTest, TermAndIntEndWithStatusOneAndTwoLines) {
+TEST(SignalDeathTest, TermAndIntEndWithStatusOneAndTwoLinesWhereTheGameAsks) {
     for (int number : {SIGTERM, SIGINT}) {
         EXPECT_EXIT(
             {
                 install_signal_handlers();
                 std::raise(number);
+                std::fputs("went on\n", stderr);  // the handler itself ends nothing
+                end_if_signalled();
+                std::exit(0);
             },
             ::testing::ExitedWithCode(1),
-            "caught signal " + std::to_string(number) + "\nfrog halt\n");
+            "^went on\ncaught signal " + std::to_string(number) + "\nfrog halt\n$");
     }
+}
+
+TEST(SignalDeathTest, WithoutASignalNothingHappens) {
+    EXPECT_EXIT(
+        {
+            install_signal_handlers();
+            end_if_signalled();
+            std::exit(7);
+        },
+        ::testing::ExitedWithCode(7), "^$");
+}
+
+class SignalGameDeathTest : public GameTest {};
+
+// FIX(gribbleton-signal-record-only): a signal that comes during a save lets it finish; the game
+// ends at its next wait. Before, the handler ended the game at once, where the save stood.
+TEST_F(SignalGameDeathTest, ASaveUnderWayIsFinishedAndTheNextWaitEndsTheGame) {
+    EXPECT_EXIT(
+        {
+            install_signal_handlers();
+            load_scores();
+            std::strcpy(current_entry.name, "SAVED");
+            set_score_entry(1000, 2);
+            std::raise(SIGTERM);  // as if it came in the middle of the save
+            save_scores();
+            wait_button();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "^caught signal 15\nfrog halt\n$");
+    const auto bytes = read_bytes("topten");
+    ASSERT_EQ(static_cast<size_t>(kScoreFileSize), bytes.size());
+    ScoreEntry table[kScoreEntries];
+    scores_from_bytes(bytes.data(), table);
+    EXPECT_STREQ("SAVED", table[0].name);
 }
 
 TEST(BannerDeathTest, NamesTheGame) {

@@ -65,40 +65,90 @@ void expect_fixture_types() {
 
 }  // namespace
 
+void expect_read_whole(const SpriteFileResult& result, int32_t defined) {
+    EXPECT_EQ(TextReadResult::ok, result.read);
+    EXPECT_EQ(defined, result.defined);
+    EXPECT_EQ("", result.ignored);
+}
+
 TEST_F(SpriteFileTest, ReadsTypesFramesAndSizes) {
-    EXPECT_EQ(TextReadResult::ok, sprites_load(fixture("sprites_lf.elf").c_str()));
+    expect_read_whole(sprites_load(fixture("sprites_lf.elf").c_str()), 3);
     expect_fixture_types();
 }
 
 TEST_F(SpriteFileTest, CrLfLineEndsGiveTheSameTypes) {
-    EXPECT_EQ(TextReadResult::ok, sprites_load(fixture("sprites_crlf.elf").c_str()));
+    expect_read_whole(sprites_load(fixture("sprites_crlf.elf").c_str()), 3);
     expect_fixture_types();
 }
 
 TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly) {
     TempDir dir(TempDir::Mode::enter);
-    write_file("types.elf", "#:30,5\n");
-    EXPECT_EQ(TextReadResult::ok, sprites_load("types.elf"));
+    write_file("types.elf", "#:30,5\n" + std::string(30, '\n'));
+    expect_read_whole(sprites_load("types.elf"), 0);  // declared, none defined
     EXPECT_EQ(30, sprite_type_count);
     EXPECT_EQ(-1, sprite_types[30].sentinel);
+}
+
+// FIX(gribbleton-sprite-count-bound): a count above the file's lines is passed over.
+TEST_F(SpriteFileTest, ACountBeyondTheLinesOfTheFileIsPassedOver) {
+    TempDir dir(TempDir::Mode::enter);
+    write_file("types.elf", "#:3\ne:0,0,0,0,0,1,0,0,0,0,0,0\n");  // three lines
+    SpriteFileResult result = sprites_load("types.elf");
+    EXPECT_EQ(3, sprite_type_count);
+    EXPECT_EQ(1, result.defined);
+    write_file("types.elf", "#:4\ne:0,0,0,0,0,1,0,0,0,0,0,0\n");
+    result = sprites_load("types.elf");
+    EXPECT_EQ(
+        "types.elf: 2 lines ignored: #:4 (count out of range); e:0,0,0,0,0,1,0,0,0,0,0,0 (no "
+        "# line before it)",
+        result.ignored);
+    EXPECT_EQ(0, result.defined);
+}
+
+// The types defined are counted from 0, one after another: a type skipped for its values, or
+// one the file never reached, is the first not defined.
+TEST_F(SpriteFileTest, TypesAreCountedAsDefinedNotAsDeclared) {
+    TempDir dir(TempDir::Mode::enter);
+    const std::string type = "e:0,0,0,0,0,1,0,0,0,0,0,0\nq:0,0,4,4\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int32_t defined;
+    };
+    const Case cases[] = {
+        {"declared alone", "#:3\n\n\n", 0},
+        {"cut after two", "#:3\n" + type + type, 2},
+        {"all three", "#:3\n" + type + type + type, 3},
+        {"the second lacks a value", "#:3\n" + type + "e:0,0,0\n" + type, 1},
+        {"more than declared", "#:2\n" + type + type + type, 2},
+    };
+    for (const Case& c : cases) {
+        write_file("types.elf", c.text);
+        EXPECT_EQ(c.defined, sprites_load("types.elf").defined) << c.name;
+    }
 }
 
 TEST_F(SpriteFileTest, MissingFileChangesNothing) {
     make_sprite_types();
     SpriteType* before = sprite_types;
-    EXPECT_EQ(TextReadResult::open_failed, sprites_load(fixture("no_such_file.elf").c_str()));
+    EXPECT_EQ(TextReadResult::open_failed, sprites_load(fixture("no_such_file.elf").c_str()).read);
     EXPECT_EQ(before, sprite_types);
     EXPECT_EQ(kSpriteTypesNeeded, sprite_type_count);
 }
 
 // Lines that do not fit the declared count, or come before what they belong to, are passed over
-// without writing past the array (ASan watches), and one line on standard error says so.
+// without writing past the array (ASan watches), and summed up in one line by reason.
 TEST_F(SpriteFileTest, MalformedLinesAreSkippedSafely) {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(TextReadResult::ok, sprites_load(fixture("sprites_malformed.elf").c_str()));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, err.find("sprites_malformed.elf: 6 malformed lines skipped"))
-        << err;
+    const std::string path = fixture("sprites_malformed.elf");
+    const SpriteFileResult result = sprites_load(path.c_str());
+    EXPECT_EQ(TextReadResult::ok, result.read);
+    EXPECT_EQ(
+        path +
+            ": 6 lines ignored: e:0,0,0 and 1 more (too few values); e:1,1,1,1,1,1,1,1,1,1,1,1 "
+            "(no # line before it); e:0,0,0,0,0,1,0,0,0,0,0,0 (more types than the # line "
+            "declares); q:0,0,4,4 and 1 more (no sprite type before it)",
+        result.ignored);
+    EXPECT_EQ(0, result.defined);  // record 0 stays empty
 
     ASSERT_EQ(2, sprite_type_count);
     // The file's first e line stood before the count line: record 0 stays empty.
@@ -116,10 +166,13 @@ TEST_F(SpriteFileTest, OverLongLineIsSkipped) {
         long_line += ",7";
     write_file("types.elf",
                "#:2\ne:0,0,0,0,0,1,0,0,0,0,0,0\nq:0,0,3,4\n" + long_line + "\nq:0,0,9,9\n");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(TextReadResult::ok, sprites_load("types.elf"));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, err.find("2 malformed lines skipped")) << err;
+    const SpriteFileResult result = sprites_load("types.elf");
+    // The cut line shows as far as the token buffer took it.
+    EXPECT_EQ(0u,
+              result.ignored.find("types.elf: 2 lines ignored: e:0,0,0,0,0,1,0,0,0,0,0,0,7,7,"));
+    EXPECT_NE(std::string::npos,
+              result.ignored.find(",7, (too few values); q:0,0,9,9 (no sprite type before it)"))
+        << result.ignored;
     EXPECT_EQ(3, sprite_types[0].w);
     // The cut line filled nothing, and the q line after it had no type to extend.
     EXPECT_EQ(0, sprite_types[1].w);
@@ -231,17 +284,45 @@ TEST_F(SpritesInitTest, MissingSheetEndsTheGame) {
     EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1), "Error loading bmp/tank.bmp");
 }
 
-TEST_F(SpritesInitTest, MissingTypeFileEndsTheGame) {
+TEST_F(SpritesInitTest, AFileThatCannotBeReadEndsTheGameWithOneLineNamingIt) {
     write_sheet();
     EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1),
-                "Error reading bmp/tank.elf: cannot open it");
+                "^Error reading bmp/tank.elf: cannot open it: No such file or directory\n$");
+    ASSERT_EQ(0, mkdir("bmp/tank.elf", 0755));
+    EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1),
+                "^Error reading bmp/tank.elf: not a regular file: Is a directory\n$");
 }
 
-TEST_F(SpritesInitTest, TooFewTypesEndTheGame) {
+// FIX(gribbleton-sprite-types-defined): a file that declares the types but defines fewer (cut
+// short, or "#:28" alone) ends the game; before the mend its frogs were never drawn.
+TEST_F(SpritesInitTest, TooFewTypesDefinedEndTheGame) {
     write_sheet();
-    write_file("bmp/tank.elf", types_file(27));
-    EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1),
-                "Error reading bmp/tank.elf: 27 sprite types, the game needs 28");
+    const std::string full = types_file(28);
+    const struct {
+        const char* name;
+        std::string text;
+        int first_missing;
+    } cases[] = {
+        {"27 types", types_file(27), 27},
+        {"declared alone", "#:28\n" + std::string(28, '\n'), 0},
+        {"cut in half", full.substr(0, full.size() / 2), 14},
+    };
+    for (const auto& c : cases) {
+        write_file("bmp/tank.elf", c.text);
+        EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1),
+                    "^Error reading bmp/tank.elf: sprite type " + std::to_string(c.first_missing) +
+                        " is not defined \\(the game needs types 0 to 27\\)\n$")
+            << c.name;
+    }
+}
+
+TEST_F(SpritesInitTest, LinesPassedOverAreSummedUpInOneLineWhenTheGameGoesOn) {
+    write_sheet();
+    write_file("bmp/tank.elf", types_file(28) + "q:1\nx:9\nq:2\n");
+    testing::internal::CaptureStderr();
+    sprites_init();
+    EXPECT_EQ("bmp/tank.elf: 2 lines ignored: q:1 and 1 more (too few values)\n",
+              testing::internal::GetCapturedStderr());
 }
 
 TEST_F(SpritesInitTest, SetNameFillsBothPaths) {

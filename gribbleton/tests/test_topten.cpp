@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <string>
@@ -8,6 +12,8 @@
 #include "game_fixture.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
+#include "tests/support/child.h"
+#include "tests/support/files.h"
 #include "topten.h"
 #include "topten_pictures.h"
 
@@ -50,13 +56,56 @@ TEST_F(TopTenTest, EveryWonGameQualifiesAgainstTheDefaults) {
     EXPECT_EQ(0, score_qualifies());
 }
 
-TEST_F(TopTenTest, ZeroTableWhenTheFileCannotBeOpenedQualifiesNothing) {
-    mkdir("topten", 0755);  // a directory cannot be opened for writing
+TEST_F(TopTenTest, ZeroTableWhenTheFileCannotBeReadQualifiesNothingAndIsNamed) {
+    mkdir("topten", 0755);
+    testing::internal::CaptureStderr();
     load_scores();
+    EXPECT_EQ("gribbleton: cannot read topten: not a regular file; the table starts empty\n",
+              testing::internal::GetCapturedStderr());
     for (const ScoreEntry& e : score_table)
         EXPECT_EQ(0, e.frogs_used);
     set_score_entry(1, 1);
     EXPECT_EQ(0, score_qualifies());
+}
+
+// FIX(gribbleton-topten-read-safely): a FIFO in the file's place is refused at once (before, the
+// read waited for a writer for ever), and a file the player made read-only is still read.
+TEST_F(TopTenTest, AFifoIsRefusedWithoutWaitingAndAReadOnlyFileIsRead) {
+    ASSERT_EQ(0, mkfifo("topten", 0644));
+    testing::internal::CaptureStderr();
+    load_scores();  // returns
+    EXPECT_EQ("gribbleton: cannot read topten: not a regular file; the table starts empty\n",
+              testing::internal::GetCapturedStderr());
+    ASSERT_EQ(0, unlink("topten"));
+
+    ScoreEntry table[kScoreEntries] = {};
+    table[0] = entry("READONLY", 1000, 3);
+    unsigned char bytes[kScoreFileSize];
+    scores_to_bytes(table, bytes);
+    write_file("topten", std::string(reinterpret_cast<char*>(bytes), kScoreFileSize));
+    ASSERT_EQ(0, chmod("topten", 0444));
+    testing::internal::CaptureStderr();
+    load_scores();
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_STREQ("READONLY", score_table[0].name);
+}
+
+TEST_F(TopTenTest, AFileOfAnotherSizeIsNamedInOneLine) {
+    write_file("topten", std::string(57, '\0'));
+    testing::internal::CaptureStderr();
+    load_scores();
+    EXPECT_EQ("gribbleton: topten holds 57 of its 200 bytes; the table starts from its defaults\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_STREQ("KORVALDEN", score_table[0].name);
+    write_file("topten", std::string(260, '\0'));
+    testing::internal::CaptureStderr();
+    load_scores();
+    EXPECT_EQ("gribbleton: topten holds 260 bytes, not 200; the bytes past them are not read\n",
+              testing::internal::GetCapturedStderr());
+    write_file("topten", std::string(200, '\0'));
+    testing::internal::CaptureStderr();
+    load_scores();
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
 TEST_F(TopTenTest, PartialFileKeepsTheBytesTheDefaultsDoNotCover) {
@@ -117,7 +166,9 @@ TEST_F(TopTenTest, EqualTimesKeepTheOlderEntryFirst) {
     EXPECT_STREQ("NEW", score_table[1].name);
 }
 
-TEST_F(TopTenTest, SaveKeepsTheTailOfALongerFileAndTheSpareBytes) {
+// The table is its 200 bytes: a save writes them whole, and a longer file's tail goes with the old
+// file (it was never part of the table).
+TEST_F(TopTenTest, SaveWritesTheTableWholeAndKeepsTheSpareBytes) {
     std::string long_file(260, 'z');
     for (int i = 0; i < 10; ++i) {
         long_file[20 * i + 16] = 1;  // frogs used 1
@@ -125,18 +176,59 @@ TEST_F(TopTenTest, SaveKeepsTheTailOfALongerFileAndTheSpareBytes) {
         std::memset(&long_file[20 * i + 12], 0x10 + i, 4);  // times in order
     }
     write_file("topten", long_file);
+    testing::internal::CaptureStderr();
     load_scores();
     std::strcpy(current_entry.name, "A");
     set_score_entry(1, 1);
     save_scores();
+    testing::internal::GetCapturedStderr();
     const auto bytes = read_bytes("topten");
-    ASSERT_EQ(260u, bytes.size());
-    EXPECT_EQ('z', bytes[259]);
+    ASSERT_EQ(200u, bytes.size());
+    EXPECT_FALSE(file_exists("topten.new"));
     EXPECT_EQ('A', bytes[0]);
     EXPECT_EQ('\0', bytes[1]);
     EXPECT_EQ('z', bytes[2]);   // bytes after the terminator stay as they were in memory
     EXPECT_EQ('z', bytes[18]);  // the spare bytes travel with their record
     EXPECT_EQ('z', bytes[20 + 18]);
+}
+
+// FIX(gribbleton-topten-replace): a save that cannot write everything leaves the old table and
+// says so in one line (before, a full card left a cut or empty "topten" without a word).
+TEST_F(TopTenTest, ASaveThatCannotWriteEverythingKeepsTheOldTableAndSaysSo) {
+    load_scores();
+    std::strcpy(current_entry.name, "FIRST");
+    set_score_entry(1000, 2);
+    save_scores();
+    const auto old_table = read_bytes("topten");
+    ASSERT_EQ(200u, old_table.size());
+    const int status = run_in_child([] {
+        const rlimit limit{100, 100};  // fewer bytes than a table
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+        std::strcpy(current_entry.name, "SECOND");
+        set_score_entry(500, 1);
+        save_scores();
+        return 0;
+    });
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(old_table, read_bytes("topten"));
+    EXPECT_FALSE(file_exists("topten.new"));
+}
+
+TEST_F(TopTenTest, AFailedSaveIsNamedInOneLineAndLeavesWhatIsThere) {
+    load_scores();
+    ASSERT_EQ(0, unlink("topten"));
+    ASSERT_EQ(0, mkdir("topten", 0755));
+    testing::internal::CaptureStderr();
+    std::strcpy(current_entry.name, "NEW");
+    set_score_entry(1000, 2);
+    save_scores();
+    EXPECT_EQ("gribbleton: cannot save topten: Is a directory\n",
+              testing::internal::GetCapturedStderr());
+    struct stat info {};
+    ASSERT_EQ(0, stat("topten", &info));
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_STREQ("NEW", score_table[0].name);  // the table in memory holds the entry
 }
 
 TEST(ScoreLine, FormatsNameTimeAndFrogs) {

@@ -49,6 +49,18 @@ TEST_F(ReplaceFile, WritesANewFileWithTheUsualModeAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(file_exists("scores.dat.new"));
 }
 
+TEST_F(ReplaceFile, ANewFileTakesTheModeAskedForLessTheUmask) {
+    EXPECT_TRUE(replace_file("topten", kNew.data(), kNew.size(), 0660).ok());
+    EXPECT_EQ(0640u, mode_of("topten"));  // the umask 022 takes the group's write bit
+    ::umask(0);
+    EXPECT_TRUE(replace_file("other", kNew.data(), kNew.size(), 0660).ok());
+    EXPECT_EQ(0660u, mode_of("other"));
+    // An old file keeps its own mode whatever a new one would get.
+    ASSERT_EQ(0, ::chmod("topten", 0604));
+    EXPECT_TRUE(replace_file("topten", kOld.data(), kOld.size(), 0660).ok());
+    EXPECT_EQ(0604u, mode_of("topten"));
+}
+
 TEST_F(ReplaceFile, ReplacesAnOldFileWholeAndKeepsItsMode) {
     write_file("scores.dat", kOld);
     ASSERT_EQ(0, ::chmod("scores.dat", 0640));

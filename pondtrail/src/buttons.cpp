@@ -19,8 +19,8 @@ void poll_buttons() {
             // button is still held; the menus' latches rely on it.
             any_button = 0;
         }
-        // KEPT(pondtrail-quit-event-dropped): every other event, SDL's quit event (the window's
-        // close button) included, is dropped; the game ends through its menu's EXIT, or SIGINT
-        // and SIGTERM, which reach it as a signal (quit_signals.h), never as this event.
+        // KEPT(pondtrail-quit-event-dropped): every other event, SDL's quit event included, is
+        // dropped here; the window's close button is seen by the display's watch (display.h) and
+        // SIGINT and SIGTERM come as signals (quit_signals.h): each ends the game as EXIT does.
     }
 }

@@ -6,7 +6,6 @@
 #include "high_scores.h"
 #include "name_entry.h"
 #include "picture.h"
-#include "platform/quit_signals.h"
 #include "sound.h"
 #include "system.h"
 
@@ -46,8 +45,7 @@ void reset_game() {
 }
 
 void run_splash() {
-    while (!(button_held[kPadStart] || button_held[kPadB] || button_held[kPadY]) &&
-           quit_signal_received() == 0) {
+    while (!(button_held[kPadStart] || button_held[kPadB] || button_held[kPadY]) && !quit_asked()) {
         // The screen is not cleared: the splash picture covers it.
         draw_centered(splash_pic, kScreenCentreX, kScreenCentreY);
         draw_text(font1, kScreenCentreX, kPressStartY, kAlignCenter, "PRESS START");
@@ -68,8 +66,9 @@ bool FrameLoop::take_b() {
 }
 
 void FrameLoop::run_pass() {
-    // SIGINT or SIGTERM ends the loop as EXIT does, after this frame.
-    if (quit_signal_received() != 0)
+    // SIGINT, SIGTERM or the window's close button ends the loop as EXIT does, after this frame.
+    // FIX(pondtrail-close-button): guards against a window whose close button does nothing.
+    if (quit_asked())
         quit = true;
     fill_screen(0, 0, 0);
     draw_centered(back_pic, kScreenCentreX, kScreenCentreY);

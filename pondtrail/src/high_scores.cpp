@@ -1,15 +1,11 @@
 #include "high_scores.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "assets.h"
 #include "bitmap_font.h"
+#include "platform/read_table_file.h"
 #include "platform/replace_file.h"
 #include "system.h"
 
@@ -65,59 +61,32 @@ void say_table_starts_empty(const char* why) {
                  why);
 }
 
-// The bytes read, or -1 (with errno) when a read fails.
-ssize_t read_up_to(int fd, uint8_t* bytes, std::size_t size) {
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, bytes + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
-}
-
 // Reads up to the table's 200 bytes of the score file into `bytes`; what it does not read stays 0.
 // A missing file is the first run's normal state; anything else it cannot use fully it names in
 // one line.
 // FIX(pondtrail-score-file-named): guards against a table that vanishes without a word because its
 // file is unreadable, no file at all, or cut short.
 void read_score_file(uint8_t (&bytes)[kScoreFileSize]) {
-    // Without O_NONBLOCK a FIFO standing in for the file would hold the game up until a writer
-    // came.
-    const int fd = ::open(kScoreFileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT)
-            say_table_starts_empty(std::strerror(errno));
-        return;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        say_table_starts_empty("not a regular file");
-        return;
-    }
-    const ssize_t got = read_up_to(fd, bytes, kScoreFileSize);
-    const int read_error = errno;
-    ::close(fd);
-    const long long size = static_cast<long long>(info.st_size);
-    if (got < 0) {
+    const TableFileRead read = read_table_file(kScoreFileName, bytes, kScoreFileSize);
+    switch (read.outcome) {
+    case TableFileRead::Outcome::missing: return;
+    case TableFileRead::Outcome::not_regular_file: say_table_starts_empty(read.reason()); return;
+    case TableFileRead::Outcome::failed:
         std::memset(bytes, 0, kScoreFileSize);
-        say_table_starts_empty(std::strerror(read_error));
-    } else if (size < static_cast<long long>(kScoreFileSize)) {
+        say_table_starts_empty(read.reason());
+        return;
+    case TableFileRead::Outcome::read: break;
+    }
+    if (read.size < static_cast<long long>(kScoreFileSize)) {
         std::fprintf(stderr,
                      "pondtrail: %s holds %lld of its %zu bytes; the rest of the table "
                      "starts empty\n",
-                     kScoreFileName, size, kScoreFileSize);
-    } else if (size > static_cast<long long>(kScoreFileSize)) {
+                     kScoreFileName, read.size, kScoreFileSize);
+    } else if (read.size > static_cast<long long>(kScoreFileSize)) {
         std::fprintf(stderr,
                      "pondtrail: %s holds %lld bytes, not %zu; the bytes past them are "
                      "not read\n",
-                     kScoreFileName, size, kScoreFileSize);
+                     kScoreFileName, read.size, kScoreFileSize);
     }
 }
 

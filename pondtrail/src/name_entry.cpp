@@ -7,7 +7,6 @@
 #include "buttons.h"
 #include "game.h"
 #include "picture.h"
-#include "platform/quit_signals.h"
 #include "system.h"
 
 namespace {
@@ -95,8 +94,9 @@ int enter_name() {
     high_scores[place].score = score;
 
     NameEntry entry;
-    // A quit signal ends the entry too: the score is kept under the name entered so far.
-    while (!entry.finished() && quit_signal_received() == 0) {
+    // A quit signal or the window's close button ends the entry too: the score is kept under the
+    // name entered so far.
+    while (!entry.finished() && !quit_asked()) {
         entry.draw();
         entry.update();
         end_frame();

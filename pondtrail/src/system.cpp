@@ -9,6 +9,7 @@
 
 #include "buttons.h"
 #include "picture.h"
+#include "platform/audio_hint.h"
 #include "platform/console_menu.h"
 #include "platform/display.h"
 #include "platform/pad_standin.h"
@@ -20,6 +21,12 @@ constexpr int kMixerRate = 22050;
 constexpr int kMixerChannels = 2;
 constexpr int kMixerChunkSize = 128;
 constexpr int kScreenDepth = 16;  // bits per pixel
+// One line naming why no sound device opened, then the hint for playing without one.
+void report_no_audio(const char* cause) {
+    std::fprintf(stderr, "pondtrail: cannot open the audio device: %s\n", cause);
+    print_no_audio_hint();
+}
+
 }  // namespace
 
 SDL_Surface* screen = nullptr;
@@ -34,9 +41,13 @@ bool init_system() {
     // FIX(pondtrail-quit-signals): guards against a game that SIGINT and SIGTERM cannot stop (SDL
     // made them a quit event, which the game drops): they end it through its own way out.
     quit_signals_install();
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+    // Started in two steps, so that a missing sound device is told apart from the rest.
+    switch (start_sdl(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK)) {
+    case SdlStart::started: break;
+    case SdlStart::failed:
         std::fprintf(stderr, "pondtrail: cannot start SDL: %s\n", SDL_GetError());
         return false;
+    case SdlStart::no_audio: report_no_audio(SDL_GetError()); return false;
     }
     screen = display_set_video_mode(kScreenWidth, kScreenHeight, kScreenDepth,
                                     SDL_HWSURFACE | SDL_DOUBLEBUF);
@@ -51,8 +62,11 @@ bool init_system() {
     pad_standin_start();
     // The game draws no TrueType text, so a failure here does not stop it.
     TTF_Init();
+    // FIX(pondtrail-audio-cause): guards against naming an older error as the audio device's
+    // (the joystick's, when the classic library started without an audio driver).
+    SDL_ClearError();
     if (Mix_OpenAudio(kMixerRate, AUDIO_S16LSB, kMixerChannels, kMixerChunkSize) != 0) {
-        std::fprintf(stderr, "pondtrail: cannot open the audio device: %s\n", Mix_GetError());
+        report_no_audio(audio_open_failure());
         TTF_Quit();
         SDL_Quit();
         return false;
@@ -81,6 +95,10 @@ void end_frame() {
         music_volume -= kMusicVolumeStep;
         Mix_VolumeMusic(music_volume);
     }
+}
+
+bool quit_asked() {
+    return quit_signal_received() != 0 || display_close_requested();
 }
 
 void quit_to_menu() {

@@ -34,6 +34,10 @@ bool init_system();
 // applies the volume buttons to the music.
 void end_frame();
 
+// True once the game is asked to end from outside: SIGINT or SIGTERM (quit_signals.h), or the
+// desktop window's close button (display.h). Every loop asks once a frame and ends as EXIT does.
+bool quit_asked();
+
 // Closes the mixer and SDL_ttf and replaces the process with the console's menu program.
 // Returns only when that program cannot be started.
 void quit_to_menu();

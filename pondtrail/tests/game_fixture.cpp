@@ -6,7 +6,9 @@
 
 #include "assets.h"
 #include "buttons.h"
+#include "platform/display.h"
 #include "system.h"
+#include "tests/support/close_button.h"
 
 void start_test_video() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
@@ -99,6 +101,7 @@ uint32_t FakeSystem::flip_time = 0;
 std::vector<ScriptedPress> FakeSystem::script;
 uint32_t FakeSystem::signal_flip = 0;
 int FakeSystem::signal_number = 0;
+uint32_t FakeSystem::close_flip = 0;
 uint32_t FakeSystem::work_per_frame = 0;
 
 namespace {
@@ -119,6 +122,8 @@ int fake_flip(SDL_Surface*) {
     }
     if (FakeSystem::signal_flip == FakeSystem::flips && FakeSystem::signal_number != 0)
         std::raise(FakeSystem::signal_number);
+    if (FakeSystem::close_flip == FakeSystem::flips)
+        press_close_button();
     return 0;
 }
 }  // namespace
@@ -131,6 +136,7 @@ void FakeSystem::install() {
     script.clear();
     signal_flip = 0;
     signal_number = 0;
+    close_flip = 0;
     work_per_frame = 0;
     system_hooks = SystemHooks{Clock{fake_ticks, fake_delay}, fake_flip};
     frame_timer.start();
@@ -138,6 +144,20 @@ void FakeSystem::install() {
 
 void FakeSystem::uninstall() {
     system_hooks = sdl_system_hooks();
+}
+
+void close_watch_start() {
+    screen = display_set_video_mode(kScreenWidth, kScreenHeight, 16, SDL_SWSURFACE);
+    if (screen == nullptr)
+        std::abort();
+}
+
+void close_watch_stop() {
+    display_stop_close_watch();
+    // The quit event the close button queued would reach the next watch as a new close.
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
 }
 
 void make_test_assets() {

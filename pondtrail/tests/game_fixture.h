@@ -51,12 +51,20 @@ struct FakeSystem {
     // A signal raised by flip `signal_flip`, after its button events (0: none).
     static uint32_t signal_flip;
     static int signal_number;
+    // The desktop window's close button pressed by flip `close_flip` (0: never); the display's
+    // watch must be running (close_watch_start).
+    static uint32_t close_flip;
 
     // Puts the fake clock and flip behind the game and resets the counters.
     static void install();
     // Puts SDL's clock and the display back.
     static void uninstall();
 };
+
+// Puts the screen behind the display stand-in, whose watch sees the window's close button; and
+// stops the watch, dropping the events left queued: for the tests of the close button.
+void close_watch_start();
+void close_watch_stop();
 
 // Every picture and font the game uses, as small pictures of known sizes and colours:
 // player 16x16, trail 8x8, enemy 16x16, buttons 96x24, title 100x40, back 320x240,

@@ -11,6 +11,7 @@
 #include "platform/quit_signals.h"
 #include "system.h"
 #include "tests/support/child.h"
+#include "tests/support/close_button.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -287,6 +288,31 @@ TEST_F(GameTest, AQuitSignalEndsTheSplash) {
                   run_splash();
                   return FakeSystem::flips == 3 ? 0 : 1;
               }));
+}
+
+// FIX(pondtrail-close-button): the desktop window's close button ends the splash, the main menu and
+// play as EXIT does (before, it did nothing: SDL's quit event is dropped).
+TEST_F(GameTest, TheWindowsCloseButtonEndsTheSplashAndTheFrameLoopAsExitDoes) {
+    close_watch_start();
+    FakeSystem::script = {{10, kPadStart, true}};  // in case the close is not seen
+    FakeSystem::close_flip = 3;
+    run_splash();
+    EXPECT_EQ(3u, FakeSystem::flips);
+    close_watch_stop();
+
+    for (bool playing : {false, true}) {
+        close_watch_start();
+        loop_ = FrameLoop{};
+        if (playing)
+            start_game();
+        pass({}, 0);
+        EXPECT_FALSE(loop_.quit);
+        press_close_button();
+        pass({}, 0);
+        EXPECT_TRUE(loop_.quit) << (playing ? "in play" : "in the main menu");
+        EXPECT_EQ(playing, loop_.in_game);
+        close_watch_stop();
+    }
 }
 
 }  // namespace

@@ -266,4 +266,21 @@ TEST_F(EnterNameTest, AQuitSignalSavesTheScoreUnderTheNameEnteredSoFar) {
     EXPECT_EQ(300, bytes[16] | (bytes[17] << 8));
 }
 
+// The window's close button ends the entry as a signal does: the score is saved under the name
+// entered so far.
+TEST_F(EnterNameTest, TheWindowsCloseButtonSavesTheScoreUnderTheNameEnteredSoFar) {
+    write_file(kScoreFileName, std::string(200, '\0'));
+    close_watch_start();
+    score = 300;
+    FakeSystem::script = {{1, kPadB, true}, {2, kPadB, false}, {10, kPadStart, true}};
+    FakeSystem::close_flip = 5;
+    EXPECT_EQ(1, enter_name());
+    EXPECT_EQ(5u, FakeSystem::flips);
+    close_watch_stop();
+    const std::vector<uint8_t> bytes = read_bytes(kScoreFileName);
+    ASSERT_EQ(200u, bytes.size());
+    EXPECT_EQ(0, std::memcmp(bytes.data(), "!\0", 2));
+    EXPECT_EQ(300, bytes[16] | (bytes[17] << 8));
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <string>
+
 #include "input.h"
+#include "platform/caught_stderr.h"
 #include "score_file.h"
 #include "system.h"
 #include "text.h"
@@ -54,9 +57,17 @@ void release(T*& item, Free free_item) {
 SDL_Surface* load_picture_or_exit(const char* path) {
     // FIX(quindo-unchecked-loads): guards against converting, drawing or measuring a picture
     // that did not load.
-    SDL_Surface* loaded = IMG_Load(path);
-    if (loaded == nullptr)
-        exit_with_message(1, "quindo: cannot load %s\n", path);
+    SDL_Surface* loaded = nullptr;
+    // FIX(quindo-one-line-per-picture): guards against libpng's own line on standard error beside
+    // the game's: what it says joins the reason in the game's one line.
+    const std::string library_says = run_catching_stderr([&] { loaded = IMG_Load(path); });
+    if (loaded == nullptr) {
+        std::string reason = IMG_GetError();
+        if (!library_says.empty())
+            reason += " (" + library_says + ")";
+        exit_with_message(1, "quindo: cannot load %s\n",
+                          (std::string(path) + ": " + reason).c_str());
+    }
     SDL_Surface* converted = SDL_DisplayFormat(loaded);
     SDL_FreeSurface(loaded);
     if (converted == nullptr)
@@ -68,14 +79,16 @@ Mix_Chunk* load_sample_or_exit(const char* path) {
     SDL_RWops* stream = SDL_RWFromFile(path, "rb");
     Mix_Chunk* sample = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (sample == nullptr)
-        exit_with_message(1, "quindo: cannot load %s\n", path);
+        exit_with_message(1, "quindo: cannot load %s\n",
+                          (std::string(path) + ": " + Mix_GetError()).c_str());
     return sample;
 }
 
 Mix_Music* load_music_or_exit(const char* path) {
     Mix_Music* music = Mix_LoadMUS(path);
     if (music == nullptr)
-        exit_with_message(1, "quindo: cannot load %s\n", path);
+        exit_with_message(1, "quindo: cannot load %s\n",
+                          (std::string(path) + ": " + Mix_GetError()).c_str());
     return music;
 }
 
@@ -83,7 +96,7 @@ void wait_whole_seconds(int since, int seconds) {
     // FIX(quindo-busy-wait): guards against a frozen window and a spinning core: the wait
     // sleeps in slices and keeps SDL's events flowing, with the same end test on whole seconds.
     // The desktop window's close button ends it: loading goes on and the menu ends the game.
-    while ((game_ticks() - since) / 1000 < seconds && !window_closed()) {
+    while ((game_ticks() - since) / 1000 < seconds && !leave_asked()) {
         SDL_PumpEvents();
         game_clock.delay(kWaitSliceMs);
     }

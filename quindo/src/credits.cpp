@@ -20,7 +20,7 @@ bool leave_screen_input() {
     take_event(InputScreen::leave);
     bool last = false;
     // ESC, and the desktop window's close button, leave without clearing the flags.
-    if (held(SDLK_ESCAPE) || window_closed())
+    if (held(SDLK_ESCAPE) || leave_asked())
         last = true;
     apply_volume_buttons();
     // Index 1 is the left mouse button here, and pad up-left too (quindo-mouse-shares-up-left).

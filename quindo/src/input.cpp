@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/display.h"
+#include "platform/quit_signals.h"
 #include "system.h"
 #include "timer.h"
 
@@ -26,8 +27,8 @@ void set_flag(uint8_t* flags, int index, uint8_t value) {
 
 }  // namespace
 
-bool window_closed() {
-    if (!display_close_requested())
+bool leave_asked() {
+    if (!display_close_requested() && quit_signal_received() == 0)
         return false;
     quit_requested = 1;
     return true;
@@ -36,7 +37,8 @@ bool window_closed() {
 TakenEvent take_event(InputScreen where) {
     TakenEvent taken;
     const bool polled = SDL_PollEvent(&event) != 0;
-    window_closed();  // sets quit_requested once the window is closed, in the wait too
+    leave_asked();  // sets quit_requested once the window is closed or a signal came, in the wait
+                    // too
     if (!polled)
         return taken;
     taken.taken = true;
@@ -113,7 +115,7 @@ void wait_button() {
             clear_input();
             return;
         }
-        if (taken.quit || window_closed())
+        if (taken.quit || leave_asked())
             return;
         // FIX(quindo-busy-wait): guards against spinning a core while no event comes.
         if (!taken.taken)

@@ -40,15 +40,16 @@ struct TakenEvent {
     bool quit = false;   // it was SDL_QUIT
 };
 
-// Takes at most one event from SDL's queue into `event` and turns it into flags. Once the desktop
-// window's close button has been pressed it sets quit_requested, in the wait too.
+// Takes at most one event from SDL's queue into `event` and turns it into flags. Once the game is
+// asked to leave (leave_asked) it sets quit_requested, in the wait too.
 TakenEvent take_event(InputScreen where);
 
-// True once the desktop window's close button has been pressed (platform/display.h), and then
-// quit_requested is set: every screen ends at its next frame the way the game's own quit ends
-// it. The menu ends the program; a game under way is abandoned (no "Game Over" wait, no name
-// entry); a name entry under way is accepted as it stands, as ESC accepts it.
-bool window_closed();
+// True once the desktop window's close button has been pressed (platform/display.h) or SIGINT or
+// SIGTERM has come (platform/quit_signals.h), and then quit_requested is set: every screen ends at
+// its next frame the way the game's own quit ends it. The menu ends the program; a game under way
+// is abandoned (no "Game Over" wait, no name entry); a name entry under way is accepted as it
+// stands, as ESC accepts it.
+bool leave_asked();
 
 // Sets every flag of key_state and mouse_state to 0.
 void clear_input();

@@ -212,7 +212,7 @@ void run_countdown() {
             clear_input();
             last = true;
         }
-        if (window_closed())
+        if (leave_asked())
             last = true;
         end_frame();
     }
@@ -226,7 +226,7 @@ int run_play_loop() {
     display_warp_mouse(kWarpX, kWarpY);
     bool first_frame = true;
     int seconds = 0;
-    while (game_over == 0 && !window_closed()) {
+    while (game_over == 0 && !leave_asked()) {
         draw_background();
         play_frame_update();
         draw_blocks();
@@ -254,16 +254,17 @@ void play_game() {
     run_countdown();
     // KEPT(quindo-late-quit): a quit event during the countdown or play only sets
     // quit_requested; the game runs to its end and the menu then ends the program. The desktop
-    // window's close button abandons the game at once: nothing is entered in the table.
-    if (window_closed())
+    // window's close button, SIGINT and SIGTERM abandon the game at once: nothing is entered in
+    // the table.
+    if (leave_asked())
         return;
     const int seconds = run_play_loop();
     play_music(music1);
     game_over = 0;
-    if (window_closed())
+    if (leave_asked())
         return;
     play_speech(speech_gameover);
     wait_button();
-    if (qualifies(seconds) && !window_closed())
+    if (qualifies(seconds) && !leave_asked())
         enter_name(seconds);
 }

@@ -1,19 +1,14 @@
 #include "score_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string>
+
+#include "platform/read_table_file.h"
+#include "platform/replace_file.h"
 
 ScoreEntry scores[kScoreCount] = {};
 
 namespace {
-
-constexpr const char* kScoreFolder = "quindo";
 
 void put_le32(uint8_t* at, int32_t value) {
     const uint32_t v = static_cast<uint32_t>(value);
@@ -26,25 +21,6 @@ int32_t get_le32(const uint8_t* at) {
     for (int b = 0; b < 4; ++b)
         v |= static_cast<uint32_t>(at[b]) << (8 * b);
     return static_cast<int32_t>(v);
-}
-
-bool write_all(int fd, const uint8_t* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd, bytes, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-bool report_save_failure(const char* what) {
-    std::fprintf(stderr, "quindo: cannot save %s: %s: %s\n", kScoreFile, what,
-                 std::strerror(errno));
-    return false;
 }
 
 }  // namespace
@@ -81,17 +57,34 @@ void default_scores(ScoreEntry (&table)[kScoreCount]) {
     }
 }
 
+// FIX(quindo-score-file-named): guards against a FIFO in the file's place holding the game up, a
+// folder read as an empty table, and a file that cannot be used fully going unnamed: what the
+// game cannot use fully it names in one line.
 void load_scores() {
-    std::FILE* file = std::fopen(kScoreFile, "rb");
-    if (file == nullptr) {
+    uint8_t bytes[kScoreFileSize];
+    const TableFileRead read = read_table_file(kScoreFile, bytes, kScoreFileSize);
+    switch (read.outcome) {
+    case TableFileRead::Outcome::missing: default_scores(scores); return;
+    case TableFileRead::Outcome::not_regular_file:
+    case TableFileRead::Outcome::failed:
+        // As a file that does not open: the default table.
+        std::fprintf(stderr, "quindo: cannot read %s: %s; the table starts with its defaults\n",
+                     kScoreFile, read.reason());
         default_scores(scores);
         return;
+    case TableFileRead::Outcome::read: break;
     }
-    // One read of the whole file; a short file fills as many bytes as it has.
-    uint8_t bytes[kScoreFileSize];
-    const std::size_t count = std::fread(bytes, 1, kScoreFileSize, file);
-    std::fclose(file);
-    lay_file_over_scores(bytes, count, scores);
+    // A short file fills as many bytes as it has.
+    lay_file_over_scores(bytes, read.got, scores);
+    if (read.size < static_cast<long long>(kScoreFileSize)) {
+        std::fprintf(stderr,
+                     "quindo: %s holds %lld of its %zu bytes; the rest of the table starts empty\n",
+                     kScoreFile, read.size, kScoreFileSize);
+    } else if (read.size > static_cast<long long>(kScoreFileSize)) {
+        std::fprintf(stderr,
+                     "quindo: %s holds %lld bytes, not %zu; the bytes past them are not read\n",
+                     kScoreFile, read.size, kScoreFileSize);
+    }
 }
 
 bool save_scores() {
@@ -99,31 +92,9 @@ bool save_scores() {
     // in the middle of the write: the old file stays until the new one is whole on storage.
     uint8_t bytes[kScoreFileSize];
     scores_to_bytes(scores, bytes);
-    std::string temp = std::string(kScoreFile) + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return report_save_failure("cannot create a temporary file");
-    const bool written = write_all(fd, bytes, kScoreFileSize) && fsync(fd) == 0;
-    const int saved_errno = errno;
-    const bool closed = close(fd) == 0;
-    if (!written || !closed) {
-        unlink(temp.c_str());
-        errno = written ? errno : saved_errno;
-        return report_save_failure("cannot write the temporary file");
-    }
-    // mkstemp makes the file readable by its owner only; the table is as readable as before.
-    chmod(temp.c_str(), 0644);
-    if (std::rename(temp.c_str(), kScoreFile) != 0) {
-        const int rename_errno = errno;
-        unlink(temp.c_str());
-        errno = rename_errno;
-        return report_save_failure("cannot rename the temporary file");
-    }
-    // The rename itself reaches storage with the folder.
-    const int folder = open(kScoreFolder, O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
-    return true;
+    const ReplaceFileResult saved = replace_file(kScoreFile, bytes, kScoreFileSize);
+    if (saved.ok())
+        return true;
+    std::fprintf(stderr, "quindo: cannot save %s: %s\n", kScoreFile, saved.reason());
+    return false;
 }

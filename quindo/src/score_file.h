@@ -28,8 +28,11 @@ void lay_file_over_scores(const uint8_t* bytes, std::size_t count,
 // Ten rows of "TALBRENOX" (the rest of each name field zero) with 0 seconds.
 void default_scores(ScoreEntry (&table)[kScoreCount]);
 
-// Reads the file into `scores` once at start-up; without a file, the default table.
+// Reads the file into `scores` once at start-up; without a file, or with something in its place
+// that cannot be read, the default table. A file of any size but 240 bytes is read as far as it
+// goes; it, and anything that cannot be read, is named in one line.
 void load_scores();
-// Writes the table whole: a temporary file in the same folder, flushed to storage, then renamed
-// over the old one. Returns false (after one line on standard error) when it could not.
+// Writes the table whole through replace_file: a temporary file in the same folder, flushed to
+// storage, then renamed over the old one. Returns false (after one line on standard error) when
+// it could not.
 bool save_scores();

@@ -79,7 +79,7 @@ void show_wheel_character(NameEntry& entry) {
 
 void name_entry_act(NameEntry& entry) {
     // The desktop window's close button accepts the name as it stands, as ESC does.
-    if (held(SDLK_ESCAPE) || window_closed())
+    if (held(SDLK_ESCAPE) || leave_asked())
         entry.done = true;
     apply_volume_buttons();
     // KEPT(quindo-name-lock-out): after an action the next seven frames take none, and a held

@@ -95,7 +95,7 @@ TEST_F(QuindoInput, TheWindowsCloseButtonSetsTheQuitEverywhereAndEndsTheWait) {
         press_close_button();
         take_event(where);
         EXPECT_EQ(1, quit_requested);
-        EXPECT_TRUE(window_closed());
+        EXPECT_TRUE(leave_asked());
         quit_requested = 0;
         take_event(where);  // the queue is empty: still closed
         EXPECT_EQ(1, quit_requested);

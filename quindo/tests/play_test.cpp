@@ -1,9 +1,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "assets.h"
 #include "enemies.h"
 #include "input.h"
+#include "platform/quit_signals.h"
 #include "play.h"
 #include "quindo_test_support.h"
 #include "score_file.h"
@@ -354,6 +357,28 @@ TEST_F(QuindoWholeGame, TheWindowsCloseButtonAcceptsTheNameAsItStands) {
     ASSERT_EQ(kScoreFileSize, bytes.size());
     EXPECT_EQ(std::string("A               \0", 17),
               std::string(bytes.begin() + 216, bytes.begin() + 233));
+}
+
+// FIX(quindo-quit-signals): SIGTERM in play abandons the game as the close button does; before, SDL
+// made it a quit event, which play only notes, and the game ran on to its end.
+TEST_F(QuindoWholeGame, ASignalAbandonsTheGameAtOnce) {
+    EXPECT_EXIT(
+        {
+            quit_signals_install();
+            bool waited = false;
+            FakeFrames::on_frame = [](int frame) {
+                if (frame == 1)
+                    push_key(SDLK_d, true);  // past the countdown
+                if (frame == 5)
+                    std::raise(SIGTERM);
+            };
+            FakeClock::on_delay = [&waited] { waited = true; };
+            play_game();
+            const bool abandoned = quit_requested == 1 && !waited && FakeFrames::frames <= 6 &&
+                                   !file_exists(dir_.file("quindo/scores.dat"));
+            std::exit(abandoned ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -64,35 +64,71 @@ TEST_F(QuindoScoreFile, ASaveReplacesTheOldFileWhole) {
     EXPECT_EQ(kScoreFileSize, read_bytes(dir_.file(kScoreFile)).size());
 }
 
-TEST_F(QuindoScoreFile, ASaveThatCannotWriteKeepsTheOldFile) {
+TEST_F(QuindoScoreFile, ASaveThatCannotWriteKeepsTheOldFileAndSaysSoInOneLine) {
     std::filesystem::remove(dir_.file("quindo/.keep"));
     std::filesystem::remove(dir_.file("quindo"));
     write_file(dir_.file("quindo"), "not a folder");  // no temporary file can go there
     default_scores(scores);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(save_scores());
+    EXPECT_EQ("quindo: cannot save quindo/scores.dat: Not a directory\n",
+              testing::internal::GetCapturedStderr());
     EXPECT_EQ("not a folder", read_file(dir_.file("quindo")));
 }
 
+TEST_F(QuindoScoreFile, AFolderInThePlaceOfTheFileIsNamedAndLeftAsItIs) {
+    ASSERT_EQ(0, mkdir(dir_.file(kScoreFile).c_str(), 0755));
+    testing::internal::CaptureStderr();
+    load_scores();
+    EXPECT_EQ(
+        "quindo: cannot read quindo/scores.dat: not a regular file; the table starts with its "
+        "defaults\n",
+        testing::internal::GetCapturedStderr());
+    EXPECT_STREQ("TALBRENOX", scores[9].name);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save_scores());
+    EXPECT_EQ("quindo: cannot save quindo/scores.dat: Is a directory\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.file(kScoreFile)));
+}
+
+// FIX(quindo-score-file-named): a FIFO is refused at once; before, the read waited for a writer.
+TEST_F(QuindoScoreFile, AFifoInThePlaceOfTheFileDoesNotHoldTheGameUp) {
+    ASSERT_EQ(0, mkfifo(dir_.file(kScoreFile).c_str(), 0644));
+    testing::internal::CaptureStderr();
+    load_scores();
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("not a regular file"));
+    EXPECT_STREQ("TALBRENOX", scores[0].name);
+}
+
 TEST_F(QuindoScoreFile, ShortAndDamagedFilesFillWhatTheyHold) {
+    const std::string whole = record(std::string(20, 'W'), 5) + std::string(216, '\0');
     const struct {
         const char* what;
         std::string file;
         const char* first_name;
         int32_t first_seconds;
         int32_t second_seconds;
+        std::string line;
     } cases[] = {
-        {"empty", "", "", 0, 0},
+        {"empty", "", "", 0, 0,
+         "quindo: quindo/scores.dat holds 0 of its 240 bytes; the rest of the table starts "
+         "empty\n"},
         {"one record and a half", record("ANNA", 77) + record("BO", 0x0A0B0C0D).substr(0, 22),
-         "ANNA", 77, 0x0C0D},
-        {"a name without a NUL is ended at its last byte", record(std::string(20, 'W'), 5),
-         "WWWWWWWWWWWWWWWWWWW", 5, 0},
-        {"bytes past 240 are ignored", std::string(300, '\0'), "", 0, 0},
+         "ANNA", 77, 0x0C0D,
+         "quindo: quindo/scores.dat holds 46 of its 240 bytes; the rest of the table starts "
+         "empty\n"},
+        {"a name without a NUL is ended at its last byte", whole, "WWWWWWWWWWWWWWWWWWW", 5, 0, ""},
+        {"bytes past 240 are ignored", std::string(300, '\0'), "", 0, 0,
+         "quindo: quindo/scores.dat holds 300 bytes, not 240; the bytes past them are not read\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::memset(scores, 0, sizeof scores);
         write_file(dir_.file(kScoreFile), c.file);
+        testing::internal::CaptureStderr();
         load_scores();
+        EXPECT_EQ(c.line, testing::internal::GetCapturedStderr());
         EXPECT_STREQ(c.first_name, scores[0].name);
         EXPECT_EQ(c.first_seconds, scores[0].seconds);
         EXPECT_EQ(c.second_seconds, scores[1].seconds);

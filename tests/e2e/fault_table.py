@@ -4,14 +4,21 @@ a folder, each in a fresh copy of the game's working directory, and what the gam
 A game's table is a dict from each file's path (relative to its working directory) to what is
 expected, either one expectation for all five faults or a dict by fault:
 
-    Ends(line="pondtrail: cannot load data/back.png: ")
+    Ends(line="pondtrail: cannot load data/back.png: ", status=None, driven=False)
         The game ends on its own, in order (its exit status, never a signal), with exactly one line
-        on standard error, which starts with `line` (and so names the file). It runs on SDL's dummy
-        drivers: it must end before it shows anything.
-    Runs(line=None | "...")
-        The game does without the file (as its rules say for it): it shows its first screen, and a
-        SIGTERM then ends it in order. Standard error holds nothing (line=None) or exactly that one
-        line (its start). Runs in an X server of its own.
+        on standard error, which starts with `line` (and so names the file). `status` is the exit
+        status when it is not the table's. It runs on SDL's dummy drivers: it must end before it
+        waits for anyone. With driven=True it runs in an X server of its own instead, and the
+        table's `drive` takes it on from its first screen (the file is read later) until it ends.
+    Runs(line=None | "...", driven=False, left=None)
+        The game does without the file (as its rules say for it): it shows its first screen (and
+        with driven=True is taken on by the table's `drive`), and a SIGTERM then ends it in order.
+        Standard error holds nothing (line=None) or exactly that one line (its start). Runs in an X
+        server of its own. `left`: the bytes the file holds afterwards, for a game whose rules make
+        a missing file (None: the file stays exactly as damaged).
+
+Lines a game writes in every run (a start banner, the lines of its way out on SIGTERM) are given
+by the table's `normal_line` and left out before the lines are counted.
 
 Whatever the case, the game never crashes, never hangs (every wait has a short limit) and never
 changes the damaged file. `FaultTable.run()` also fails when a file of the working directory has
@@ -43,19 +50,23 @@ GARBLE_KEEP = 16
 
 
 class Ends:
-    def __init__(self, line):
+    def __init__(self, line, status=None, driven=False):
         self.line = line
+        self.status = status
+        self.driven = driven
 
     def __repr__(self):
-        return f"Ends({self.line!r})"
+        return f"Ends({self.line!r}, status={self.status!r}, driven={self.driven!r})"
 
 
 class Runs:
-    def __init__(self, line=None):
+    def __init__(self, line=None, driven=False, left=None):
         self.line = line
+        self.driven = driven
+        self.left = left
 
     def __repr__(self):
-        return f"Runs({self.line!r})"
+        return f"Runs({self.line!r}, driven={self.driven!r})"
 
 
 class FaultTable:
@@ -63,15 +74,20 @@ class FaultTable:
     end_status: the exit status of the game's orderly end; seed_files: path -> bytes put into the
     working directory before every case (a score file the build does not make);
     first_screen: predicate on a picture of the window (default: anything not black);
-    workers: cases run at once."""
+    drive: what takes a game on from its first screen for the driven rows, given the session
+        (see press_through); normal_line: predicate on a line of standard error that the game
+        writes in every run; workers: cases run at once."""
 
-    def __init__(self, game, rows, end_status, seed_files=None, first_screen=None, workers=4):
+    def __init__(self, game, rows, end_status, seed_files=None, first_screen=None, workers=4,
+                 drive=None, normal_line=None):
         self.game = game
         self.rows = rows
         self.end_status = end_status
         self.seed_files = dict(seed_files or {})
         self.first_screen = first_screen or (lambda image: not image.is_mostly_black(1.0, 1))
         self.workers = workers
+        self.drive = drive
+        self.normal_line = normal_line or (lambda line: False)
 
     def expectation(self, path, fault):
         row = self.rows[path]
@@ -120,13 +136,42 @@ def left_as_damaged(target, left):
 # ---------------------------------------------------------------------------------------------
 # One case.
 
-def _check_one_line(stderr, line, where):
-    lines = stderr.splitlines()
+def _check_one_line(table, stderr, line, where):
+    lines = [text for text in stderr.splitlines() if not table.normal_line(text)]
     if line is None:
-        check(stderr == "", f"{where}: expected nothing on standard error, got {stderr!r}")
+        check(not lines, f"{where}: expected nothing on standard error, got {stderr!r}")
     else:
         check(len(lines) == 1 and lines[0].startswith(line),
               f"{where}: expected one line starting {line!r}, got {stderr!r}")
+
+
+def press_through(game, button, presses, timeout=5.0):
+    """Presses `button` on each of up to `presses` screens: after each press it waits until the
+    picture changes (the game went on) or the game ends, and it stops when the game has ended.
+    Returns the number of presses made."""
+    def picture():
+        if not game.running():
+            return None
+        try:
+            return game.pixels(timeout=3).data
+        except Exception:  # the window went with the game
+            return None
+
+    made = 0
+    for _ in range(presses):
+        if not game.running():
+            break
+        before = picture()
+        if before is None:
+            break
+        game.press(button)
+        made += 1
+        try:
+            game.wait_for(lambda: picture() != before, timeout=timeout, interval=0.03)
+        except E2EFailure:
+            raise E2EFailure(f"the screen did not change within {timeout} s of a press of "
+                             f"{button}") from None
+    return made
 
 
 def _check_status(status, expected, where):
@@ -135,6 +180,8 @@ def _check_status(status, expected, where):
 
 
 def _ends(table, binary, workdir, path, left, expected, where):
+    if expected.driven:
+        return _ends_driven(table, binary, workdir, path, left, expected, where)
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     with open(workdir.parent / "stderr.txt", "wb") as err:
         process = subprocess.Popen([str(binary)], cwd=workdir, env=env, stdin=subprocess.DEVNULL,
@@ -146,28 +193,58 @@ def _ends(table, binary, workdir, path, left, expected, where):
             process.wait()
             raise E2EFailure(f"{where}: still running after 10 s (expected it to end)")
     stderr = (workdir.parent / "stderr.txt").read_text(errors="replace")
-    _check_status(status, table.end_status, where)
-    _check_one_line(stderr, expected.line, where)
+    _check_status(status, _status(table, expected), where)
+    _check_one_line(table, stderr, expected.line, where)
     check(left_as_damaged(workdir / path, left), f"{where}: the game changed the file")
+
+
+def _status(table, expected):
+    return table.end_status if getattr(expected, "status", None) is None else expected.status
+
+
+def _first_screen(table, game, where):
+    try:
+        game.wait_window(timeout=15)
+        game.wait_screen(table.first_screen, timeout=15, message="no first screen within 15 s")
+    except E2EFailure as failure:
+        raise E2EFailure(f"{where}: {failure}") from None
+
+
+def _ends_driven(table, binary, workdir, path, left, expected, where):
+    with GameSession(binary=binary, rundir=workdir, name=f"{table.game}-faults") as game:
+        _first_screen(table, game, where)
+        try:
+            table.drive(game)
+            status, stderr = game.wait_exit(timeout=10)
+        except E2EFailure as failure:
+            raise E2EFailure(f"{where}: did not end by itself once driven on ({failure})") from None
+        _check_status(status, _status(table, expected), where)
+        _check_one_line(table, stderr, expected.line, where)
+        check(left_as_damaged(game.file(path), left), f"{where}: the game changed the file")
 
 
 def _runs(table, binary, workdir, path, left, expected, where):
     with GameSession(binary=binary, rundir=workdir, name=f"{table.game}-faults") as game:
-        try:
-            game.wait_window(timeout=15)
-            game.wait_screen(table.first_screen, timeout=15,
-                             message="no first screen within 15 s")
-        except E2EFailure as failure:
-            raise E2EFailure(f"{where}: {failure}") from None
-        check(game.running(), f"{where}: ended before it was asked to")
+        _first_screen(table, game, where)
+        if expected.driven:
+            try:
+                table.drive(game)
+            except E2EFailure as failure:
+                raise E2EFailure(f"{where}: {failure}") from None
+        check(game.running(), f"{where}: ended before it was asked to; standard error: "
+                              f"{game.stderr_text()!r}")
         game.send_signal(signal.SIGTERM)
         try:
             status, stderr = game.wait_exit(timeout=10)
         except E2EFailure:
             raise E2EFailure(f"{where}: did not end within 10 s of SIGTERM") from None
         _check_status(status, table.end_status, where)
-        _check_one_line(stderr, expected.line, where)
-        check(left_as_damaged(game.file(path), left), f"{where}: the game changed the file")
+        _check_one_line(table, stderr, expected.line, where)
+        if expected.left is not None:
+            check(game.file(path).is_file() and game.file(path).read_bytes() == expected.left,
+                  f"{where}: the file does not hold what the game's rules leave there")
+        else:
+            check(left_as_damaged(game.file(path), left), f"{where}: the game changed the file")
 
 
 def run_case(table, binary, rundir, path, fault):
@@ -216,10 +293,12 @@ def run_fault_table(table, binary=None, rundir=None):
         failures = []
 
         def one(case):
+            began = time.monotonic()
             failure = run_case(table, binary, rundir, *case)
             with lock:
-                print(f"{'FAIL' if failure else 'ok  '} {case[0]} {case[1]}"
-                      f"{': ' + failure if failure else ''}", flush=True)
+                print(f"{'FAIL' if failure else 'ok  '} {case[0]} {case[1]} "
+                      f"({time.monotonic() - began:.1f} s){': ' + failure if failure else ''}",
+                      flush=True)
                 if failure:
                     failures.append(failure)
 

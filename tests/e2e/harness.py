@@ -810,19 +810,21 @@ class GameSession:
 
     # -- the screen ---------------------------------------------------------------------------
 
-    def window_pixels(self):
-        """A fresh picture of the program's window as it is on the X screen (scaled)."""
+    def window_pixels(self, timeout=30):
+        """A fresh picture of the program's window as it is on the X screen (scaled). Taking it
+        waits for the window; a window that went with its program can hold it up to `timeout`
+        seconds."""
         if not self.window:
             self.wait_window()
         result = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"],
-                                env=self.env, capture_output=True, timeout=30)
+                                env=self.env, capture_output=True, timeout=timeout)
         if result.returncode != 0 or not result.stdout:
             raise E2EFailure(f"screenshot failed: {result.stderr.decode(errors='replace')}")
         return Image.from_ppm(result.stdout)
 
-    def pixels(self):
+    def pixels(self, timeout=30):
         """A fresh picture of the game's screen: the window taken back to its unscaled size."""
-        return downscale(self.window_pixels(), self.scale)
+        return downscale(self.window_pixels(timeout), self.scale)
 
     def window_size(self):
         """The window's width and height on the X screen."""

@@ -9,6 +9,10 @@ through (a kill lands as the call starts, so the call before it is done and this
 after each kill the file must hold
 the old table or the new one, and a save run after it must leave the new table and no temporary
 file.
+
+`check_signal_at_every_step` sends SIGTERM (or SIGINT) at the same steps instead: a game whose
+handler only records the signal finishes the save first, so the file must hold the new table each
+time, and the program must say (by its exit status) that it saw the signal.
 """
 
 import re
@@ -23,12 +27,12 @@ from harness import check
 SAVE_CALLS = ("openat", "write", "fsync", "close", "rename")
 
 
-def _run(command, cwd, inject=None):
+def _run(command, cwd, inject=None, signal_name="SIGKILL"):
     """Runs the program; returns its exit status (negative: ended by that signal)."""
     traced = ["strace", "-f", "-qq", "-o", "/dev/null"]
     if inject:
         traced += ["-e", f"trace={inject[0]}",
-                   "-e", f"inject={inject[0]}:signal=SIGKILL:when={inject[1]}"]
+                   "-e", f"inject={inject[0]}:signal={signal_name}:when={inject[1]}"]
     result = subprocess.run(traced + [str(c) for c in command], cwd=cwd, timeout=30,
                             stdin=subprocess.DEVNULL, capture_output=True)
     # strace reports the traced program's death by SIGKILL as its own status 128 + 9.
@@ -55,19 +59,25 @@ def _first_calls_of_the_save(command, cwd, file_name):
     return {call: count + 1 for call, count in counts.items()}
 
 
+def _fresh(folder, file_name, old, extra_files=()):
+    """A fresh working directory holding the old table (in its subfolder, when it has one)."""
+    work = folder / "work"
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir()
+    (work / file_name).parent.mkdir(parents=True, exist_ok=True)
+    (work / file_name).write_bytes(old)
+    for name, data in extra_files:
+        (work / name).write_bytes(data)
+    return work
+
+
 def check_kill_at_every_step(command, file_name, old, extra_files=()):
     """Kills `command` at every step of its save of `file_name`, which holds `old` before each
     run. `extra_files` (name, bytes) are put beside it too. Returns the number of kills."""
     folder = Path(tempfile.mkdtemp(prefix="save-kill-"))
     try:
         def fresh():
-            work = folder / "work"
-            shutil.rmtree(work, ignore_errors=True)
-            work.mkdir()
-            (work / file_name).write_bytes(old)
-            for name, data in extra_files:
-                (work / name).write_bytes(data)
-            return work
+            return _fresh(folder, file_name, old, extra_files)
 
         work = fresh()
         check(_run(command, work) == 0, "the save program fails without a kill")
@@ -97,5 +107,40 @@ def check_kill_at_every_step(command, file_name, old, extra_files=()):
                       f"a temporary file is left after the save that followed {call} #{n}")
                 n += 1
         return kills
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def check_signal_at_every_step(command, file_name, old, signal_name="SIGTERM", saw_it=3):
+    """Sends `signal_name` to `command` at every step of its save of `file_name`, which holds `old`
+    before each run. The program ends with status `saw_it` when the signal came while it ran and
+    0 when it did not; either way the save must have gone to its end: the new table, and no
+    temporary file. Returns the number of signals sent."""
+    folder = Path(tempfile.mkdtemp(prefix="save-signal-"))
+    try:
+        work = _fresh(folder, file_name, old)
+        check(_run(command, work) == 0, "the save program fails without a signal")
+        new = (work / file_name).read_bytes()
+        check(new != old, "the save program saves the same table")
+
+        first = _first_calls_of_the_save(command, _fresh(folder, file_name, old), file_name)
+        sent = []
+        for call in SAVE_CALLS:
+            n = first[call]
+            while True:
+                work = _fresh(folder, file_name, old)
+                status = _run(command, work, (call, n), signal_name)
+                content = (work / file_name).read_bytes()
+                if status == 0:
+                    break  # the program made no such call: no signal was sent
+                check(status == saw_it, f"{signal_name} at {call} #{n}: the program ended with "
+                                        f"status {status}, not {saw_it} after its save")
+                check(content == new, f"{signal_name} at {call} #{n}: {file_name} holds "
+                                      f"{len(content)} bytes that are not the new table")
+                check(not (work / (file_name + ".new")).exists(),
+                      f"{signal_name} at {call} #{n}: a temporary file is left")
+                sent.append(f"{call} #{n}")
+                n += 1
+        return sent
     finally:
         shutil.rmtree(folder, ignore_errors=True)

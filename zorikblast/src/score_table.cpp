@@ -1,9 +1,12 @@
 #include "score_table.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <string>
+
+#include "platform/read_table_file.h"
+#include "platform/replace_file.h"
 
 std::array<Winner, kWinnerCount> winners{};
 int32_t highscore = 0;
@@ -47,38 +50,40 @@ void StoreHS() {
         put_int(record + 8, winners[i].world);
         put_int(record + 12, winners[i].spare);
     }
-    // FIX(zorikblast-score-file-replace): guards against a table lost to a write cut short: the
-    // rows go to a new file that then takes the old one's place.
-    const std::string temporary = std::string(kScoreFileName) + ".new";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr)
-        return;
-    const bool written = std::fwrite(bytes, kWinnerRecordBytes, kWinnerCount, file) ==
-                         static_cast<std::size_t>(kWinnerCount);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), kScoreFileName) != 0)
-        std::remove(temporary.c_str());
+    // FIX(zorikblast-score-file-replace): guards against a table lost to a write cut short, and a
+    // save lost without a word: the file is replaced whole (replace_file), or left as it was and
+    // the failure named.
+    const ReplaceFileResult saved = replace_file(kScoreFileName, bytes, kScoreFileBytes);
+    if (!saved.ok())
+        std::fprintf(stderr, "zorikblast: cannot save %s: %s\n", kScoreFileName, saved.reason());
 }
 
 void RestoreHS() {
-    std::FILE* file = std::fopen(kScoreFileName, "rb");
-    if (file != nullptr) {
-        uint8_t bytes[kScoreFileBytes];
-        // FIX(zorikblast-short-score-file): guards against part of a short file's last record
-        // staying in the table: the records are read aside and taken only when all five came.
-        const std::size_t records = std::fread(bytes, kWinnerRecordBytes, kWinnerCount, file);
-        std::fclose(file);
-        if (records == static_cast<std::size_t>(kWinnerCount)) {
-            for (int i = 0; i < kWinnerCount; ++i) {
-                const uint8_t* record = bytes + i * kWinnerRecordBytes;
-                std::memcpy(winners[i].initials, record, 4);
-                winners[i].score = get_int(record + 4);
-                winners[i].world = get_int(record + 8);
-                winners[i].spare = get_int(record + 12);
-            }
-            highscore = winners[0].score;
-            return;
+    uint8_t bytes[kScoreFileBytes];
+    // FIX(zorikblast-score-file-read-safely): guards against a FIFO in the file's place holding
+    // the game up, and a file that is no table being replaced without a word.
+    const TableFileRead read = read_table_file(kScoreFileName, bytes, kScoreFileBytes);
+    // FIX(zorikblast-short-score-file): guards against part of a short file's last record
+    // staying in the table: the records are read aside and taken only when all five came.
+    if (read.outcome == TableFileRead::Outcome::read &&
+        read.got == static_cast<std::size_t>(kScoreFileBytes)) {
+        for (int i = 0; i < kWinnerCount; ++i) {
+            const uint8_t* record = bytes + i * kWinnerRecordBytes;
+            std::memcpy(winners[i].initials, record, 4);
+            winners[i].score = get_int(record + 4);
+            winners[i].world = get_int(record + 8);
+            winners[i].spare = get_int(record + 12);
         }
+        highscore = winners[0].score;
+        return;
+    }
+    if (read.outcome == TableFileRead::Outcome::read) {
+        std::fprintf(stderr,
+                     "zorikblast: %s holds %lld of its %d bytes; the default table replaces it\n",
+                     kScoreFileName, read.size, kScoreFileBytes);
+    } else if (read.outcome != TableFileRead::Outcome::missing) {
+        std::fprintf(stderr, "zorikblast: cannot read %s: %s; the table starts with its defaults\n",
+                     kScoreFileName, read.reason());
     }
     for (int i = 0; i < kWinnerCount; ++i) {
         std::memcpy(winners[i].initials, kDefaultRows[i].initials, 4);

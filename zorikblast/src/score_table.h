@@ -23,13 +23,14 @@ constexpr const char* kScoreFileName = "scores.dat";
 extern std::array<Winner, kWinnerCount> winners;
 extern int32_t highscore;
 
-// Writes the five records of `winners` to "scores.dat"; when the file cannot be written it
-// writes nothing and says nothing.
+// Replaces "scores.dat" whole with the five records of `winners` (platform/replace_file.h); when
+// the file cannot be written it is left as it was and one line says so.
 void StoreHS();
 
 // Reads "scores.dat" into `winners` and sets `highscore` to the first record's score. A missing
-// file, or one shorter than five whole records, gives the default rows, highscore 100000, and
-// a new "scores.dat" holding them.
+// file, one shorter than five whole records, or something in its place that cannot be read gives
+// the default rows, highscore 100000, and a new "scores.dat" holding them; all but a missing file
+// are named in one line.
 void RestoreHS();
 
 // For sorting with qsort: the second record's score minus the first's, so higher scores come

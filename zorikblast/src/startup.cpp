@@ -12,6 +12,7 @@
 #include "platform/audio_hint.h"
 #include "platform/display.h"
 #include "platform/pad_standin.h"
+#include "platform/quit_signals.h"
 #include "state_frames.h"
 
 namespace {
@@ -32,6 +33,10 @@ void report_no_audio(const char* cause) {
 }  // namespace
 
 bool start_system() {
+    // FIX(zorikblast-quit-signals): guards against SIGINT and SIGTERM lost in a quit event that
+    // the game never reads: recorded here, installed before SDL starts so SDL leaves the handler
+    // in place, and every frame's present() ends the game on them as EXIT does.
+    quit_signals_install();
     switch (start_sdl(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK)) {
     case SdlStart::started: break;
     case SdlStart::failed: return false;  // no message
@@ -67,9 +72,9 @@ int game_main() {
     static Game game;
     start_run(game);
     // KEPT(zorikblast-quit-event-unread): the event queue is never read, so SDL's quit event does
-    // nothing by itself; the game ends by EXIT in its title menu, a signal, or the desktop
-    // window's close button, which the display's watch sees as the pad's update pumps SDL's
-    // events (present()).
+    // nothing by itself; the game ends by EXIT in its title menu, SIGINT or SIGTERM, or the
+    // desktop window's close button, which the display's watch sees as the pad's update pumps
+    // SDL's events (present()).
     for (;;)
         main_loop_pass(game);
 }

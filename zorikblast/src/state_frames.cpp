@@ -9,6 +9,7 @@
 #include "game_clock.h"
 #include "pad.h"
 #include "platform/display.h"
+#include "platform/quit_signals.h"
 #include "play.h"
 #include "screens.h"
 #include "sound.h"
@@ -131,8 +132,9 @@ void initials_state_frame(Game& game) {
 void present() {
     display_flip(screen);
     pad_refresh();
-    // The desktop window's close button ends the game from any screen, the way EXIT does.
-    if (display_close_requested()) {
+    // The desktop window's close button, SIGINT and SIGTERM end the game from any screen, the way
+    // EXIT does.
+    if (display_close_requested() || quit_signal_received() != 0) {
         cues.halt_music();
         play_cues(cues);
         leave_by_exit();

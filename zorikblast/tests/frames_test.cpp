@@ -3,11 +3,14 @@
 // console's menu program.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <unistd.h>
 
 #include "assets.h"
 #include "draw.h"
 #include "platform/display.h"
+#include "platform/quit_signals.h"
 #include "state_frames.h"
 #include "test_support.h"
 #include "tests/support/close_button.h"
@@ -204,6 +207,40 @@ TEST_F(Frames, TheWindowsCloseButtonLeavesAsExitDoes) {
     start_run(title);
     set_new_game(title);
     EXPECT_EXIT(title_screen(title), ::testing::ExitedWithCode(1), "");
+}
+
+// FIX(zorikblast-quit-signals): SIGTERM and SIGINT end the game from play, the pause and the title
+// menu as EXIT does. Before, SDL made them a quit event, which the game never reads: it ran on.
+TEST_F(Frames, ASignalLeavesAsExitDoes) {
+    if (access("/usr/gp2x/gp2xmenu", X_OK) == 0)
+        GTEST_SKIP() << "this machine has the console's menu program";
+    screen = display_set_video_mode(320, 240, 16, 0);
+    ASSERT_NE(nullptr, screen);
+    for (int number : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                quit_signals_install();
+                Game game = zt::game_in_play();
+                main_loop_pass(game);  // no signal yet: play goes on
+                if (game.gamestate != kStatePlay)
+                    std::exit(9);
+                std::raise(number);
+                main_loop_pass(game);
+                std::exit(8);
+            },
+            ::testing::ExitedWithCode(1), "");
+        EXPECT_EXIT(
+            {
+                quit_signals_install();
+                Game title;
+                start_run(title);
+                set_new_game(title);
+                std::raise(number);
+                title_screen(title);
+                std::exit(8);
+            },
+            ::testing::ExitedWithCode(1), "");
+    }
 }
 
 TEST_F(Frames, ExitWithoutTheConsolesMenuEndsWithStatus1) {

@@ -1,9 +1,11 @@
 // The score-table routines and "scores.dat": 80 bytes of five 16-byte little-endian records.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "score_table.h"
+#include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,7 +86,10 @@ TEST_F(ScoreTable, A79ByteFileCountsAsMissingAndIsRewrittenWithTheDefaults) {
                           record("DDD", 4, 1, 0) + record("EEE", 5, 1, 0x11223344);
     shorter.resize(79);
     write_file("scores.dat", shorter);
+    testing::internal::CaptureStderr();
     RestoreHS();
+    EXPECT_EQ("zorikblast: scores.dat holds 79 of its 80 bytes; the default table replaces it\n",
+              testing::internal::GetCapturedStderr());
     EXPECT_EQ(100000, highscore);
     EXPECT_STREQ("KUV", winners[0].initials);
     // Row 5's spare field is left as it was, not taken from the short file.
@@ -104,15 +110,61 @@ TEST_F(ScoreTable, StoreHSWritesTheTableInOrder) {
     EXPECT_EQ(9, bytes[12]);
 }
 
-TEST_F(ScoreTable, AFolderThatCannotTakeTheFileGetsNothingAndNoComplaint) {
+// FIX(zorikblast-score-file-replace): a save that cannot be made is named in one line (before,
+// nothing was said).
+TEST_F(ScoreTable, AFolderThatCannotTakeTheFileGetsNothingAndOneLine) {
     // The working directory is removed under the game: no file can be created in it.
     ASSERT_EQ(0, mkdir("gone", 0700));
     ASSERT_EQ(0, chdir("gone"));
     ASSERT_EQ(0, rmdir("../gone"));
+    testing::internal::CaptureStderr();
     StoreHS();
+    EXPECT_EQ("zorikblast: cannot save scores.dat: No such file or directory\n",
+              testing::internal::GetCapturedStderr());
     EXPECT_EQ(nullptr, std::fopen("scores.dat", "rb"));
     ASSERT_EQ(0, chdir(dir_.path().c_str()));
     EXPECT_FALSE(file_exists("gone"));
+}
+
+TEST_F(ScoreTable, AFolderInThePlaceOfTheFileGivesTheDefaultsAndIsLeftAsItIs) {
+    ASSERT_EQ(0, mkdir("scores.dat", 0755));
+    testing::internal::CaptureStderr();
+    RestoreHS();
+    EXPECT_EQ(
+        "zorikblast: cannot read scores.dat: not a regular file; the table starts with its "
+        "defaults\n"
+        "zorikblast: cannot save scores.dat: Is a directory\n",
+        testing::internal::GetCapturedStderr());
+    EXPECT_EQ(100000, highscore);
+    struct stat info {};
+    ASSERT_EQ(0, stat("scores.dat", &info));
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+// FIX(zorikblast-score-file-read-safely): a FIFO is refused at once; before, the read waited for
+// a writer for ever.
+TEST_F(ScoreTable, AFifoInThePlaceOfTheFileDoesNotHoldTheGameUp) {
+    ASSERT_EQ(0, mkfifo("scores.dat", 0644));
+    testing::internal::CaptureStderr();
+    RestoreHS();
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("not a regular file"));
+    EXPECT_EQ(100000, highscore);
+}
+
+// A save cut short (a full card) leaves the old table whole and says so.
+TEST_F(ScoreTable, ASaveThatCannotWriteEverythingKeepsTheOldTable) {
+    write_file("scores.dat", default_file());
+    winners[0] = Winner{"NEW", 7, 1, 0};
+    const int status = run_in_child([] {
+        const rlimit limit{40, 40};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+        StoreHS();
+        return 0;
+    });
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(default_file(), read_file("scores.dat"));
+    EXPECT_FALSE(file_exists("scores.dat.new"));
 }
 
 TEST(ScoreCompare, SecondScoreMinusFirstWithoutOverflow) {

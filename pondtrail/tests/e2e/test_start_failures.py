@@ -1,6 +1,6 @@
 """What the game does when it cannot start: SDL, the mixer or a picture it needs missing gives
-one line on standard error and the usual end through the console's menu (status 1 here, where
-that program is missing). A missing picture that is only drawn is not drawn, after one line that
+one line on standard error (the mixer's followed by the no-sound hint) and the usual end through
+the console's menu (status 1 here, where that program is missing). A missing picture that is only drawn is not drawn, after one line that
 names it."""
 
 import os
@@ -10,15 +10,18 @@ from pathlib import Path
 
 from harness import GameSession, check, run
 
+from no_audio import HINT
 from pondtrail_flow import Pondtrail
 
 
-def ends_with_one_line(game, expected_start):
+def ends_with_one_line(game, expected_start, then=()):
     status, stderr = game.wait_exit(timeout=20)
     check(status == 1, f"exit status {status}, expected 1; standard error:\n{stderr}")
     lines = stderr.splitlines()
-    check(len(lines) == 1 and lines[0].startswith(expected_start),
-          f"standard error {stderr!r}, expected one line starting {expected_start!r}")
+    check(len(lines) == 1 + len(then) and lines[0].startswith(expected_start) and
+          lines[1:] == list(then),
+          f"standard error {stderr!r}, expected one line starting {expected_start!r}" +
+          (f" and then {list(then)}" if then else ""))
     check(game.tried_execve("/usr/gp2x/gp2xmenu", ["/usr/gp2x/gp2xmenu"]),
           f"no exec of the console's menu: {game.trace()}")
 
@@ -41,7 +44,7 @@ def test():
     # The sound device cannot be opened: SDL's disk driver with an unwritable file.
     with GameSession(exec_trace=True, audio="disk",
                      env={"SDL_DISKAUDIOFILE": "/nonexistent-dir/audio.raw"}) as game:
-        ends_with_one_line(game, "pondtrail: cannot open the audio device: ")
+        ends_with_one_line(game, "pondtrail: cannot open the audio device: ", then=[HINT])
 
     # A picture whose size the game reads.
     folder, copy = rundir_without(["player.png"])

@@ -98,4 +98,5 @@ def test():
     session(table, in_the_name_entry, entered)
 
 
-run(test)
+if __name__ == "__main__":
+    run(test)

@@ -48,4 +48,5 @@ def test():
             closed_like_exit(game)
 
 
-run(test)
+if __name__ == "__main__":
+    run(test)
