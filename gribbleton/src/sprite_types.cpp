@@ -10,7 +10,6 @@
 #include "framework/ignored_lines.h"
 #include "framework/key_line_loop.h"
 #include "framework/pictures.h"
-#include "framework/sound_table.h"
 #include "frogs.h"
 #include "picture_files.h"
 #include "shots.h"
