@@ -499,6 +499,8 @@ class GameSession:
         (`pixels`) are taken back to one pixel per pixel of the game's screen.
     args: arguments given to the program. screen: the X server's screen ("WxHxD"; default
         640x480x24, or large enough for the scaled window).
+    files: path -> bytes put into the session's copy of the working directory before the program
+        starts (a score file, say), or None for a file taken out of it (when it is there).
     hold_ms, gap_ms: how long `press` holds a key, and the pause after each release (long
         enough for programs that read the pad once a frame, and for SDL to tell a release and
         the next press of the same key from a key repeat).
@@ -506,7 +508,7 @@ class GameSession:
 
     def __init__(self, binary=None, rundir=None, audio="dummy", exec_trace=False, env=None,
                  hold_ms=100, gap_ms=60, name=None, library=None, scale=None, args=(),
-                 screen=None):
+                 screen=None, files=None):
         self.binary = Path(binary or os.environ["E2E_BINARY"]).resolve()
         source = rundir or os.environ.get("E2E_RUNDIR")
         self.source_rundir = Path(source).resolve() if source else None
@@ -521,6 +523,7 @@ class GameSession:
             raise ValueError(f"library must be one of {LIBRARIES}, not {self.library!r}")
         self.scale = scale or (COMPAT_SCALE if self.library == "compat" else 1)
         self.args = [str(a) for a in args]
+        self.files = dict(files or {})
         self.screen = screen or (f"{max(640, 320 * self.scale)}x{max(480, 240 * self.scale)}x24")
         self.session_dir = None
         self.workdir = None
@@ -554,6 +557,13 @@ class GameSession:
             shutil.copytree(self.source_rundir, self.workdir, symlinks=True)
         else:
             self.workdir.mkdir()
+        for relative, content in self.files.items():
+            path = self.workdir / relative
+            if content is None:
+                path.unlink(missing_ok=True)
+            else:
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_bytes(content)
         self.xserver = XServer(self.session_dir, screen=self.screen)
 
         env = dict(os.environ)

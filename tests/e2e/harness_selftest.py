@@ -217,6 +217,28 @@ def test_session_cleans_up():
     check(not directory.exists(), "a passed session left its files")
 
 
+def test_session_files():
+    source = Path(os.environ["E2E_RUNDIR"]) / "background.txt"
+    before = source.read_bytes()
+    files = {"background.txt": b"255 0 0\n", "saves/table.bin": b"\x01\x02"}
+    with GameSession(files=files) as game:
+        game.wait_window()
+        red = game.wait_screen(lambda image: image.pixel(5, 5) == (255, 0, 0), timeout=10,
+                               message="the background put in by files is not shown")
+        check(red.pixel(5, 5) == (255, 0, 0), "the background put in by files is not shown")
+        check(game.file("saves/table.bin").read_bytes() == b"\x01\x02",
+              "a file in a new folder was not put in")
+    check(source.read_bytes() == before, "files changed the working directory it was copied from")
+
+    with GameSession(files={"background.txt": None, "not-there.txt": None}) as game:
+        status, stderr = game.wait_exit(timeout=10)
+        check(status == 1 and "cannot read background.txt" in stderr,
+              f"a file taken out by files is still read: status {status}, {stderr!r}")
+        check(not game.file("background.txt").exists(), "background.txt was not taken out")
+    check(source.read_bytes() == before, "files removed from the working directory it was copied "
+                                         "from")
+
+
 def test():
     test_pictures()
     test_trace()
@@ -224,6 +246,7 @@ def test():
     test_parallel_servers()
     test_failing_program()
     test_session_cleans_up()
+    test_session_files()
 
 
 run(test)
