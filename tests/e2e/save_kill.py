@@ -15,6 +15,7 @@ handler only records the signal finishes the save first, so the file must hold t
 time, and the program must say (by its exit status) that it saw the signal.
 """
 
+import os
 import re
 import shutil
 import subprocess
@@ -144,3 +145,22 @@ def check_signal_at_every_step(command, file_name, old, signal_name="SIGTERM", s
         return sent
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def check_save_survives_kills(file_name, old, what="save"):
+    """The test's program (E2E_BINARY) killed at every step of its save of `file_name`: one kill
+    at least lands in a write, and each leaves the old table or the new one. `what` names the
+    program's save in the message."""
+    kills = check_kill_at_every_step([os.environ["E2E_BINARY"]], file_name, old)
+    check(any(kill.startswith("write") for kill in kills),
+          f"the {what} was never killed at a write")
+    print(f"{len(kills)} kills ({', '.join(kills)}), each left the old table or the new one")
+
+
+def check_save_survives_kills_and_signals(file_name, old, what="save"):
+    """check_save_survives_kills, then SIGTERM at the same steps: one at least comes at a write,
+    and each leaves the new table."""
+    check_save_survives_kills(file_name, old, what)
+    signals = check_signal_at_every_step([os.environ["E2E_BINARY"]], file_name, old)
+    check(any(sent.startswith("write") for sent in signals), "no SIGTERM came at a write")
+    print(f"{len(signals)} SIGTERMs ({', '.join(signals)}), each left the new table")

@@ -3,26 +3,15 @@ rename, it leaves the old table or the new one, byte for byte; sent SIGTERM at t
 goes on to its end (the game's handler only records the signal): the new table each time. The
 program run here saves as the game does at the end of a name entry."""
 
-import os
 import struct
 
-from harness import check, run
+from harness import run
 
-from save_kill import check_kill_at_every_step, check_signal_at_every_step
+from save_kill import check_save_survives_kills_and_signals
 
 NAMES = ("ANNA", "BEN", "CARLA", "DORA", "EMIL", "FRIDA", "GUS", "HUGO", "IDA", "ZED")
 OLD = b"".join(name.encode().ljust(20, b"\0") + struct.pack("<i", seconds)
                for name, seconds in zip(NAMES, (90, 80, 70, 60, 50, 40, 30, 20, 10, 0)))
 
 
-def test():
-    probe = [os.environ["E2E_BINARY"]]
-    kills = check_kill_at_every_step(probe, "quindo/scores.dat", OLD)
-    check(any(kill.startswith("write") for kill in kills), "the save was never killed at a write")
-    print(f"{len(kills)} kills ({', '.join(kills)}), each left the old table or the new one")
-    signals = check_signal_at_every_step(probe, "quindo/scores.dat", OLD)
-    check(any(sent.startswith("write") for sent in signals), "no SIGTERM came at a write")
-    print(f"{len(signals)} SIGTERMs ({', '.join(signals)}), each left the new table")
-
-
-run(test)
+run(lambda: check_save_survives_kills_and_signals("quindo/scores.dat", OLD))
