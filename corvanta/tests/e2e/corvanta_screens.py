@@ -1,13 +1,14 @@
 """What corvanta's screens must show, read from the data in its working directory, and the steps
 that lead from one screen to the next."""
 
-import os
-import shutil
 import struct
-import tempfile
+from contextlib import contextmanager
 from pathlib import Path
 
-from harness import E2EFailure, colour_near
+from harness import E2EFailure, GameSession, colour_near
+
+# The game's first lines on standard error.
+BANNER = "\nCORVANTA\nsave the fish, mind the predators\n"
 
 KEY = (255, 85, 213)
 SEA = (44, 68, 134)         # the mini-map's background
@@ -41,16 +42,6 @@ def table_bytes():
         return (name.encode().ljust(10, b"\0") + score.to_bytes(2, "little")
                 + kills.to_bytes(2, "little") + frames.to_bytes(2, "little"))
     return record("ANNA", 150, 3, 2000) + record("BEN", 120, 5, 1500) + bytes(16 * 8)
-
-
-def fresh_rundir(topten=None):
-    """A copy of the game's data; "topten" holds `topten` (bytes) or is missing."""
-    target = Path(tempfile.mkdtemp(prefix="corvanta-e2e-")) / "run"
-    shutil.copytree(os.environ["E2E_RUNDIR"], target)
-    (target / "topten").unlink(missing_ok=True)
-    if topten is not None:
-        (target / "topten").write_bytes(topten)
-    return target
 
 
 class Screens:
@@ -172,3 +163,20 @@ def through_intro(game, screens, first_letter="V"):
                              timeout=10, message="no SAVE THE FISH screen")
     game.press("start")
     return start
+
+
+def through_intro_to_play(game, screens):
+    """From start-up to running play over the top ten of table_bytes(), whose best entry is
+    ANNA."""
+    through_intro(game, screens, first_letter="A")
+    return wait_play(game, screens)
+
+
+@contextmanager
+def session_in_play(table, exec_trace=True):
+    """A session whose "topten" holds `table` (of table_bytes()), taken on into running play."""
+    with GameSession(exec_trace=exec_trace, files={"topten": table}) as game:
+        screens = Screens(game.workdir)
+        game.wait_window()
+        through_intro_to_play(game, screens)
+        yield game

@@ -1,23 +1,20 @@
 """A world file that cannot be read ends the game before any picture with its message and status
 255 (the C library's -1)."""
 
-import shutil
+import os
+from pathlib import Path
 
-from corvanta_screens import fresh_rundir
+from game_end import check_exit
 from harness import GameSession, check, run
 
 
 def test():
-    rundir = fresh_rundir()
-    try:
-        (rundir / "bmp" / "predator.elf").unlink()
-        with GameSession(rundir=rundir) as game:
-            status, stderr = game.wait_exit(timeout=20)
-            check(status == 255, f"exit status {status}, expected 255; standard error:\n{stderr}")
-            check(stderr.endswith("fatal error reading bmp/predator.elf\n"),
-                  f"standard error: {stderr!r}")
-    finally:
-        shutil.rmtree(rundir.parent, ignore_errors=True)
+    check((Path(os.environ["E2E_RUNDIR"]) / "bmp" / "predator.elf").is_file(),
+          "the build made no bmp/predator.elf to take out")
+    with GameSession(files={"topten": None, "bmp/predator.elf": None}) as game:
+        stderr = check_exit(game, 255, timeout=20)
+        check(stderr.endswith("fatal error reading bmp/predator.elf\n"),
+              f"standard error: {stderr!r}")
 
 
 run(test)

@@ -5,6 +5,9 @@ from pathlib import Path
 from bmp8 import Bmp8, tinted
 from harness import colour_near
 
+# The game's first line on standard error.
+BANNER = "\nGribbleton 2x\n"
+
 # Glyph i of the font is x 10 i, y 0, 10 x 17; "L" is glyph 21.
 GLYPH_L = 21
 TRANSPARENT = 185

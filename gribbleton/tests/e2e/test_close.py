@@ -3,13 +3,10 @@ for a button, and during play (where it quits as L and R do). Either way the gam
 out to the console's menu program (missing here, so exit status 0), writes nothing but its banner
 on standard error, and leaves its table of best times byte for byte as it was."""
 
-import os
-import shutil
 import struct
-import tempfile
-from pathlib import Path
 
-from game_screens import Data
+from game_end import check_way_out_after_banner
+from game_screens import BANNER, Data
 from harness import GameSession, check, run
 
 
@@ -22,63 +19,37 @@ def table_bytes():
     return b"".join(entries) + record("", 0, 0) * 7
 
 
-def rundir_with_table(table):
-    target = Path(tempfile.mkdtemp(prefix="gribbleton-e2e-")) / "run"
-    shutil.copytree(os.environ["E2E_RUNDIR"], target)
-    (target / "topten").write_bytes(table)
-    return target
+def close_after(table, steps):
+    """Closes the window once `steps` have taken the game to the screen to close it on."""
+    with GameSession(exec_trace=True, files={"topten": table}) as game:
+        data = Data(game.workdir)
+        game.wait_window()
+        steps(game, data)
+        game.close_window()
+        check_way_out_after_banner(game, BANNER, timeout=15)
+        check(game.file("topten").read_bytes() == table, "the table's file changed")
 
 
-def check_closed_in_order(game, table):
-    status, stderr = game.wait_exit(timeout=15)
-    check(status == 0, f"exit status {status}, expected 0; standard error:\n{stderr}")
-    check(stderr.startswith("\nGribbleton 2x\n"), f"no start banner: {stderr!r}")
-    unexpected = [line for line in stderr.split("\n")[2:]
-                  if line and not line.startswith("Err joystick: ")]
-    check(not unexpected, f"unexpected lines on standard error: {unexpected}")
-    check(game.tried_execve("/usr/gp2x/gp2xmenu", ["/usr/gp2x/gp2xmenu"]),
-          f"the console's menu program was not started: {game.trace()}")
-    check(game.file("topten").read_bytes() == table, "the table's file changed")
+def on_the_brand_picture(game, data):
+    game.wait_screen(lambda image: data.shown(image, "brand"), timeout=15,
+                     message="bmp/brand.bmp is not shown")
 
 
-def close_on_the_brand_picture(table):
-    rundir = rundir_with_table(table)
-    try:
-        with GameSession(rundir=rundir, exec_trace=True) as game:
-            data = Data(game.workdir)
-            game.wait_window()
-            game.wait_screen(lambda image: data.shown(image, "brand"), timeout=15,
-                             message="bmp/brand.bmp is not shown")
-            game.close_window()
-            check_closed_in_order(game, table)
-    finally:
-        shutil.rmtree(rundir.parent, ignore_errors=True)
-
-
-def close_during_play(table):
-    rundir = rundir_with_table(table)
-    try:
-        with GameSession(rundir=rundir, exec_trace=True) as game:
-            data = Data(game.workdir)
-            game.wait_window()
-            for name in ("brand", "vup", "frame", "buttons", "play"):
-                game.wait_screen(lambda image, n=name: data.shown(image, n), timeout=15,
-                                 message=f"bmp/{name}.bmp is not shown")
-                game.press("a")
-            # Play: the control panel at the bottom of the screen.
-            x, y, index = data.panel_point()
-            game.wait_screen(lambda image: data.variant_in_use(image, x, y, index) is not None,
-                             timeout=10, message="no play screen with the control panel")
-            game.close_window()
-            check_closed_in_order(game, table)
-    finally:
-        shutil.rmtree(rundir.parent, ignore_errors=True)
+def during_play(game, data):
+    for name in ("brand", "vup", "frame", "buttons", "play"):
+        game.wait_screen(lambda image, n=name: data.shown(image, n), timeout=15,
+                         message=f"bmp/{name}.bmp is not shown")
+        game.press("a")
+    # Play: the control panel at the bottom of the screen.
+    x, y, index = data.panel_point()
+    game.wait_screen(lambda image: data.variant_in_use(image, x, y, index) is not None,
+                     timeout=10, message="no play screen with the control panel")
 
 
 def test():
     table = table_bytes()
-    close_on_the_brand_picture(table)
-    close_during_play(table)
+    close_after(table, on_the_brand_picture)
+    close_after(table, during_play)
 
 
 run(test)

@@ -3,21 +3,9 @@ frogs, HUD text and control panel on the screen), Escape (L and R in one key) to
 table, the closing picture, and the end through the console's menu program, which this machine
 lacks."""
 
-import os
-import shutil
-import tempfile
-from pathlib import Path
-
-from game_screens import Data
+from game_end import check_way_out_after_banner
+from game_screens import BANNER, Data
 from harness import E2EFailure, GameSession, check, run
-
-
-def fresh_rundir():
-    """A copy of the game's data without any table of best times."""
-    target = Path(tempfile.mkdtemp(prefix="gribbleton-e2e-")) / "run"
-    shutil.copytree(os.environ["E2E_RUNDIR"], target)
-    (target / "topten").unlink(missing_ok=True)
-    return target
 
 
 def play_screen_problem(data, image):
@@ -81,51 +69,35 @@ def quit_with_escape(game, data):
 
 
 def test():
-    rundir = fresh_rundir()
-    try:
-        with GameSession(rundir=rundir, exec_trace=True) as game:
-            data = Data(game.workdir)
-            game.wait_window()
-            for name in ("brand", "vup", "frame", "buttons", "play"):
-                if name == "frame":
-                    game.wait_screen(lambda image: table_shown(data, image), timeout=15,
-                                     message="the table with the default entry KORVALDEN is not shown")
-                else:
-                    game.wait_screen(lambda image: data.shown(image, name), timeout=15,
-                                     message=f"bmp/{name}.bmp is not shown")
-                game.press("a")
-
-            first = wait_play_screen(game, data)
-            first.save_png(game.session_dir / "play-1.png")
-            game.press("right")
-            game.press("a")
-            second = wait_play_screen(game, data, differs_from=first)
-            second.save_png(game.session_dir / "play-2.png")
-
-            quit_with_escape(game, data)
+    # A copy of the game's data without any table of best times.
+    with GameSession(exec_trace=True, files={"topten": None}) as game:
+        data = Data(game.workdir)
+        game.wait_window()
+        for name in ("brand", "vup", "frame", "buttons", "play"):
+            if name == "frame":
+                game.wait_screen(lambda image: table_shown(data, image), timeout=15,
+                                 message="the table with the default entry KORVALDEN is not shown")
+            else:
+                game.wait_screen(lambda image: data.shown(image, name), timeout=15,
+                                 message=f"bmp/{name}.bmp is not shown")
             game.press("a")
 
-            status, stderr = game.wait_exit(timeout=15)
-            check(status == 0, f"exit status {status}, expected 0; standard error:\n{stderr}")
-            lines = stderr.split("\n")
-            check(stderr.startswith("\nGribbleton 2x\n"), f"no start banner: {stderr!r}")
-            unexpected = [line for line in lines[2:] if line and not line.startswith("Err joystick: ")]
-            check(not unexpected, f"unexpected lines on standard error: {unexpected}")
+        first = wait_play_screen(game, data)
+        first.save_png(game.session_dir / "play-1.png")
+        game.press("right")
+        game.press("a")
+        second = wait_play_screen(game, data, differs_from=first)
+        second.save_png(game.session_dir / "play-2.png")
 
-            calls = game.trace()
-            names = [(c.name, c.args[0]) for c in calls]
-            check(("chdir", "/usr/gp2x") in names, f"no chdir to /usr/gp2x: {calls}")
-            check(game.tried_execve("/usr/gp2x/gp2xmenu", ["/usr/gp2x/gp2xmenu"]),
-                  f"no execve of /usr/gp2x/gp2xmenu with its path as only argument: {calls}")
-            check(names.index(("chdir", "/usr/gp2x")) < names.index(("execve", "/usr/gp2x/gp2xmenu")),
-                  f"execve before chdir: {calls}")
+        quit_with_escape(game, data)
+        game.press("a")
 
-            # Quitting before the end writes no table: the file was created empty at start-up.
-            topten = game.file("topten")
-            check(topten.is_file(), "no topten file")
-            check(topten.stat().st_size == 0, f"topten holds {topten.stat().st_size} bytes")
-    finally:
-        shutil.rmtree(rundir.parent, ignore_errors=True)
+        check_way_out_after_banner(game, BANNER, timeout=15)
+
+        # Quitting before the end writes no table: the file was created empty at start-up.
+        topten = game.file("topten")
+        check(topten.is_file(), "no topten file")
+        check(topten.stat().st_size == 0, f"topten holds {topten.stat().st_size} bytes")
 
 
 run(test)

@@ -1,9 +1,9 @@
 """SIGTERM in the middle of the start-up screens ends the game at once: two lines on standard error,
 exit status 1 (the console's menu program is not started, so nothing else runs after it)."""
 
-import os
 import signal
 
+from game_end import check_exit, signal_the_game
 from game_screens import Data
 from harness import GameSession, check, run
 
@@ -15,11 +15,8 @@ def test():
         game.wait_window()
         game.wait_screen(lambda image: data.shown(image, "brand"), timeout=15,
                          message="bmp/brand.bmp is not shown")
-        program = os.path.realpath(f"/proc/{game.pid}/exe")
-        check(program == str(game.binary), f"process {game.pid} runs {program}, not the game")
-        os.kill(game.pid, signal.SIGTERM)
-        status, stderr = game.wait_exit(timeout=10)
-        check(status == 1, f"exit status {status}, expected 1; standard error:\n{stderr}")
+        signal_the_game(game, signal.SIGTERM)
+        stderr = check_exit(game, 1)
         check(stderr.endswith("caught signal 15\nfrog halt\n"), f"standard error: {stderr!r}")
 
 

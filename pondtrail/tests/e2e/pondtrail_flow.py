@@ -1,8 +1,13 @@
 """Screens of pondtrail as the end-to-end tests see them, and the moves between them."""
 
+from game_end import check_exit, check_menu_started
 from harness import E2EFailure, check
 
 from pondtrail_screen import GameData, find_sprites, shows_centered
+
+# A table of two entries, as the game writes it to "scores.dat".
+TWO_ENTRY_TABLE = (b"ANNA".ljust(16, b"\0") + (1700).to_bytes(4, "little") +
+                   b"BO".ljust(16, b"\0") + (500).to_bytes(4, "little")).ljust(200, b"\0")
 
 MAIN_LABELS = ("PLAY", "SCORES", "OPTIONS", "EXIT")
 PAUSE_LABELS = ("CONTINUE", "EXIT")
@@ -83,6 +88,11 @@ class Pondtrail:
         return self.game.wait_screen(lambda image: self.hud_score(image) is not None,
                                      timeout=timeout, message="no play screen with its HUD")
 
+    def wait_splash(self):
+        return self.game.wait_screen(
+            lambda image: self.data.font1.shows_text(image, 160, 225, "center", "PRESS START"),
+            message="no PRESS START on the splash screen")
+
     def wait_scores(self, timeout=10.0):
         return self.game.wait_screen(self.scores_shown, timeout=timeout,
                                      message="no high-score screen")
@@ -140,26 +150,27 @@ class Pondtrail:
         """START once the splash loop runs: a press made while the game still loads its data
         reaches it only with its release in the same frame's poll, and is lost."""
         self.game.wait_window()
-        self.game.wait_screen(
-            lambda image: self.data.font1.shows_text(image, 160, 225, "center", "PRESS START"),
-            message="no PRESS START on the splash screen")
+        self.wait_splash()
         self.game.press("start")
         self.wait_main_menu(selected=0)
 
+    def start_play(self):
+        """From start-up to a running game: PLAY in the main menu."""
+        self.leave_splash()
+        self.choose_in_main_menu(0)
+        return self.wait_play()
+
+    def check_ended_through_console_menu(self, where=""):
+        """The process ends through the console's menu program (run with exec_trace), which is
+        not there, so the game ends with status 1 and says nothing."""
+        stderr = check_exit(self.game, 1, where=where)
+        check(stderr == "", f"{where}standard error: {stderr!r}")
+        check_menu_started(self.game, where=where)
+
     def exit_and_check_console_menu(self):
-        """EXIT from the main menu: the process ends through the console's menu program, which
-        is not there, so the game ends with status 1 and says nothing."""
+        """EXIT from the main menu: the game's own way out through the console's menu."""
         self.choose_in_main_menu(3)
-        status, stderr = self.game.wait_exit(timeout=10)
-        check(status == 1, f"exit status {status}, expected 1; standard error:\n{stderr}")
-        check(stderr == "", f"standard error: {stderr!r}")
-        calls = self.game.trace()
-        names = [(c.name, c.args[0] if c.args else None) for c in calls]
-        check(("chdir", "/usr/gp2x") in names, f"no chdir to /usr/gp2x: {calls}")
-        check(self.game.tried_execve("/usr/gp2x/gp2xmenu", ["/usr/gp2x/gp2xmenu"]),
-              f"no execve of /usr/gp2x/gp2xmenu with its path as only argument: {calls}")
-        check(names.index(("chdir", "/usr/gp2x")) < names.index(("execve", "/usr/gp2x/gp2xmenu")),
-              f"execve before chdir: {calls}")
+        self.check_ended_through_console_menu()
 
 
 def require(condition, message):

@@ -6,9 +6,7 @@ goes. The score file is read as far as it goes; any size but its 200 bytes is na
 
 from fault_table import Ends, FaultTable, Runs, run_fault_table
 
-# A table of two entries, as the game writes it: the score file the build does not make.
-SCORES = (b"ANNA".ljust(16, b"\0") + (1700).to_bytes(4, "little") +
-          b"BO".ljust(16, b"\0") + (500).to_bytes(4, "little")).ljust(200, b"\0")
+from pondtrail_flow import TWO_ENTRY_TABLE
 
 REQUIRED = ["back.png", "title.png", "player.png", "trail.png", "enemy.png", "button_up.png",
             "font1.png", "font2.png"]
@@ -48,5 +46,6 @@ rows["scores.dat"] = {
                       "empty"),
 }
 
+# The score file, which the build does not make: a table of two entries.
 run_fault_table(FaultTable(game="pondtrail", rows=rows, end_status=1,
-                           seed_files={"scores.dat": SCORES}))
+                           seed_files={"scores.dat": TWO_ENTRY_TABLE}))

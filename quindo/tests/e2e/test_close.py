@@ -4,13 +4,13 @@ logo (loading goes on, then the menu ends the game), during play (the game is ab
 ESC accepts it, and the table saved whole). Each time the console's menu program is started
 (missing here: exit status 1) and nothing is written on standard error."""
 import os
-import shutil
 import struct
-import tempfile
-from pathlib import Path
 
+from game_end import check_exit, check_menu_started
 from harness import GameSession, check, run
 import quindo_screens as qs
+
+SCORE_FILE = "quindo/scores.dat"
 
 NAMES = ("ANNA", "BEN", "CARLA", "DORA", "EMIL", "FRIDA", "GUS", "HUGO", "IDA", "ZED")
 
@@ -22,21 +22,6 @@ def table_bytes():
                     for name, s in zip(NAMES, seconds))
 
 
-def rundir_with_table(table):
-    target = Path(tempfile.mkdtemp(prefix="quindo-e2e-")) / "run"
-    shutil.copytree(os.environ["E2E_RUNDIR"], target)
-    (target / "quindo" / "scores.dat").write_bytes(table)
-    return target
-
-
-def check_closed(game):
-    status, stderr = game.wait_exit(timeout=10)
-    check(status == 1, f"exit status {status}, not 1 (the menu program cannot start here)")
-    check(stderr == "", f"unexpected standard error: {stderr!r}")
-    check(game.tried_execve("/usr/gp2x/gp2xmenu", ["/usr/gp2x/gp2xmenu"]),
-          "the console's menu program was not started")
-
-
 def start_play(game):
     game.wait_screen(qs.is_menu, timeout=15, message="no menu after the splash")
     game.mouse_move(60, 60)
@@ -46,17 +31,18 @@ def start_play(game):
                      timeout=8, message="the play did not start")
 
 
-def session(table, steps, check_table):
-    rundir = rundir_with_table(table)
-    try:
-        with GameSession(rundir=rundir, exec_trace=True) as game:
-            game.wait_window()
-            steps(game)
-            game.close_window()
-            check_closed(game)
-            check_table(game.file("quindo/scores.dat").read_bytes())
-    finally:
-        shutil.rmtree(rundir.parent, ignore_errors=True)
+def session(table, steps, end):
+    """Runs quindo over the score file `table` to the screen that `steps` lead to, ends it there
+    with `end` (given the session), checks that it went its own way out (status 1: the menu
+    program cannot start here), and returns what the score file holds after it."""
+    with GameSession(exec_trace=True, files={SCORE_FILE: table}) as game:
+        game.wait_window()
+        steps(game)
+        end(game)
+        stderr = check_exit(game, 1)
+        check(stderr == "", f"unexpected standard error: {stderr!r}")
+        check_menu_started(game)
+        return game.file(SCORE_FILE).read_bytes()
 
 
 def on_the_logo(game):
@@ -83,19 +69,15 @@ def in_the_name_entry(game):
 
 def test():
     table = table_bytes()
+    close = GameSession.close_window
+    check(session(table, on_the_logo, close) == table, "the score file changed")
+    check(session(table, in_play, close) == table, "the score file changed")
 
-    def unchanged(after):
-        check(after == table, "the score file changed")
-
-    def entered(after):
-        check(len(after) == 240, f"the score file has {len(after)} bytes, not 240")
-        names = [after[24 * k:24 * k + 20].split(b"\0")[0] for k in range(10)]
-        check(b"B" + b" " * 15 in names, f"the name as it stood was not entered: {names}")
-        check(names[:9] == [n.encode() for n in NAMES[:9]], f"the table's order: {names}")
-
-    session(table, on_the_logo, unchanged)
-    session(table, in_play, unchanged)
-    session(table, in_the_name_entry, entered)
+    after = session(table, in_the_name_entry, close)
+    check(len(after) == 240, f"the score file has {len(after)} bytes, not 240")
+    names = [after[24 * k:24 * k + 20].split(b"\0")[0] for k in range(10)]
+    check(b"B" + b" " * 15 in names, f"the name as it stood was not entered: {names}")
+    check(names[:9] == [n.encode() for n in NAMES[:9]], f"the table's order: {names}")
 
 
 if __name__ == "__main__":

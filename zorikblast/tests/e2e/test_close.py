@@ -3,19 +3,25 @@ never reads its event queue: on the title menu, during a world intro and in the 
 the console's menu program is started (missing here: exit status 1), nothing is written on
 standard error, standard output holds only the percentages, and no score file is made."""
 
+from game_end import check_exit, check_menu_started
 from harness import GameSession, check, run
 from zb_screens import PERCENTAGES, Pictures
 
 
-def closed_like_exit(game):
-    status, stderr = game.wait_exit(timeout=10)
-    check(status == 1, f"the close ended the game with status {status}, not 1")
-    check(stderr == "", f"the close wrote to standard error: {stderr!r}")
-    check(game.tried_chdir("/usr/gp2x"), "no change to /usr/gp2x")
-    check(game.tried_execve("/usr/gp2x/gp2xmenu", ["gp2xmenu"]),
-          "the menu program was not started by its whole path as gp2xmenu")
-    check(game.stdout_text() == PERCENTAGES, f"standard output: {game.stdout_text()!r}")
-    check(not game.file("scores.dat").exists(), "the game wrote scores.dat")
+def end_like_exit(steps, end):
+    """Takes the game to the screen that `steps` lead to, ends it there with `end` (given the
+    session), and checks that it ended as EXIT ends it."""
+    with GameSession(exec_trace=True) as game:
+        pictures = Pictures(game.workdir)
+        game.wait_window()
+        steps(game, pictures)
+        end(game)
+        stderr = check_exit(game, 1)
+        check(stderr == "", f"the game wrote to standard error: {stderr!r}")
+        # The menu program is started by its whole path as gp2xmenu.
+        check_menu_started(game, argv=["gp2xmenu"])
+        check(game.stdout_text() == PERCENTAGES, f"standard output: {game.stdout_text()!r}")
+        check(not game.file("scores.dat").exists(), "the game wrote scores.dat")
 
 
 def on_the_title(game, pictures):
@@ -40,12 +46,7 @@ def in_the_pause(game, pictures):
 
 def test():
     for steps in (on_the_title, in_the_intro, in_the_pause):
-        with GameSession(exec_trace=True) as game:
-            pictures = Pictures(game.workdir)
-            game.wait_window()
-            steps(game, pictures)
-            game.close_window()
-            closed_like_exit(game)
+        end_like_exit(steps, GameSession.close_window)
 
 
 if __name__ == "__main__":

@@ -4,19 +4,13 @@ time the console's menu program is started (missing here: exit status 1), nothin
 standard error and no score file is made."""
 import signal
 
-from harness import GameSession, run
-from test_close import closed_like_exit, in_the_pause, on_the_title
-from zb_screens import Pictures
+from harness import run
+from test_close import end_like_exit, in_the_pause, on_the_title
 
 
 def test():
     for steps, number in ((on_the_title, signal.SIGTERM), (in_the_pause, signal.SIGINT)):
-        with GameSession(exec_trace=True) as game:
-            pictures = Pictures(game.workdir)
-            game.wait_window()
-            steps(game, pictures)
-            game.send_signal(number)
-            closed_like_exit(game)
+        end_like_exit(steps, lambda game: game.send_signal(number))
 
 
 run(test)
