@@ -47,9 +47,7 @@ protected:
         }
         write_file("wav/racket.elf", list);
         sound_open();
-        set_world(1280, 960, 10);
-        make_currents(4, 4, 0, 0);
-        make_sprites();
+        make_still_sea(10);
         make_fish(2, 600, 500);
         make_predators(1, 100, 100);
         make_islands({});
