@@ -10,9 +10,9 @@
 #include "input.h"
 #include "platform/pad_buttons.h"
 #include "scripted_clock.h"
+#include "scripted_drawing_test.h"
 #include "sound_bank.h"
 #include "tests/support/files.h"
-#include "tests/support/temp_dir.h"
 #include "world.h"
 #include "world_builder.h"
 
@@ -35,11 +35,10 @@ std::string second_of_sound() {
            le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(2 * frames) + data;
 }
 
-class PlaySounds : public DrawingTest {
+class PlaySounds : public ScriptedDrawingTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
-        write_screen_pictures();
+        ScriptedDrawingTest::SetUp();
         std::string list = "#:6\n";
         for (int i = 0; i < 6; ++i) {
             write_file("wav/s" + std::to_string(i) + ".wav", second_of_sound());
@@ -51,17 +50,14 @@ protected:
         make_fish(2, 600, 500);
         make_predators(1, 100, 100);
         make_islands({});
-        scripted_clock::install();
     }
     void TearDown() override {
-        scripted_clock::remove();
         Mix_HaltChannel(-1);
         for (int i = 0; i < sound_count; ++i)
             Mix_FreeChunk(sound_slots[i]);
         sound_shutdown();
-        DrawingTest::TearDown();
+        ScriptedDrawingTest::TearDown();
     }
-    TempDir dir_{TempDir::Mode::enter};
 };
 
 TEST_F(PlaySounds, RPlaysTheAttractTuneOnceOverTheMusic) {
