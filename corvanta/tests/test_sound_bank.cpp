@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,16 @@
 #include "sound_bank.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wav.h"
 
 namespace {
 
 // A mono, signed 16-bit, 22050 Hz PCM WAV of `frames` frames.
 std::string make_wav(uint32_t frames) {
-    auto le32 = [](uint32_t v) {
-        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
-                           char(v >> 24)};
-    };
-    auto le16 = [](uint16_t v) { return std::string{char(v & 0xff), char(v >> 8)}; };
-    std::string data;
+    std::vector<uint16_t> samples(frames);
     for (uint32_t i = 0; i < frames; ++i)
-        data += le16((i / 8) % 2 ? 0x2000 : 0xE000);
-    std::string wav = "RIFF" + le32(36 + 2 * frames) + "WAVE";
-    wav += "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) + le32(44100) + le16(2) + le16(16);
-    wav += "data" + le32(2 * frames) + data;
-    return wav;
+        samples[i] = (i / 8) % 2 ? 0x2000 : 0xE000;
+    return mono_pcm_wav(16, 22050, samples);
 }
 
 // Loaded into the mixer's signed 16-bit stereo, a sample of n frames takes 4n bytes.
