@@ -12,6 +12,7 @@
 
 #include "framework/sound_table.h"
 #include "sound_bank.h"
+#include "tests/support/audio_failure.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
@@ -173,25 +174,10 @@ TEST_F(SoundBankTest, AnEmptySlotPlaysNothingAndSaysNothing) {
 
 // No audio device: the message names the cause (not an older error of SDL's), then the hint.
 TEST_F(SoundBankTest, AMixerThatCannotOpenEndsWithTheCauseAndTheHint) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-            SDL_SetError("There are 0 joysticks available");
-            sound_open();
-        },
-        testing::ExitedWithCode(1),
-        "^error initialize audio: No available audio device\n"
-        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_AUDIODRIVER", "disk", 1);
-            setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/audio.raw", 1);
-            sound_open();
-        },
-        testing::ExitedWithCode(1),
-        "^error initialize audio: .*/nonexistent-folder/audio.raw.*\n"
-        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
+    expect_audio_failures_exit_with_cause_and_hint([] {
+        SDL_SetError("There are 0 joysticks available");
+        sound_open();
+    });
 }
 
 }  // namespace

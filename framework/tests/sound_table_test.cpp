@@ -1,6 +1,7 @@
 #include "framework/sound_table.h"
 
 #include "framework/key_line.h"
+#include "tests/support/audio_failure.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
@@ -490,24 +491,7 @@ TEST_F(SoundBank, CloseFreesTheSlotArray) {
 
 // The message names the cause, then the hint for a desktop without a sound device follows.
 TEST(SoundBankDeath, AMixerThatCannotOpenEndsTheProgramWithTheCauseAndTheHint) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-            sound_init();
-        },
-        testing::ExitedWithCode(1),
-        "^error initialize audio: No available audio device\n"
-        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_AUDIODRIVER", "disk", 1);
-            setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/audio.raw", 1);
-            sound_init();
-        },
-        testing::ExitedWithCode(1),
-        "^error initialize audio: .*/nonexistent-folder/audio.raw.*\n"
-        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
+    expect_audio_failures_exit_with_cause_and_hint(sound_init);
 }
 
 }  // namespace
