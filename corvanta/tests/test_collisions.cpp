@@ -16,9 +16,7 @@ class Collisions : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        set_world(1280, 960, 10);
-        make_currents(4, 4, 0, 0);
-        make_sprites();
+        make_still_sea(10);
         make_fish(4, 600, 500);
         make_predators(2, 100, 100);
         make_islands({});

@@ -18,9 +18,7 @@ class View : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        set_world(1280, 960, 10);
-        make_currents(4, 4, 0, 0);
-        make_sprites();
+        make_still_sea(10);
         make_fish(3, 600, 500);
         fish_table[1].x = fish_table[2].x = 1200;
         fish_table[1].y = fish_table[2].y = 900;

@@ -56,9 +56,7 @@ class Movement : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        set_world(1280, 960, 10);
-        make_currents(4, 4, 0, 0);
-        make_sprites();
+        make_still_sea(10);
         make_fish(3, 600, 500);
         make_predators(2, 600, 500);
     }
@@ -175,9 +173,7 @@ class Recount : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        set_world(1280, 960, 3);
-        make_currents(4, 4, 0, 0);
-        make_sprites();
+        make_still_sea(3);
         make_fish(3, 100, 100);  // all in current 0
         fish_table[2].x = 400;   // current 1
         make_predators(1, 400, 100);

@@ -8,9 +8,9 @@
 #include "platform/display.h"
 #include "platform/pad_buttons.h"
 #include "scripted_clock.h"
+#include "scripted_drawing_test.h"
 #include "tests/support/close_button.h"
 #include "tests/support/files.h"
-#include "tests/support/temp_dir.h"
 #include "topten.h"
 #include "world_builder.h"
 
@@ -18,22 +18,12 @@ namespace {
 
 using namespace world_builder;
 
-class NameEntry : public DrawingTest {
+class NameEntry : public ScriptedDrawingTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
-        write_screen_pictures();
-        scripted_clock::install();
+        ScriptedDrawingTest::SetUp();
         scores_set_defaults(score_table);
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
     }
-    void TearDown() override {
-        scripted_clock::remove();
-        DrawingTest::TearDown();
-    }
-    TempDir dir_{TempDir::Mode::enter};
 };
 
 TEST_F(NameEntry, TakesOneEventAFrame) {

@@ -10,8 +10,8 @@
 #include "platform/pad_buttons.h"
 #include "screens.h"
 #include "scripted_clock.h"
+#include "scripted_drawing_test.h"
 #include "tests/support/close_button.h"
-#include "tests/support/temp_dir.h"
 #include "topten.h"
 #include "waits.h"
 #include "world.h"
@@ -21,29 +21,17 @@ namespace {
 
 using namespace world_builder;
 
-class Play : public DrawingTest {
+class Play : public ScriptedDrawingTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
-        write_screen_pictures();
-        set_world(1280, 960, 10);
-        make_currents(4, 4, 0, 0);
-        make_sprites();
+        ScriptedDrawingTest::SetUp();
+        make_still_sea(10);
         make_fish(3, 600, 500);
         fish_table[1].x = fish_table[2].x = 1100;
         fish_table[1].y = fish_table[2].y = 900;
         make_predators(3, 100, 100);
         make_islands({});
-        scripted_clock::install();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
     }
-    void TearDown() override {
-        scripted_clock::remove();
-        DrawingTest::TearDown();
-    }
-    TempDir dir_{TempDir::Mode::enter};
 };
 
 TEST_F(Play, DirectionsSteerThePlayerAndStayAfterRelease) {

@@ -1,7 +1,9 @@
 // What play sounds like: the help tune over the music, the music halted by the pause.
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,10 @@
 #include "input.h"
 #include "platform/pad_buttons.h"
 #include "scripted_clock.h"
+#include "scripted_drawing_test.h"
 #include "sound_bank.h"
 #include "tests/support/files.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/wav.h"
 #include "world.h"
 #include "world_builder.h"
 
@@ -22,24 +25,16 @@ using namespace world_builder;
 
 // A mono, signed 16-bit WAV of a second of square wave.
 std::string second_of_sound() {
-    auto le32 = [](uint32_t v) {
-        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
-                           char(v >> 24)};
-    };
-    auto le16 = [](uint16_t v) { return std::string{char(v & 0xff), char(v >> 8)}; };
-    const uint32_t frames = 22050;
-    std::string data;
-    for (uint32_t i = 0; i < frames; ++i)
-        data += le16((i / 20) % 2 ? 0x1000 : 0xF000);
-    return "RIFF" + le32(36 + 2 * frames) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) +
-           le32(22050) + le32(44100) + le16(2) + le16(16) + "data" + le32(2 * frames) + data;
+    std::vector<uint16_t> samples(22050);
+    for (uint32_t i = 0; i < samples.size(); ++i)
+        samples[i] = (i / 20) % 2 ? 0x1000 : 0xF000;
+    return mono_pcm_wav(16, 22050, samples);
 }
 
-class PlaySounds : public DrawingTest {
+class PlaySounds : public ScriptedDrawingTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
-        write_screen_pictures();
+        ScriptedDrawingTest::SetUp();
         std::string list = "#:6\n";
         for (int i = 0; i < 6; ++i) {
             write_file("wav/s" + std::to_string(i) + ".wav", second_of_sound());
@@ -47,23 +42,18 @@ protected:
         }
         write_file("wav/racket.elf", list);
         sound_open();
-        set_world(1280, 960, 10);
-        make_currents(4, 4, 0, 0);
-        make_sprites();
+        make_still_sea(10);
         make_fish(2, 600, 500);
         make_predators(1, 100, 100);
         make_islands({});
-        scripted_clock::install();
     }
     void TearDown() override {
-        scripted_clock::remove();
         Mix_HaltChannel(-1);
         for (int i = 0; i < sound_count; ++i)
             Mix_FreeChunk(sound_slots[i]);
         sound_shutdown();
-        DrawingTest::TearDown();
+        ScriptedDrawingTest::TearDown();
     }
-    TempDir dir_{TempDir::Mode::enter};
 };
 
 TEST_F(PlaySounds, RPlaysTheAttractTuneOnceOverTheMusic) {

@@ -15,9 +15,7 @@ class Steering : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        set_world(1280, 960, 10);
-        make_currents(4, 4, 0, 0);
-        make_sprites();
+        make_still_sea(10);
         make_fish(3, 640, 480);
         make_predators(6, 100, 100);
         active_predators = 6;

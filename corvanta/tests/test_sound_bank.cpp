@@ -6,30 +6,25 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/sound_table.h"
 #include "sound_bank.h"
+#include "tests/support/audio_failure.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wav.h"
 
 namespace {
 
 // A mono, signed 16-bit, 22050 Hz PCM WAV of `frames` frames.
 std::string make_wav(uint32_t frames) {
-    auto le32 = [](uint32_t v) {
-        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
-                           char(v >> 24)};
-    };
-    auto le16 = [](uint16_t v) { return std::string{char(v & 0xff), char(v >> 8)}; };
-    std::string data;
+    std::vector<uint16_t> samples(frames);
     for (uint32_t i = 0; i < frames; ++i)
-        data += le16((i / 8) % 2 ? 0x2000 : 0xE000);
-    std::string wav = "RIFF" + le32(36 + 2 * frames) + "WAVE";
-    wav += "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) + le32(44100) + le16(2) + le16(16);
-    wav += "data" + le32(2 * frames) + data;
-    return wav;
+        samples[i] = (i / 8) % 2 ? 0x2000 : 0xE000;
+    return mono_pcm_wav(16, 22050, samples);
 }
 
 // Loaded into the mixer's signed 16-bit stereo, a sample of n frames takes 4n bytes.
@@ -179,25 +174,10 @@ TEST_F(SoundBankTest, AnEmptySlotPlaysNothingAndSaysNothing) {
 
 // No audio device: the message names the cause (not an older error of SDL's), then the hint.
 TEST_F(SoundBankTest, AMixerThatCannotOpenEndsWithTheCauseAndTheHint) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-            SDL_SetError("There are 0 joysticks available");
-            sound_open();
-        },
-        testing::ExitedWithCode(1),
-        "^error initialize audio: No available audio device\n"
-        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_AUDIODRIVER", "disk", 1);
-            setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/audio.raw", 1);
-            sound_open();
-        },
-        testing::ExitedWithCode(1),
-        "^error initialize audio: .*/nonexistent-folder/audio.raw.*\n"
-        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
+    expect_audio_failures_exit_with_cause_and_hint([] {
+        SDL_SetError("There are 0 joysticks available");
+        sound_open();
+    });
 }
 
 }  // namespace

@@ -86,6 +86,12 @@ void make_sprites() {
     }
 }
 
+void make_still_sea(int16_t reset) {
+    set_world(1280, 960, reset);
+    make_currents(4, 4, 0, 0);
+    make_sprites();
+}
+
 void make_fish(int n, int16_t x, int16_t y) {
     std::free(fish_table);
     fish_count = static_cast<int16_t>(n);

@@ -26,6 +26,9 @@ void set_world(int16_t width, int16_t height, int16_t reset);
 // with `drift`, neighbours overlapping by one pixel.
 void make_currents(int columns, int rows, int16_t direction, int16_t drift);
 void make_sprites();
+// The sea most tests play in: a 1280 x 960 world recounted every `reset` frames, a 4 x 4 grid of
+// still currents and the test sprites.
+void make_still_sea(int16_t reset);
 // Fish 0 (the player, alive, speed 6) and `n - 1` free fish, all at (x, y) with direction 0 and
 // speed 4.
 void make_fish(int n, int16_t x, int16_t y);

@@ -1,8 +1,10 @@
 #include "framework/sound_table.h"
 
 #include "framework/key_line.h"
+#include "tests/support/audio_failure.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wav.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +21,10 @@ namespace {
 
 // A minimal PCM WAV file: mono, unsigned 8-bit, 22050 Hz, `samples` samples of a square wave.
 std::string make_wav(uint32_t samples) {
-    auto le32 = [](uint32_t v) {
-        return std::string{char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
-                           char(v >> 24)};
-    };
-    auto le16 = [](uint16_t v) { return std::string{char(v & 0xff), char(v >> 8)}; };
-    std::string data;
+    std::vector<uint16_t> values(samples);
     for (uint32_t i = 0; i < samples; ++i)
-        data.push_back(char((i / 8) % 2 ? 0xc0 : 0x40));
-    std::string wav = "RIFF" + le32(36 + samples) + "WAVE";
-    wav += "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) + le32(22050) + le16(1) + le16(8);
-    wav += "data" + le32(samples) + data;
-    return wav;
+        values[i] = (i / 8) % 2 ? 0xc0 : 0x40;
+    return mono_pcm_wav(8, 22050, values);
 }
 
 // The samples of the fixture lists; each has its own length so a slot shows which one it holds.
@@ -497,24 +491,7 @@ TEST_F(SoundBank, CloseFreesTheSlotArray) {
 
 // The message names the cause, then the hint for a desktop without a sound device follows.
 TEST(SoundBankDeath, AMixerThatCannotOpenEndsTheProgramWithTheCauseAndTheHint) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-            sound_init();
-        },
-        testing::ExitedWithCode(1),
-        "^error initialize audio: No available audio device\n"
-        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_AUDIODRIVER", "disk", 1);
-            setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/audio.raw", 1);
-            sound_init();
-        },
-        testing::ExitedWithCode(1),
-        "^error initialize audio: .*/nonexistent-folder/audio.raw.*\n"
-        "run with SDL_AUDIODRIVER=dummy to play without sound\n$");
+    expect_audio_failures_exit_with_cause_and_hint(sound_init);
 }
 
 }  // namespace

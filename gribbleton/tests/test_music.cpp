@@ -13,34 +13,13 @@
 #include "game_globals.h"
 #include "message_log.h"
 #include "music.h"
+#include "tests/support/wav.h"
 
 namespace {
 
 // A short, valid 8-bit mono WAV file.
 void write_wav(const std::string& path) {
-    const uint32_t samples = 64;
-    std::string bytes = "RIFF";
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes += static_cast<char>(v >> (8 * i));
-    };
-    auto u16 = [&](uint16_t v) {
-        bytes += static_cast<char>(v);
-        bytes += static_cast<char>(v >> 8);
-    };
-    u32(36 + samples);
-    bytes += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(22050);
-    u16(1);
-    u16(8);
-    bytes += "data";
-    u32(samples);
-    bytes += std::string(samples, static_cast<char>(128));
-    write_file(path, bytes);
+    write_file(path, mono_pcm_wav(8, 22050, std::vector<uint16_t>(64, 128)));
 }
 
 std::string newest_line() {

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "assets.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wav.h"
 
 namespace {
 
@@ -26,15 +28,7 @@ std::string text_of(std::FILE* file) {
 
 // A mono 16-bit PCM WAV of a few silent samples at 44100 Hz.
 std::string tiny_wav() {
-    auto le = [](uint32_t v, int bytes) {
-        std::string s;
-        for (int i = 0; i < bytes; ++i)
-            s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-        return s;
-    };
-    const std::string data(64, '\0');
-    return "RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
-           le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(data.size(), 4) + data;
+    return mono_pcm_wav(16, 44100, std::vector<uint16_t>(32, 0));
 }
 
 void write_pictures() {

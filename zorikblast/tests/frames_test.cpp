@@ -85,12 +85,7 @@ TEST_F(Frames, AWorldIntroOf250StepsTakesOver4SecondsOfPacedFlips) {
     game.gamestate = kStateIntro;
     game.intro_timer = 250;
     const uint32_t start = zt::FakeClock::now;
-    int passes = 0;
-    while (game.gamestate == kStateIntro && passes < 1000) {
-        main_loop_pass(game);
-        ++passes;
-    }
-    EXPECT_EQ(250, passes);
+    EXPECT_EQ(250, zt::steps_in_state(game, 1000, [&] { main_loop_pass(game); }));
     // The display's pacing waits on the fake clock: 250 refreshes of 16 2/3 ms.
     EXPECT_GE(zt::FakeClock::now - start, 4150u);
     EXPECT_LE(zt::FakeClock::now - start, 4200u);

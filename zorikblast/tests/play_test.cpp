@@ -82,12 +82,7 @@ TEST(GameOver, SixtyStepsAfterTheLastShipPlaySwitchesToGameOverFor650Steps) {
     game.ship_dead = 1;
     game.lives = 0;
     AudioCues audio;
-    int steps = 0;
-    while (game.gamestate == kStatePlay && steps < 1000) {
-        play_finish(game, Pad{}, audio);
-        ++steps;
-    }
-    EXPECT_EQ(60, steps);
+    EXPECT_EQ(60, zt::steps_in_state(game, 1000, [&] { play_finish(game, Pad{}, audio); }));
     EXPECT_EQ(kStateGameOver, game.gamestate);
     EXPECT_EQ(650, game.gameover_timer);
     EXPECT_EQ(1, game.play_sound);

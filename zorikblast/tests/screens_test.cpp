@@ -60,12 +60,10 @@ TEST(WorldCleared, After250StepsTheNextWorldsIntro) {
     game.world = 3;
     AudioCues audio;
     uint32_t now = 10000;
-    int steps = 0;
-    while (game.gamestate == kStateCleared && steps < 1000) {
+    const int steps = zt::steps_in_state(game, 1000, [&] {
         cleared_update(game, now, audio);
         now += 17;
-        ++steps;
-    }
+    });
     EXPECT_EQ(250, steps);
     EXPECT_EQ(kStateIntro, game.gamestate);
     EXPECT_EQ(4, game.world);
@@ -102,12 +100,7 @@ TEST(WorldIntro, On250thStepTheWorldIsSetUpAndPlayBegins) {
     game.intro_timer = 250;
     game.play_sound = 1;
     AudioCues audio;
-    int steps = 0;
-    while (game.gamestate == kStateIntro && steps < 1000) {
-        intro_update(game, audio);
-        ++steps;
-    }
-    EXPECT_EQ(250, steps);
+    EXPECT_EQ(250, zt::steps_in_state(game, 1000, [&] { intro_update(game, audio); }));
     EXPECT_EQ(kStatePlay, game.gamestate);
     EXPECT_EQ(1, audio.count(Music::begin));
     EXPECT_EQ(1, game.play_ingame);
@@ -187,12 +180,7 @@ TEST(GameOverScreen, After650StepsTheTitle) {
     game.gameover_timer = 650;
     game.play_sound = 1;
     AudioCues audio;
-    int steps = 0;
-    while (game.gamestate == kStateGameOver && steps < 2000) {
-        gameover_update(game, audio);
-        ++steps;
-    }
-    EXPECT_EQ(650, steps);
+    EXPECT_EQ(650, zt::steps_in_state(game, 2000, [&] { gameover_update(game, audio); }));
     EXPECT_EQ(kStateTitle, game.gamestate);
     EXPECT_EQ(60, game.gameover_timer);
     EXPECT_EQ(1, game.play_menu);

@@ -24,6 +24,19 @@ Game game_in_play();
 Game game_with_formation(int32_t cols, int32_t rows,
                          std::initializer_list<std::initializer_list<int32_t>> live);
 
+// Runs `step` until the game leaves the state it is in, or `limit` times; returns how many steps
+// ran.
+template <typename Step>
+int steps_in_state(Game& game, int limit, Step step) {
+    const auto state = game.gamestate;
+    int steps = 0;
+    while (game.gamestate == state && steps < limit) {
+        step();
+        ++steps;
+    }
+    return steps;
+}
+
 // The clock behind GetTicks and the display's pacing: it moves only by `advance` and by the
 // waits the pacing asks for.
 struct FakeClock {
