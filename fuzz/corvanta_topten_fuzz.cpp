@@ -13,6 +13,7 @@
 #include "fuzz_check.h"
 #include "fuzz_support.h"
 #include "game_state.h"
+#include "platform/little_endian.h"
 #include "topten.h"
 
 namespace {
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A play's entry goes in and the table is saved as the name entry saves it.
     current_entry_reset();
     std::memcpy(current_entry.name, "FUZZ", sizeof "FUZZ");
-    score = static_cast<int16_t>(size > 1 ? (data[0] | data[1] << 8) : 101);
+    score = size > 1 ? read_i16_le(data) : int16_t{101};
     current_entry.kills = 3;
     capture->start();
     FUZZ_CHECK(save_scores());

@@ -17,17 +17,12 @@
 
 #include "fuzz_check.h"
 #include "fuzz_support.h"
+#include "platform/little_endian.h"
 #include "score_table.h"
 
 namespace {
 
 StderrCapture* capture = nullptr;
-
-int32_t le32(const uint8_t* at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-                                static_cast<uint32_t>(at[2]) << 16 |
-                                static_cast<uint32_t>(at[3]) << 24);
-}
 
 std::vector<uint8_t> read_bytes(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < kWinnerCount; ++i) {
             const uint8_t* record = data + i * kWinnerRecordBytes;
             FUZZ_CHECK(std::memcmp(winners[i].initials, record, 4) == 0);
-            FUZZ_CHECK(winners[i].score == le32(record + 4));
-            FUZZ_CHECK(winners[i].world == le32(record + 8));
-            FUZZ_CHECK(winners[i].spare == le32(record + 12));
+            FUZZ_CHECK(winners[i].score == read_i32_le(record + 4));
+            FUZZ_CHECK(winners[i].world == read_i32_le(record + 8));
+            FUZZ_CHECK(winners[i].spare == read_i32_le(record + 12));
         }
         FUZZ_CHECK(highscore == winners[0].score);
         const std::vector<uint8_t> after = read_bytes(kScoreFileName);

@@ -11,6 +11,7 @@
 #include "font.h"
 #include "game_state.h"
 #include "picture_variants.h"
+#include "platform/little_endian.h"
 #include "platform/read_table_file.h"
 #include "platform/replace_file.h"
 #include "wrap16.h"
@@ -22,15 +23,6 @@ constexpr mode_t kScoreFileMode = 0660;
 constexpr int16_t kTableX = 54;
 constexpr int16_t kTableY = 47;
 constexpr int16_t kTableRowStep = 15;
-
-int16_t read_i16(const unsigned char* p) {
-    return wrap16(p[0] | p[1] << 8);
-}
-void write_i16(unsigned char* p, int16_t v) {
-    const uint16_t u = static_cast<uint16_t>(v);
-    p[0] = static_cast<unsigned char>(u & 0xFF);
-    p[1] = static_cast<unsigned char>(u >> 8);
-}
 
 // A new "topten" is made empty on the first start, as the game always did when it opened the
 // file to read it; nothing else is ever written but a whole table.
@@ -50,9 +42,9 @@ void scores_to_bytes(const ScoreEntry table[kScoreEntries], unsigned char out[kS
     for (int i = 0; i < kScoreEntries; ++i) {
         unsigned char* record = out + kScoreRecordSize * i;
         std::memcpy(record, table[i].name, kScoreNameSize);
-        write_i16(record + 10, table[i].score);
-        write_i16(record + 12, table[i].kills);
-        write_i16(record + 14, table[i].frames);
+        write_i16_le(record + 10, table[i].score);
+        write_i16_le(record + 12, table[i].kills);
+        write_i16_le(record + 14, table[i].frames);
     }
 }
 
@@ -60,9 +52,9 @@ void scores_from_bytes(const unsigned char* bytes, ScoreEntry table[kScoreEntrie
     for (int i = 0; i < kScoreEntries; ++i) {
         const unsigned char* record = bytes + kScoreRecordSize * i;
         std::memcpy(table[i].name, record, kScoreNameSize);
-        table[i].score = read_i16(record + 10);
-        table[i].kills = read_i16(record + 12);
-        table[i].frames = read_i16(record + 14);
+        table[i].score = read_i16_le(record + 10);
+        table[i].kills = read_i16_le(record + 12);
+        table[i].frames = read_i16_le(record + 14);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/sound_table.h"
 #include "input.h"
 #include "music.h"
+#include "platform/little_endian.h"
 #include "platform/pad_buttons.h"
 #include "platform/read_table_file.h"
 #include "platform/replace_file.h"
@@ -20,22 +21,6 @@
 namespace {
 
 constexpr const char* kScoreFile = "topten";
-
-uint32_t read_u32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-uint16_t read_u16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-void write_u32(unsigned char* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-void write_u16(unsigned char* p, uint16_t v) {
-    p[0] = static_cast<unsigned char>(v);
-    p[1] = static_cast<unsigned char>(v >> 8);
-}
 
 // The file is made for its owner and group.
 constexpr mode_t kScoreFileMode = 0660;
@@ -63,9 +48,9 @@ void scores_to_bytes(const ScoreEntry table[kScoreEntries], unsigned char out[kS
     for (int i = 0; i < kScoreEntries; ++i) {
         unsigned char* record = out + kScoreRecordSize * i;
         std::memcpy(record, table[i].name, kScoreNameSize);
-        write_u32(record + 12, table[i].time);
-        write_u16(record + 16, table[i].frogs_used);
-        write_u16(record + 18, table[i].spare);
+        write_u32_le(record + 12, table[i].time);
+        write_u16_le(record + 16, table[i].frogs_used);
+        write_u16_le(record + 18, table[i].spare);
     }
 }
 
@@ -73,9 +58,9 @@ void scores_from_bytes(const unsigned char* bytes, ScoreEntry table[kScoreEntrie
     for (int i = 0; i < kScoreEntries; ++i) {
         const unsigned char* record = bytes + kScoreRecordSize * i;
         std::memcpy(table[i].name, record, kScoreNameSize);
-        table[i].time = read_u32(record + 12);
-        table[i].frogs_used = read_u16(record + 16);
-        table[i].spare = read_u16(record + 18);
+        table[i].time = read_u32_le(record + 12);
+        table[i].frogs_used = read_u16_le(record + 16);
+        table[i].spare = read_u16_le(record + 18);
     }
 }
 
