@@ -43,12 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     winners[kWinnerCount - 1].spare = 0x5a5a5a5a;  // what row 5's spare held before
     highscore = 0;
 
-    capture->start();
-    RestoreHS();
-    const std::string said = capture->stop();
+    const std::string said = capture->said_by(RestoreHS);
     const bool whole = size >= static_cast<size_t>(kScoreFileBytes);
     FUZZ_CHECK(said.empty() == whole);
-    FUZZ_CHECK(std::count(said.begin(), said.end(), '\n') <= 1);
+    FUZZ_CHECK(fuzz_at_most_one_line(said));
     if (whole) {
         for (int i = 0; i < kWinnerCount; ++i) {
             const uint8_t* record = data + i * kWinnerRecordBytes;
@@ -79,14 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A table stored reads back the same.
     const auto table = winners;
-    capture->start();
-    StoreHS();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(StoreHS).empty());
     FUZZ_CHECK(read_bytes(kScoreFileName).size() == static_cast<size_t>(kScoreFileBytes));
     winners = {};
-    capture->start();
-    RestoreHS();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(RestoreHS).empty());
     FUZZ_CHECK(std::memcmp(&table, &winners, sizeof table) == 0);
     FUZZ_CHECK(::access("scores.dat.new", F_OK) != 0);
     return 0;
