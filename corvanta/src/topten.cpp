@@ -1,18 +1,16 @@
 #include "topten.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "font.h"
+#include "framework/topten_file.h"
 #include "game_state.h"
 #include "picture_variants.h"
 #include "platform/little_endian.h"
-#include "platform/read_table_file.h"
 #include "platform/replace_file.h"
 #include "wrap16.h"
 
@@ -23,14 +21,6 @@ constexpr mode_t kScoreFileMode = 0660;
 constexpr int16_t kTableX = 54;
 constexpr int16_t kTableY = 47;
 constexpr int16_t kTableRowStep = 15;
-
-// A new "topten" is made empty on the first start, as the game always did when it opened the
-// file to read it; nothing else is ever written but a whole table.
-void create_empty_score_file() {
-    const int fd = open(kScoreFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kScoreFileMode);
-    if (fd >= 0)
-        close(fd);
-}
 
 }  // namespace
 
@@ -76,31 +66,16 @@ void load_scores() {
     unsigned char bytes[kScoreFileSize] = {};
     // FIX(corvanta-topten-read-only): guards against a read-only "topten" never being read: it is
     // read as any file is, only the save needs to write it.
-    const TableFileRead read = read_table_file(kScoreFile, bytes, kScoreFileSize);
-    switch (read.outcome) {
-    case TableFileRead::Outcome::missing: create_empty_score_file(); break;
-    case TableFileRead::Outcome::not_regular_file:
-    case TableFileRead::Outcome::failed:
-        // A read that fails outright leaves the table as it was: empty, no line is shown.
-        std::fprintf(stderr, "corvanta: cannot read %s: %s; the table starts empty\n", kScoreFile,
-                     read.reason());
+    const ToptenRead read =
+        read_topten_file("corvanta", kScoreFile, bytes, kScoreFileSize, kScoreFileMode);
+    // A read that fails outright leaves the table as it was: empty, no line is shown.
+    if (read == ToptenRead::unreadable)
         return;
-    case TableFileRead::Outcome::read: break;
-    }
     scores_from_bytes(bytes, score_table);
     // KEPT(corvanta-short-topten-default): a file shorter than 160 bytes (a new empty one too)
     // gives the default table, in memory only until the next save.
-    if (read.got < static_cast<size_t>(kScoreFileSize))
+    if (read == ToptenRead::short_file)
         scores_set_defaults(score_table);
-    if (read.size > 0 && read.size < kScoreFileSize) {
-        std::fprintf(
-            stderr, "corvanta: %s holds %lld of its %d bytes; the table starts from its defaults\n",
-            kScoreFile, read.size, kScoreFileSize);
-    } else if (read.size > kScoreFileSize) {
-        std::fprintf(stderr,
-                     "corvanta: %s holds %lld bytes, not %d; the bytes past them are not read\n",
-                     kScoreFile, read.size, kScoreFileSize);
-    }
     // FIX(corvanta-topten-name-terminator): guards against a damaged file's name running past
     // its 10-byte field.
     for (ScoreEntry& entry : score_table)

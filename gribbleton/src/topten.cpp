@@ -1,8 +1,6 @@
 #include "topten.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,11 +9,11 @@
 #include "font.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
+#include "framework/topten_file.h"
 #include "input.h"
 #include "music.h"
 #include "platform/little_endian.h"
 #include "platform/pad_buttons.h"
-#include "platform/read_table_file.h"
 #include "platform/replace_file.h"
 
 namespace {
@@ -24,19 +22,6 @@ constexpr const char* kScoreFile = "topten";
 
 // The file is made for its owner and group.
 constexpr mode_t kScoreFileMode = 0660;
-
-void say_cannot_read(const char* why) {
-    std::fprintf(stderr, "gribbleton: cannot read %s: %s; the table starts empty\n", kScoreFile,
-                 why);
-}
-
-// A new "topten" is made empty on the first start, as the game always did when it opened the
-// file to read it; nothing else is ever written but a whole table.
-void create_empty_score_file() {
-    const int fd = open(kScoreFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kScoreFileMode);
-    if (fd >= 0)
-        close(fd);
-}
 
 }  // namespace
 
@@ -80,30 +65,14 @@ void scores_set_defaults(ScoreEntry table[kScoreEntries]) {
 // word: what it cannot use is named in one line.
 void load_scores() {
     unsigned char bytes[kScoreFileSize] = {};
-    const TableFileRead read = read_table_file(kScoreFile, bytes, kScoreFileSize);
-    switch (read.outcome) {
-    case TableFileRead::Outcome::missing: create_empty_score_file(); break;
-    case TableFileRead::Outcome::not_regular_file:
-    case TableFileRead::Outcome::failed:
-        say_cannot_read(read.reason());
+    const ToptenRead read =
+        read_topten_file("gribbleton", kScoreFile, bytes, kScoreFileSize, kScoreFileMode);
+    if (read == ToptenRead::unreadable)
         return;  // the table stays zero: nothing is shown and no time qualifies
-    case TableFileRead::Outcome::read: break;
-    }
     scores_from_bytes(bytes, score_table);
-    // A short file: the defaults, in memory only; the bytes they do not cover stay as read. An
-    // empty file is the first start's, and says nothing.
-    if (read.got < static_cast<size_t>(kScoreFileSize))
+    // A short file: the defaults, in memory only; the bytes they do not cover stay as read.
+    if (read == ToptenRead::short_file)
         scores_set_defaults(score_table);
-    if (read.size > 0 && read.size < kScoreFileSize) {
-        std::fprintf(stderr,
-                     "gribbleton: %s holds %lld of its %d bytes; the table starts from its "
-                     "defaults\n",
-                     kScoreFile, read.size, kScoreFileSize);
-    } else if (read.size > kScoreFileSize) {
-        std::fprintf(stderr,
-                     "gribbleton: %s holds %lld bytes, not %d; the bytes past them are not read\n",
-                     kScoreFile, read.size, kScoreFileSize);
-    }
 }
 
 int score_qualifies() {
