@@ -152,24 +152,7 @@ void show_scores(SDL_Surface* target) {
 }
 
 void name_entry_edit(NameEdit edit) {
-    char& c = current_entry.name[name_cursor];
-    const bool capital = c >= 'A' && c <= 'Z';
-    switch (edit) {
-    case NameEdit::letter_up:
-        c = !capital ? 'A' : (c == 'Z' ? ' ' : static_cast<char>(c + 1));
-        break;
-    case NameEdit::letter_down:
-        c = !capital ? 'Z' : (c == 'A' ? ' ' : static_cast<char>(c - 1));
-        break;
-    case NameEdit::cursor_left:
-        if (name_cursor > 0)
-            current_entry.name[--name_cursor] = ' ';
-        break;
-    case NameEdit::cursor_right:
-        if (name_cursor < kNameLength - 1)
-            current_entry.name[++name_cursor] = ' ';
-        break;
-    }
+    edit_name(edit, current_entry.name, name_cursor, kNameLength - 1);
 }
 
 int enter_name(SDL_Surface* target) {
