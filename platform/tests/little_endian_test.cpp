@@ -6,8 +6,19 @@
 
 namespace {
 
-// Each value against its bytes both ways, with a guard byte after them that neither side may
-// touch; the signed cases are the ones whose top bit a careless shift or sign extension breaks.
+// What `write` puts into a field of `width` bytes against `expected`, with a guard byte after the
+// field that it may not touch.
+template <typename Write>
+void expect_written(const uint8_t* expected, int width, Write write) {
+    uint8_t out[5] = {0xaa, 0xaa, 0xaa, 0xaa, 0xaa};
+    write(out);
+    for (int i = 0; i < width; ++i)
+        EXPECT_EQ(expected[i], out[i]) << "byte " << i;
+    EXPECT_EQ(0xaa, out[width]) << "the byte after the field";
+}
+
+// Each value against its bytes both ways; the signed cases are the ones whose top bit a careless
+// shift or sign extension breaks.
 TEST(LittleEndian, SixteenBitValuesAndTheirBytes) {
     struct Case {
         uint8_t bytes[2];
@@ -23,16 +34,8 @@ TEST(LittleEndian, SixteenBitValuesAndTheirBytes) {
         SCOPED_TRACE(c.unsigned_value);
         EXPECT_EQ(c.unsigned_value, read_u16_le(c.bytes));
         EXPECT_EQ(c.signed_value, read_i16_le(c.bytes));
-        uint8_t out[3] = {0xaa, 0xaa, 0xaa};
-        write_u16_le(out, c.unsigned_value);
-        uint8_t again[3] = {0x55, 0x55, 0x55};
-        write_i16_le(again, c.signed_value);
-        for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(c.bytes[i], out[i]) << "byte " << i;
-            EXPECT_EQ(c.bytes[i], again[i]) << "byte " << i;
-        }
-        EXPECT_EQ(0xaa, out[2]);
-        EXPECT_EQ(0x55, again[2]);
+        expect_written(c.bytes, 2, [&](uint8_t* out) { write_u16_le(out, c.unsigned_value); });
+        expect_written(c.bytes, 2, [&](uint8_t* out) { write_i16_le(out, c.signed_value); });
     }
 }
 
@@ -54,16 +57,8 @@ TEST(LittleEndian, ThirtyTwoBitValuesAndTheirBytes) {
         SCOPED_TRACE(c.unsigned_value);
         EXPECT_EQ(c.unsigned_value, read_u32_le(c.bytes));
         EXPECT_EQ(c.signed_value, read_i32_le(c.bytes));
-        uint8_t out[5] = {0xaa, 0xaa, 0xaa, 0xaa, 0xaa};
-        write_u32_le(out, c.unsigned_value);
-        uint8_t again[5] = {0x55, 0x55, 0x55, 0x55, 0x55};
-        write_i32_le(again, c.signed_value);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(c.bytes[i], out[i]) << "byte " << i;
-            EXPECT_EQ(c.bytes[i], again[i]) << "byte " << i;
-        }
-        EXPECT_EQ(0xaa, out[4]);
-        EXPECT_EQ(0x55, again[4]);
+        expect_written(c.bytes, 4, [&](uint8_t* out) { write_u32_le(out, c.unsigned_value); });
+        expect_written(c.bytes, 4, [&](uint8_t* out) { write_i32_le(out, c.signed_value); });
     }
 }
 
