@@ -13,6 +13,7 @@
 #include "fuzz_check.h"
 #include "fuzz_support.h"
 #include "game_state.h"
+#include "platform/little_endian.h"
 #include "topten.h"
 
 namespace {
@@ -39,9 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_write_file("topten", data, size);
     std::memset(score_table, 0, sizeof score_table);
 
-    capture->start();
-    load_scores();
-    const std::string load_message = capture->stop();
+    const std::string load_message = capture->said_by(load_scores);
     unsigned char expected[kScoreFileSize] = {};
     std::memcpy(expected, data, std::min(size, static_cast<size_t>(kScoreFileSize)));
     ScoreEntry table[kScoreEntries];
@@ -52,17 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         entry.name[kScoreNameSize - 1] = '\0';
     FUZZ_CHECK(std::memcmp(table, score_table, sizeof table) == 0);
     FUZZ_CHECK(load_message.empty() == (size == 0 || size == static_cast<size_t>(kScoreFileSize)));
-    FUZZ_CHECK(std::count(load_message.begin(), load_message.end(), '\n') <= 1);
+    FUZZ_CHECK(fuzz_at_most_one_line(load_message));
     check_names();
 
     // A play's entry goes in and the table is saved as the name entry saves it.
     current_entry_reset();
     std::memcpy(current_entry.name, "FUZZ", sizeof "FUZZ");
-    score = static_cast<int16_t>(size > 1 ? (data[0] | data[1] << 8) : 101);
+    score = size > 1 ? read_i16_le(data) : int16_t{101};
     current_entry.kills = 3;
-    capture->start();
-    FUZZ_CHECK(save_scores());
-    FUZZ_CHECK(capture->stop().empty());
+    bool save_ok = false;
+    const std::string save_message = capture->said_by([&] { save_ok = save_scores(); });
+    FUZZ_CHECK(save_ok);
+    FUZZ_CHECK(save_message.empty());
     FUZZ_CHECK(::access("topten.new", F_OK) != 0);
     for (int i = 1; i < kScoreEntries; ++i)
         FUZZ_CHECK(score_table[i - 1].score >= score_table[i].score);
@@ -70,9 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scores_to_bytes(score_table, saved);
 
     std::memset(score_table, 0, sizeof score_table);
-    capture->start();
-    load_scores();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(load_scores).empty());
     unsigned char again[kScoreFileSize];
     scores_to_bytes(score_table, again);
     FUZZ_CHECK(std::memcmp(saved, again, kScoreFileSize) == 0);

@@ -116,9 +116,8 @@ bool one_line_naming(const std::string& text, const char* path) {
 // Reads the five files as start-up does, checking each; returns how many were read.
 int read_world(const std::vector<std::string>& texts) {
     for (int file = 0; file < 5; ++file) {
-        capture->start();
-        const WorldFileResult result = kReaders[file].read();
-        const std::string said = capture->stop();
+        WorldFileResult result;
+        const std::string said = capture->said_by([&] { result = kReaders[file].read(); });
         if (!result.ok) {
             FUZZ_CHECK(said.empty());
             FUZZ_CHECK(result.exit_status == 255 || result.exit_status == 1);

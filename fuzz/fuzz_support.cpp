@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,10 @@ void fuzz_write_file(const char* path, const uint8_t* data, size_t size) {
         written += static_cast<size_t>(n);
     }
     ::close(fd);
+}
+
+bool fuzz_at_most_one_line(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n') <= 1;
 }
 
 StderrCapture::StderrCapture() {

@@ -16,6 +16,10 @@ std::string fuzz_enter_work_folder(const char* name);
 // check after it would be meaningless.
 void fuzz_write_file(const char* path, const uint8_t* data, size_t size);
 
+// Whether `text` (what a reader said) holds no more than one line: a file it cannot use fully is
+// named once, never line after line.
+bool fuzz_at_most_one_line(const std::string& text);
+
 // Standard error sent to a file between start() and stop(). Made once (in LLVMFuzzerInitialize);
 // from then on the sanitizers report to a copy of standard error as it was, so a report raised
 // while standard error is captured is never lost.
@@ -29,6 +33,14 @@ public:
     void start();
     // What was written since start(); standard error goes where it went before.
     std::string stop();
+
+    // What `run` writes on standard error while it runs: start(), run(), stop().
+    template <typename Run>
+    std::string said_by(Run&& run) {
+        start();
+        run();
+        return stop();
+    }
 
 private:
     int file_ = -1;

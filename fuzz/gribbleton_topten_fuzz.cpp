@@ -40,9 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_write_file("topten", data, size);
     std::memset(score_table, 0x5a, sizeof score_table);
 
-    capture->start();
-    load_scores();
-    const std::string load_message = capture->stop();
+    const std::string load_message = capture->said_by(load_scores);
     unsigned char expected[kScoreFileSize] = {};
     std::memcpy(expected, data, std::min(size, static_cast<size_t>(kScoreFileSize)));
     ScoreEntry table[kScoreEntries];
@@ -51,15 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         scores_set_defaults(table);
     FUZZ_CHECK(std::memcmp(table, score_table, sizeof table) == 0);
     FUZZ_CHECK(load_message.empty() == (size == 0 || size == static_cast<size_t>(kScoreFileSize)));
-    FUZZ_CHECK(std::count(load_message.begin(), load_message.end(), '\n') <= 1);
+    FUZZ_CHECK(fuzz_at_most_one_line(load_message));
     check_lines();
 
     // A won game's entry goes in and the table is saved as the name entry saves it.
     std::memcpy(current_entry.name, "FUZZ", sizeof "FUZZ");
     set_score_entry(size > 0 ? data[0] * 1000u : 1u, 3);
-    capture->start();
-    save_scores();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(save_scores).empty());
     FUZZ_CHECK(::access("topten.new", F_OK) != 0);
     unsigned char saved[kScoreFileSize];
     scores_to_bytes(score_table, saved);
@@ -73,9 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(entered);
 
     std::memset(score_table, 0x5a, sizeof score_table);
-    capture->start();
-    load_scores();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(load_scores).empty());
     unsigned char again[kScoreFileSize];
     scores_to_bytes(score_table, again);
     FUZZ_CHECK(std::memcmp(saved, again, kScoreFileSize) == 0);

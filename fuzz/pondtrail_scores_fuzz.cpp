@@ -50,31 +50,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_write_file(kScoreFileName, data, size);
     std::memset(high_scores, 0x5a, sizeof high_scores);
 
-    capture->start();
-    load_scores();
-    const std::string load_message = capture->stop();
+    const std::string load_message = capture->said_by(load_scores);
     uint8_t expected[kScoreFileSize] = {};
     std::memcpy(expected, data, std::min(size, kScoreFileSize));
     uint8_t image[kScoreFileSize];
     scores_to_bytes(high_scores, image);
     FUZZ_CHECK(std::memcmp(expected, image, kScoreFileSize) == 0);
     FUZZ_CHECK(load_message.empty() == (size == kScoreFileSize));
-    FUZZ_CHECK(std::count(load_message.begin(), load_message.end(), '\n') <= 1);
+    FUZZ_CHECK(fuzz_at_most_one_line(load_message));
     check_names();
     int32_t score = 0;
     std::memcpy(&score, expected + kScoreFileSize - sizeof score, sizeof score);
     check_place(score);
     check_place(1);
 
-    capture->start();
-    save_scores();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(save_scores).empty());
     FUZZ_CHECK(::access("scores.dat.new", F_OK) != 0);
     const ScoreEntry before = high_scores[0];
     std::memset(high_scores, 0x5a, sizeof high_scores);
-    capture->start();
-    load_scores();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(load_scores).empty());
     scores_to_bytes(high_scores, image);
     FUZZ_CHECK(std::memcmp(expected, image, kScoreFileSize) == 0);
     FUZZ_CHECK(std::memcmp(&before, &high_scores[0], sizeof before) == 0);

@@ -38,14 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_write_file(kScoreFile, data, size);
     std::memset(scores, 0, sizeof scores);  // as at start-up
 
-    capture->start();
-    load_scores();
-    const std::string load_message = capture->stop();
+    const std::string load_message = capture->said_by(load_scores);
     ScoreEntry expected[kScoreCount] = {};
     lay_file_over_scores(data, std::min(size, kScoreFileSize), expected);
     FUZZ_CHECK(std::memcmp(expected, scores, sizeof scores) == 0);
     FUZZ_CHECK(load_message.empty() == (size == kScoreFileSize));
-    FUZZ_CHECK(std::count(load_message.begin(), load_message.end(), '\n') <= 1);
+    FUZZ_CHECK(fuzz_at_most_one_line(load_message));
     check_names();
 
     // A game of as many seconds as the first bytes say, entered under a name of 16 characters.
@@ -54,9 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     seconds = std::max(seconds, scores[kScoreCount - 1].seconds);
     NameEntry entry = begin_name_entry();
     std::memcpy(entry.name, "FUZZ            ", kNameLength + 1);
-    capture->start();
-    finish_name_entry(entry, seconds);
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by([&] { finish_name_entry(entry, seconds); }).empty());
     FUZZ_CHECK(::access("quindo/scores.dat.new", F_OK) != 0);
     bool entered = false;
     for (int k = 0; k < kScoreCount; ++k) {
@@ -71,9 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scores_to_bytes(scores, saved);
 
     std::memset(scores, 0, sizeof scores);
-    capture->start();
-    load_scores();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(load_scores).empty());
     uint8_t again[kScoreFileSize];
     scores_to_bytes(scores, again);
     FUZZ_CHECK(std::memcmp(saved, again, kScoreFileSize) == 0);

@@ -93,10 +93,11 @@ void check_bank(long lines) {
 }
 
 void check_play_and_volume() {
-    capture->start();
-    for (int32_t slot = -1; slot <= sound_count + 1 && slot <= INT16_MAX; ++slot)
-        sound_play(static_cast<int16_t>(slot), 0);
-    FUZZ_CHECK(capture->stop().empty());
+    const std::string said = capture->said_by([] {
+        for (int32_t slot = -1; slot <= sound_count + 1 && slot <= INT16_MAX; ++slot)
+            sound_play(static_cast<int16_t>(slot), 0);
+    });
+    FUZZ_CHECK(said.empty());
     Mix_HaltChannel(-1);
     if (sound_slots == nullptr)
         return;
@@ -141,9 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sound_enabled = 1;
     sound_volume = 16;
 
-    capture->start();
-    sound_init();
-    check_messages(capture->stop());
+    check_messages(capture->said_by(sound_init));
     check_bank(lines_read(data, size));
     check_play_and_volume();
     empty_the_bank();

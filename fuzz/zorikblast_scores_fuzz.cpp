@@ -17,17 +17,12 @@
 
 #include "fuzz_check.h"
 #include "fuzz_support.h"
+#include "platform/little_endian.h"
 #include "score_table.h"
 
 namespace {
 
 StderrCapture* capture = nullptr;
-
-int32_t le32(const uint8_t* at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-                                static_cast<uint32_t>(at[2]) << 16 |
-                                static_cast<uint32_t>(at[3]) << 24);
-}
 
 std::vector<uint8_t> read_bytes(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,19 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     winners[kWinnerCount - 1].spare = 0x5a5a5a5a;  // what row 5's spare held before
     highscore = 0;
 
-    capture->start();
-    RestoreHS();
-    const std::string said = capture->stop();
+    const std::string said = capture->said_by(RestoreHS);
     const bool whole = size >= static_cast<size_t>(kScoreFileBytes);
     FUZZ_CHECK(said.empty() == whole);
-    FUZZ_CHECK(std::count(said.begin(), said.end(), '\n') <= 1);
+    FUZZ_CHECK(fuzz_at_most_one_line(said));
     if (whole) {
         for (int i = 0; i < kWinnerCount; ++i) {
             const uint8_t* record = data + i * kWinnerRecordBytes;
             FUZZ_CHECK(std::memcmp(winners[i].initials, record, 4) == 0);
-            FUZZ_CHECK(winners[i].score == le32(record + 4));
-            FUZZ_CHECK(winners[i].world == le32(record + 8));
-            FUZZ_CHECK(winners[i].spare == le32(record + 12));
+            FUZZ_CHECK(winners[i].score == read_i32_le(record + 4));
+            FUZZ_CHECK(winners[i].world == read_i32_le(record + 8));
+            FUZZ_CHECK(winners[i].spare == read_i32_le(record + 12));
         }
         FUZZ_CHECK(highscore == winners[0].score);
         const std::vector<uint8_t> after = read_bytes(kScoreFileName);
@@ -84,14 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A table stored reads back the same.
     const auto table = winners;
-    capture->start();
-    StoreHS();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(StoreHS).empty());
     FUZZ_CHECK(read_bytes(kScoreFileName).size() == static_cast<size_t>(kScoreFileBytes));
     winners = {};
-    capture->start();
-    RestoreHS();
-    FUZZ_CHECK(capture->stop().empty());
+    FUZZ_CHECK(capture->said_by(RestoreHS).empty());
     FUZZ_CHECK(std::memcmp(&table, &winners, sizeof table) == 0);
     FUZZ_CHECK(::access("scores.dat.new", F_OK) != 0);
     return 0;

@@ -29,23 +29,7 @@ SDL_Surface* load_name_picture() {
 }  // namespace
 
 void name_entry_edit(NameEdit edit) {
-    char& c = current_entry.name[name_cursor];
-    switch (edit) {
-    case NameEdit::letter_up:
-        c = (c >= 'A' && c <= 'Y') ? static_cast<char>(c + 1) : (c == 'Z' ? ' ' : 'A');
-        break;
-    case NameEdit::letter_down:
-        c = (c >= 'B' && c <= 'Z') ? static_cast<char>(c - 1) : (c == 'A' ? ' ' : 'Z');
-        break;
-    case NameEdit::cursor_left:
-        if (name_cursor > 0)
-            current_entry.name[--name_cursor] = ' ';
-        break;
-    case NameEdit::cursor_right:
-        if (name_cursor < kLastNameCharacter)
-            current_entry.name[++name_cursor] = ' ';
-        break;
-    }
+    edit_name(edit, current_entry.name, name_cursor, kLastNameCharacter);
 }
 
 void format_name_entry_numbers(char* out, size_t size) {

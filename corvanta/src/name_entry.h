@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/name_edit.h"
+
 // The last character the cursor reaches.
 constexpr int16_t kLastNameCharacter = 8;
 
-enum class NameEdit { letter_up, letter_down, cursor_left, cursor_right };
 // One edit of current_entry's name at name_cursor. Up: "A" to "Y" the next letter, "Z" a blank,
 // anything else "A"; down the other way round. Left and right move the cursor (0 to 8) and blank
 // the character it arrives at.

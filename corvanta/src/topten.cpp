@@ -1,17 +1,16 @@
 #include "topten.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "font.h"
+#include "framework/topten_file.h"
 #include "game_state.h"
 #include "picture_variants.h"
-#include "platform/read_table_file.h"
+#include "platform/little_endian.h"
 #include "platform/replace_file.h"
 #include "wrap16.h"
 
@@ -23,23 +22,6 @@ constexpr int16_t kTableX = 54;
 constexpr int16_t kTableY = 47;
 constexpr int16_t kTableRowStep = 15;
 
-int16_t read_i16(const unsigned char* p) {
-    return wrap16(p[0] | p[1] << 8);
-}
-void write_i16(unsigned char* p, int16_t v) {
-    const uint16_t u = static_cast<uint16_t>(v);
-    p[0] = static_cast<unsigned char>(u & 0xFF);
-    p[1] = static_cast<unsigned char>(u >> 8);
-}
-
-// A new "topten" is made empty on the first start, as the game always did when it opened the
-// file to read it; nothing else is ever written but a whole table.
-void create_empty_score_file() {
-    const int fd = open(kScoreFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kScoreFileMode);
-    if (fd >= 0)
-        close(fd);
-}
-
 }  // namespace
 
 ScoreEntry score_table[kScoreEntries];
@@ -50,9 +32,9 @@ void scores_to_bytes(const ScoreEntry table[kScoreEntries], unsigned char out[kS
     for (int i = 0; i < kScoreEntries; ++i) {
         unsigned char* record = out + kScoreRecordSize * i;
         std::memcpy(record, table[i].name, kScoreNameSize);
-        write_i16(record + 10, table[i].score);
-        write_i16(record + 12, table[i].kills);
-        write_i16(record + 14, table[i].frames);
+        write_i16_le(record + 10, table[i].score);
+        write_i16_le(record + 12, table[i].kills);
+        write_i16_le(record + 14, table[i].frames);
     }
 }
 
@@ -60,9 +42,9 @@ void scores_from_bytes(const unsigned char* bytes, ScoreEntry table[kScoreEntrie
     for (int i = 0; i < kScoreEntries; ++i) {
         const unsigned char* record = bytes + kScoreRecordSize * i;
         std::memcpy(table[i].name, record, kScoreNameSize);
-        table[i].score = read_i16(record + 10);
-        table[i].kills = read_i16(record + 12);
-        table[i].frames = read_i16(record + 14);
+        table[i].score = read_i16_le(record + 10);
+        table[i].kills = read_i16_le(record + 12);
+        table[i].frames = read_i16_le(record + 14);
     }
 }
 
@@ -84,31 +66,16 @@ void load_scores() {
     unsigned char bytes[kScoreFileSize] = {};
     // FIX(corvanta-topten-read-only): guards against a read-only "topten" never being read: it is
     // read as any file is, only the save needs to write it.
-    const TableFileRead read = read_table_file(kScoreFile, bytes, kScoreFileSize);
-    switch (read.outcome) {
-    case TableFileRead::Outcome::missing: create_empty_score_file(); break;
-    case TableFileRead::Outcome::not_regular_file:
-    case TableFileRead::Outcome::failed:
-        // A read that fails outright leaves the table as it was: empty, no line is shown.
-        std::fprintf(stderr, "corvanta: cannot read %s: %s; the table starts empty\n", kScoreFile,
-                     read.reason());
+    const ToptenRead read =
+        read_topten_file("corvanta", kScoreFile, bytes, kScoreFileSize, kScoreFileMode);
+    // A read that fails outright leaves the table as it was: empty, no line is shown.
+    if (read == ToptenRead::unreadable)
         return;
-    case TableFileRead::Outcome::read: break;
-    }
     scores_from_bytes(bytes, score_table);
     // KEPT(corvanta-short-topten-default): a file shorter than 160 bytes (a new empty one too)
     // gives the default table, in memory only until the next save.
-    if (read.got < static_cast<size_t>(kScoreFileSize))
+    if (read == ToptenRead::short_file)
         scores_set_defaults(score_table);
-    if (read.size > 0 && read.size < kScoreFileSize) {
-        std::fprintf(
-            stderr, "corvanta: %s holds %lld of its %d bytes; the table starts from its defaults\n",
-            kScoreFile, read.size, kScoreFileSize);
-    } else if (read.size > kScoreFileSize) {
-        std::fprintf(stderr,
-                     "corvanta: %s holds %lld bytes, not %d; the bytes past them are not read\n",
-                     kScoreFile, read.size, kScoreFileSize);
-    }
     // FIX(corvanta-topten-name-terminator): guards against a damaged file's name running past
     // its 10-byte field.
     for (ScoreEntry& entry : score_table)

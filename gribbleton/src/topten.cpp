@@ -1,8 +1,6 @@
 #include "topten.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,47 +9,19 @@
 #include "font.h"
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
+#include "framework/topten_file.h"
 #include "input.h"
 #include "music.h"
+#include "platform/little_endian.h"
 #include "platform/pad_buttons.h"
-#include "platform/read_table_file.h"
 #include "platform/replace_file.h"
 
 namespace {
 
 constexpr const char* kScoreFile = "topten";
 
-uint32_t read_u32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-uint16_t read_u16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-void write_u32(unsigned char* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-void write_u16(unsigned char* p, uint16_t v) {
-    p[0] = static_cast<unsigned char>(v);
-    p[1] = static_cast<unsigned char>(v >> 8);
-}
-
 // The file is made for its owner and group.
 constexpr mode_t kScoreFileMode = 0660;
-
-void say_cannot_read(const char* why) {
-    std::fprintf(stderr, "gribbleton: cannot read %s: %s; the table starts empty\n", kScoreFile,
-                 why);
-}
-
-// A new "topten" is made empty on the first start, as the game always did when it opened the
-// file to read it; nothing else is ever written but a whole table.
-void create_empty_score_file() {
-    const int fd = open(kScoreFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kScoreFileMode);
-    if (fd >= 0)
-        close(fd);
-}
 
 }  // namespace
 
@@ -63,9 +33,9 @@ void scores_to_bytes(const ScoreEntry table[kScoreEntries], unsigned char out[kS
     for (int i = 0; i < kScoreEntries; ++i) {
         unsigned char* record = out + kScoreRecordSize * i;
         std::memcpy(record, table[i].name, kScoreNameSize);
-        write_u32(record + 12, table[i].time);
-        write_u16(record + 16, table[i].frogs_used);
-        write_u16(record + 18, table[i].spare);
+        write_u32_le(record + 12, table[i].time);
+        write_u16_le(record + 16, table[i].frogs_used);
+        write_u16_le(record + 18, table[i].spare);
     }
 }
 
@@ -73,9 +43,9 @@ void scores_from_bytes(const unsigned char* bytes, ScoreEntry table[kScoreEntrie
     for (int i = 0; i < kScoreEntries; ++i) {
         const unsigned char* record = bytes + kScoreRecordSize * i;
         std::memcpy(table[i].name, record, kScoreNameSize);
-        table[i].time = read_u32(record + 12);
-        table[i].frogs_used = read_u16(record + 16);
-        table[i].spare = read_u16(record + 18);
+        table[i].time = read_u32_le(record + 12);
+        table[i].frogs_used = read_u16_le(record + 16);
+        table[i].spare = read_u16_le(record + 18);
     }
 }
 
@@ -95,30 +65,14 @@ void scores_set_defaults(ScoreEntry table[kScoreEntries]) {
 // word: what it cannot use is named in one line.
 void load_scores() {
     unsigned char bytes[kScoreFileSize] = {};
-    const TableFileRead read = read_table_file(kScoreFile, bytes, kScoreFileSize);
-    switch (read.outcome) {
-    case TableFileRead::Outcome::missing: create_empty_score_file(); break;
-    case TableFileRead::Outcome::not_regular_file:
-    case TableFileRead::Outcome::failed:
-        say_cannot_read(read.reason());
+    const ToptenRead read =
+        read_topten_file("gribbleton", kScoreFile, bytes, kScoreFileSize, kScoreFileMode);
+    if (read == ToptenRead::unreadable)
         return;  // the table stays zero: nothing is shown and no time qualifies
-    case TableFileRead::Outcome::read: break;
-    }
     scores_from_bytes(bytes, score_table);
-    // A short file: the defaults, in memory only; the bytes they do not cover stay as read. An
-    // empty file is the first start's, and says nothing.
-    if (read.got < static_cast<size_t>(kScoreFileSize))
+    // A short file: the defaults, in memory only; the bytes they do not cover stay as read.
+    if (read == ToptenRead::short_file)
         scores_set_defaults(score_table);
-    if (read.size > 0 && read.size < kScoreFileSize) {
-        std::fprintf(stderr,
-                     "gribbleton: %s holds %lld of its %d bytes; the table starts from its "
-                     "defaults\n",
-                     kScoreFile, read.size, kScoreFileSize);
-    } else if (read.size > kScoreFileSize) {
-        std::fprintf(stderr,
-                     "gribbleton: %s holds %lld bytes, not %d; the bytes past them are not read\n",
-                     kScoreFile, read.size, kScoreFileSize);
-    }
 }
 
 int score_qualifies() {
@@ -198,24 +152,7 @@ void show_scores(SDL_Surface* target) {
 }
 
 void name_entry_edit(NameEdit edit) {
-    char& c = current_entry.name[name_cursor];
-    const bool capital = c >= 'A' && c <= 'Z';
-    switch (edit) {
-    case NameEdit::letter_up:
-        c = !capital ? 'A' : (c == 'Z' ? ' ' : static_cast<char>(c + 1));
-        break;
-    case NameEdit::letter_down:
-        c = !capital ? 'Z' : (c == 'A' ? ' ' : static_cast<char>(c - 1));
-        break;
-    case NameEdit::cursor_left:
-        if (name_cursor > 0)
-            current_entry.name[--name_cursor] = ' ';
-        break;
-    case NameEdit::cursor_right:
-        if (name_cursor < kNameLength - 1)
-            current_entry.name[++name_cursor] = ' ';
-        break;
-    }
+    edit_name(edit, current_entry.name, name_cursor, kNameLength - 1);
 }
 
 int enter_name(SDL_Surface* target) {

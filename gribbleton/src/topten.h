@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/name_edit.h"
+
 constexpr int kScoreEntries = 10;
 constexpr int kScoreNameSize = 12;
 constexpr int kScoreRecordSize = 20;
@@ -50,5 +52,4 @@ void format_score_line(const ScoreEntry& entry, char* out, size_t size);
 void show_scores(SDL_Surface* target);
 int enter_name(SDL_Surface* target);
 // The edits of the name entry on the character at name_cursor, shared by the pad and the keys.
-enum class NameEdit { letter_up, letter_down, cursor_left, cursor_right };
 void name_entry_edit(NameEdit edit);

@@ -5,6 +5,7 @@
 
 #include "assets.h"
 #include "bitmap_font.h"
+#include "platform/little_endian.h"
 #include "platform/read_table_file.h"
 #include "platform/replace_file.h"
 #include "system.h"
@@ -28,9 +29,7 @@ void scores_to_bytes(const ScoreEntry (&table)[kScoreCount], uint8_t (&bytes)[kS
     for (int k = 0; k < kScoreCount; ++k) {
         uint8_t* record = bytes + k * kScoreEntryFileSize;
         std::memcpy(record, table[k].name, kNameSize);
-        const uint32_t score = static_cast<uint32_t>(table[k].score);
-        for (int b = 0; b < 4; ++b)
-            record[kNameSize + b] = static_cast<uint8_t>(score >> (8 * b));
+        write_i32_le(record + kNameSize, table[k].score);
     }
 }
 
@@ -38,10 +37,7 @@ void scores_from_bytes(const uint8_t (&bytes)[kScoreFileSize], ScoreEntry (&tabl
     for (int k = 0; k < kScoreCount; ++k) {
         const uint8_t* record = bytes + k * kScoreEntryFileSize;
         std::memcpy(table[k].name, record, kNameSize);
-        uint32_t score = 0;
-        for (int b = 0; b < 4; ++b)
-            score |= static_cast<uint32_t>(record[kNameSize + b]) << (8 * b);
-        table[k].score = static_cast<int32_t>(score);
+        table[k].score = read_i32_le(record + kNameSize);
     }
 }
 

@@ -3,33 +3,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/little_endian.h"
 #include "platform/read_table_file.h"
 #include "platform/replace_file.h"
 
 ScoreEntry scores[kScoreCount] = {};
 
-namespace {
-
-void put_le32(uint8_t* at, int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    for (int b = 0; b < 4; ++b)
-        at[b] = static_cast<uint8_t>(v >> (8 * b));
-}
-
-int32_t get_le32(const uint8_t* at) {
-    uint32_t v = 0;
-    for (int b = 0; b < 4; ++b)
-        v |= static_cast<uint32_t>(at[b]) << (8 * b);
-    return static_cast<int32_t>(v);
-}
-
-}  // namespace
-
 void scores_to_bytes(const ScoreEntry (&table)[kScoreCount], uint8_t (&bytes)[kScoreFileSize]) {
     for (int k = 0; k < kScoreCount; ++k) {
         uint8_t* record = bytes + k * kScoreRecordSize;
         std::memcpy(record, table[k].name, kNameFieldSize);
-        put_le32(record + kNameFieldSize, table[k].seconds);
+        write_i32_le(record + kNameFieldSize, table[k].seconds);
     }
 }
 
@@ -45,7 +29,7 @@ void lay_file_over_scores(const uint8_t* bytes, std::size_t count,
         // when a damaged file put no NUL in its 20 bytes.
         if (std::memchr(table[k].name, '\0', kNameFieldSize) == nullptr)
             table[k].name[kNameFieldSize - 1] = '\0';
-        table[k].seconds = get_le32(record + kNameFieldSize);
+        table[k].seconds = read_i32_le(record + kNameFieldSize);
     }
 }
 

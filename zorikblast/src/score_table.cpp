@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/little_endian.h"
 #include "platform/read_table_file.h"
 #include "platform/replace_file.h"
 
@@ -26,19 +27,6 @@ constexpr DefaultRow kDefaultRows[kWinnerCount] = {
     {"PEB", 40000, 9},   {"YOG", 20000, 8},
 };
 
-void put_int(uint8_t* at, int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-int32_t get_int(const uint8_t* at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<uint32_t>(at[i]) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
 }  // namespace
 
 void StoreHS() {
@@ -46,9 +34,9 @@ void StoreHS() {
     for (int i = 0; i < kWinnerCount; ++i) {
         uint8_t* record = bytes + i * kWinnerRecordBytes;
         std::memcpy(record, winners[i].initials, 4);
-        put_int(record + 4, winners[i].score);
-        put_int(record + 8, winners[i].world);
-        put_int(record + 12, winners[i].spare);
+        write_i32_le(record + 4, winners[i].score);
+        write_i32_le(record + 8, winners[i].world);
+        write_i32_le(record + 12, winners[i].spare);
     }
     // FIX(zorikblast-score-file-replace): guards against a table lost to a write cut short, and a
     // save lost without a word: the file is replaced whole (replace_file), or left as it was and
@@ -70,9 +58,9 @@ void RestoreHS() {
         for (int i = 0; i < kWinnerCount; ++i) {
             const uint8_t* record = bytes + i * kWinnerRecordBytes;
             std::memcpy(winners[i].initials, record, 4);
-            winners[i].score = get_int(record + 4);
-            winners[i].world = get_int(record + 8);
-            winners[i].spare = get_int(record + 12);
+            winners[i].score = read_i32_le(record + 4);
+            winners[i].world = read_i32_le(record + 8);
+            winners[i].spare = read_i32_le(record + 12);
         }
         highscore = winners[0].score;
         return;
