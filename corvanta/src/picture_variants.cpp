@@ -61,12 +61,3 @@ int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* 
 int point_inside(int16_t x, int16_t y, const CornerRect& rect) {
     return point_in_rect(x, y, rect);
 }
-
-CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    CornerRect r;
-    r.x = static_cast<Sint16>(x1);
-    r.y = static_cast<Sint16>(y1);
-    r.w = static_cast<Uint16>(x2);
-    r.h = static_cast<Uint16>(y2);
-    return r;
-}

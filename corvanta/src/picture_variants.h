@@ -34,7 +34,3 @@ int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* 
 
 // 1 when (x, y) lies strictly inside the rectangle, else 0.
 int point_inside(int16_t x, int16_t y, const CornerRect& rect);
-
-// A CornerRect from two corners, each cut to the width of its field (x1, y1 signed, x2, y2
-// unsigned 16-bit).
-CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
