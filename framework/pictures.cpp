@@ -33,12 +33,17 @@ void build_palette_variants(const SDL_Palette& palette) {
 
 }  // namespace
 
-void show_bmp(SDL_Surface* target, const char* path, int build_variants) {
+SDL_Surface* load_bmp_or_exit(const char* path) {
     SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
     if (picture == nullptr) {
         std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
         std::exit(0);
     }
+    return picture;
+}
+
+void show_bmp(SDL_Surface* target, const char* path, int build_variants) {
+    SDL_Surface* picture = load_bmp_or_exit(path);
 
     SDL_Palette* picture_palette = picture->format->palette;
     if (picture_palette != nullptr && target->format->palette != nullptr) {

@@ -8,6 +8,10 @@
 // 0 its own colours, 1 red tint, 2 green tint, 3 blue tint (the other two components / 4).
 extern SDL_Color palette_variants[4][256];
 
+// The BMP picture at `path`, or the end of the program: "Error loading %s: %s" with the path and
+// SDL's error, exit status 0.
+SDL_Surface* load_bmp_or_exit(const char* path);
+
 // Shows the BMP picture at `path` at the top left corner of `target` and gives the target the
 // picture's colours (when both have a palette), building palette_variants first when
 // `build_variants` is set. A picture that cannot be loaded ends the program ("Error loading %s:

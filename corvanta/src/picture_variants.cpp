@@ -1,18 +1,6 @@
 #include "picture_variants.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "framework/pictures.h"
-
-SDL_Surface* load_picture_or_exit(const char* path) {
-    SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
-    if (picture == nullptr) {
-        std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
-        std::exit(0);
-    }
-    return picture;
-}
 
 void set_game_colour_key(SDL_Surface* picture) {
     SDL_SetColorKey(picture, SDL_SRCCOLORKEY,
@@ -20,14 +8,7 @@ void set_game_colour_key(SDL_Surface* picture) {
 }
 
 void show_picture(SDL_Surface* target, const char* path) {
-    SDL_Surface* picture = load_picture_or_exit(path);
-    SDL_Palette* palette = picture->format->palette;
-    if (palette != nullptr && target->format->palette != nullptr)
-        SDL_SetColors(target, palette->colors, 0, palette->ncolors);
-    if (SDL_BlitSurface(picture, nullptr, target, nullptr) < 0)
-        std::fprintf(stderr, "BlitSurface error: %s\n", SDL_GetError());
-    SDL_UpdateRect(target, 0, 0, 0, 0);
-    SDL_FreeSurface(picture);
+    show_bmp(target, path, 0);
 }
 
 int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,

@@ -15,11 +15,8 @@ constexpr Uint8 kKeyBlue = 213;
 
 // Shows the BMP picture at `path` whole at the top left of `target` (taking its palette when both
 // have one) and updates the target. A picture that cannot be loaded ends the program with
-// "Error loading %s: %s" and exit status 0.
+// "Error loading %s: %s" and exit status 0. The framework's show_bmp without palette variants.
 void show_picture(SDL_Surface* target, const char* path);
-
-// Loads the BMP picture at `path`, ending the program as show_picture does when it cannot.
-SDL_Surface* load_picture_or_exit(const char* path);
 
 // Gives `picture` the game's colour key, mapped to the picture's own pixel format.
 void set_game_colour_key(SDL_Surface* picture);
