@@ -1,5 +1,7 @@
 #include "picture_variants.h"
 
+#include <optional>
+
 #include "framework/pictures.h"
 
 void set_game_colour_key(SDL_Surface* picture) {
@@ -13,26 +15,13 @@ void show_picture(SDL_Surface* target, const char* path) {
 
 int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
                  const SDL_Rect* target_rect, SDL_Surface* source_mirror) {
-    SDL_Rect mirrored;
-    if (source_mirror != nullptr && source_rect->w > 0 &&
-        mirror_part(source_mirror->w, *source_rect, &mirrored)) {
-        SDL_Rect destination{target_rect->x, target_rect->y, 0, 0};
-        return SDL_BlitSurface(source_mirror, &mirrored, target, &destination);
-    }
-    const int width = source_rect->w;
+    if (const std::optional<int> result =
+            blit_mirror_image_part(source_mirror, *source_rect, target, *target_rect))
+        return *result;
     int result = 0;
-    for (int k = width - 1; k >= 0; --k) {
-        SDL_Rect column;
-        column.x = static_cast<Sint16>(source_rect->x + k);
-        column.y = source_rect->y;
-        column.w = 1;
-        column.h = source_rect->h;
-        SDL_Rect destination;
-        destination.x = static_cast<Sint16>(target_rect->x + width - 1 - k);
-        destination.y = target_rect->y;
-        destination.w = 0;
-        destination.h = 0;
-        result = SDL_BlitSurface(source, &column, target, &destination);
+    for (int k = source_rect->w - 1; k >= 0; --k) {
+        MirroredColumn column = mirrored_column(*source_rect, *target_rect, k);
+        result = SDL_BlitSurface(source, &column.from, target, &column.to);
         if (result != 0)
             break;
     }
