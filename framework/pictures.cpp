@@ -33,12 +33,17 @@ void build_palette_variants(const SDL_Palette& palette) {
 
 }  // namespace
 
-void show_bmp(SDL_Surface* target, const char* path, int build_variants) {
+SDL_Surface* load_bmp_or_exit(const char* path) {
     SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
     if (picture == nullptr) {
         std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
         std::exit(0);
     }
+    return picture;
+}
+
+void show_bmp(SDL_Surface* target, const char* path, int build_variants) {
+    SDL_Surface* picture = load_bmp_or_exit(path);
 
     SDL_Palette* picture_palette = picture->format->palette;
     if (picture_palette != nullptr && target->format->palette != nullptr) {
@@ -71,28 +76,37 @@ void paint_screen(SDL_Surface* surface, int16_t colour) {
 
 void blit_mirrored(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
                    const SDL_Rect* target_rect, SDL_Surface* source_mirror) {
-    SDL_Rect mirrored;
-    if (source_mirror != nullptr && source_rect->w > 0 &&
-        mirror_part(source_mirror->w, *source_rect, &mirrored)) {
-        SDL_Rect destination{target_rect->x, target_rect->y, 0, 0};
-        SDL_BlitSurface(source_mirror, &mirrored, target, &destination);
+    if (blit_mirror_image_part(source_mirror, *source_rect, target, *target_rect))
         return;
-    }
     const int width = source_rect->w;
     for (int k = 0; k < width; ++k) {
-        SDL_Rect column;
-        column.x = static_cast<Sint16>(source_rect->x + k);
-        column.y = source_rect->y;
-        column.w = 1;
-        column.h = source_rect->h;
-        SDL_Rect destination;
-        destination.x = static_cast<Sint16>(target_rect->x + width - 1 - k);
-        destination.y = target_rect->y;
-        destination.w = 0;
-        destination.h = 0;
+        MirroredColumn column = mirrored_column(*source_rect, *target_rect, k);
         // A failing column is passed over; the others are still drawn.
-        SDL_BlitSurface(source, &column, target, &destination);
+        SDL_BlitSurface(source, &column.from, target, &column.to);
     }
+}
+
+std::optional<int> blit_mirror_image_part(SDL_Surface* source_mirror, const SDL_Rect& source_rect,
+                                          SDL_Surface* target, const SDL_Rect& target_rect) {
+    SDL_Rect mirrored;
+    if (source_mirror == nullptr || source_rect.w == 0 ||
+        !mirror_part(source_mirror->w, source_rect, &mirrored))
+        return std::nullopt;
+    SDL_Rect destination{target_rect.x, target_rect.y, 0, 0};
+    return SDL_BlitSurface(source_mirror, &mirrored, target, &destination);
+}
+
+MirroredColumn mirrored_column(const SDL_Rect& source_rect, const SDL_Rect& target_rect, int k) {
+    MirroredColumn column;
+    column.from.x = static_cast<Sint16>(source_rect.x + k);
+    column.from.y = source_rect.y;
+    column.from.w = 1;
+    column.from.h = source_rect.h;
+    column.to.x = static_cast<Sint16>(target_rect.x + source_rect.w - 1 - k);
+    column.to.y = target_rect.y;
+    column.to.w = 0;
+    column.to.h = 0;
+    return column;
 }
 
 SDL_Surface* make_mirror_image(SDL_Surface* picture) {

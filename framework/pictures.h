@@ -3,10 +3,15 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <optional>
 
 // Four palettes built from the last picture shown with build_variants set:
 // 0 its own colours, 1 red tint, 2 green tint, 3 blue tint (the other two components / 4).
 extern SDL_Color palette_variants[4][256];
+
+// The BMP picture at `path`, or the end of the program: "Error loading %s: %s" with the path and
+// SDL's error, exit status 0.
+SDL_Surface* load_bmp_or_exit(const char* path);
 
 // Shows the BMP picture at `path` at the top left corner of `target` and gives the target the
 // picture's colours (when both have a palette), building palette_variants first when
@@ -29,6 +34,20 @@ void paint_screen(SDL_Surface* surface, int16_t colour);
 // the mirror image's part (mirror_part) instead; a failing blit then draws nothing.
 void blit_mirrored(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
                    const SDL_Rect* target_rect, SDL_Surface* source_mirror = nullptr);
+
+// The two steps of a mirrored blit that corvanta's own form shares. First, given `source`'s
+// mirror image: one blit of the mirror image's part (mirror_part) with its top left at
+// target_rect's position, giving SDL's result; nothing when there is no mirror image, the part is
+// empty or its place in the mirror image does not fit an SDL rectangle.
+std::optional<int> blit_mirror_image_part(SDL_Surface* source_mirror, const SDL_Rect& source_rect,
+                                          SDL_Surface* target, const SDL_Rect& target_rect);
+// Otherwise column by column: column k (from the left) of `source_rect`, one pixel wide, goes to
+// column target_rect.x + source_rect.w - 1 - k of the target, at row target_rect.y.
+struct MirroredColumn {
+    SDL_Rect from;
+    SDL_Rect to;
+};
+MirroredColumn mirrored_column(const SDL_Rect& source_rect, const SDL_Rect& target_rect, int k);
 
 // `picture` mirrored left to right: a surface of its size, pixel format, palette, colour key and
 // per-surface alpha whose column x holds the picture's column w - 1 - x. nullptr when it cannot be

@@ -22,6 +22,15 @@ bool corner_inside(int32_t x, int32_t y, const CornerRect& r) {
 
 }  // namespace
 
+CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    CornerRect r;
+    r.x = static_cast<Sint16>(x1);
+    r.y = static_cast<Sint16>(y1);
+    r.w = static_cast<Uint16>(x2);
+    r.h = static_cast<Uint16>(y2);
+    return r;
+}
+
 int point_in_rect(int32_t x, int32_t y, const CornerRect& rect) {
     return (x1_of(rect) < x && x < x2_of(rect) && y1_of(rect) < y && y < y2_of(rect)) ? 1 : 0;
 }

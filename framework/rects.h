@@ -9,6 +9,10 @@
 // widened with its own signedness.
 using CornerRect = SDL_Rect;
 
+// A CornerRect from two corners, each cut to the width of its field (x1, y1 signed, x2, y2
+// unsigned 16-bit).
+CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
 // 1 when (x, y) lies strictly inside the rectangle (a point on an edge is outside), else 0.
 int point_in_rect(int32_t x, int32_t y, const CornerRect& rect);
 

@@ -133,15 +133,19 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
         std::fprintf(stderr, "%s: no # line; no sample is loaded\n", sample_list_path);
 }
 
-void sound_init() {
+void sound_open_mixer_or_exit(Uint16 format) {
     SDL_ClearError();
-    if (Mix_OpenAudio(22050, AUDIO_U8, 2, 128) < 0) {
+    if (Mix_OpenAudio(22050, format, 2, 128) < 0) {
         std::fprintf(stderr, "error initialize audio: %s\n", audio_open_failure());
         print_no_audio_hint();
         std::exit(1);
     }
     // The mixer's audio thread runs from here on: SDL ends before it at any exit.
     shut_sdl_down_at_exit();
+}
+
+void sound_init() {
+    sound_open_mixer_or_exit(AUDIO_U8);
 
     KeyLineText list;
     // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.

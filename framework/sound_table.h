@@ -34,6 +34,12 @@ enum class SpareSlot { kept, none };
 // is summed up in one line, a "#" count above the text's number of lines among them.
 void sound_read_sample_list(const char* text, SpareSlot spare);
 
+// Opens the mixer (the part of sound_init before the list is read): 22050 Hz, `format`, stereo,
+// chunks of 128; from then on SDL ends before the mixer's thread at any exit. A mixer that cannot
+// open ends the program: "error initialize audio: REASON", the hint for a machine without a sound
+// device, status 1.
+void sound_open_mixer_or_exit(Uint16 format);
+
 // Plays slot `slot` on channel `slot` with `loops` further repetitions (-1: until halted),
 // restarting the channel when it is still playing. Nothing when sound is off or the bank has no
 // such slot, and nothing (not a word) for a slot that the list left empty.

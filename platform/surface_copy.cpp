@@ -110,3 +110,11 @@ void copy_part(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, i
             std::memcpy(to, from, row_bytes);
     }
 }
+
+int sdl_blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty, int w,
+                  int h) {
+    SDL_Rect from{static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
+                  static_cast<Uint16>(h)};
+    SDL_Rect to{static_cast<Sint16>(tx), static_cast<Sint16>(ty), 0, 0};
+    return SDL_BlitSurface(source, &from, target, &to);
+}

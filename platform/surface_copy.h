@@ -1,6 +1,7 @@
 // A blit of 16-bit pixels made by copying them: the same pixels SDL's blit gives (its clipping,
 // its colour key) for the pairs of surfaces it takes, at a fraction of SDL's cost for small parts
-// and for parts cut out of a keyed sheet.
+// and for parts cut out of a keyed sheet; and SDL's own blit of the same arguments for every other
+// pair.
 #pragma once
 
 #include <SDL.h>
@@ -17,3 +18,9 @@ bool can_copy_parts(const SDL_Surface* source, const SDL_Surface* target);
 // key colour if it has one. For a pair that can_copy_parts allows, with the target locked.
 void copy_part(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty,
                int w, int h);
+
+// SDL_BlitSurface itself with those arguments: the source rectangle (sx, sy, w, h) and the
+// destination corner (tx, ty), each cut to the width of its SDL_Rect field. SDL's result. For
+// every pair that copy_part cannot take.
+int sdl_blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx, int ty, int w,
+                  int h);

@@ -1,6 +1,7 @@
 #include "collisions.h"
 
 #include "framework/keypad_direction.h"
+#include "framework/rects.h"
 #include "game_state.h"
 #include "movement.h"
 #include "picture_variants.h"

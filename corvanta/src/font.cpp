@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/pictures.h"
 #include "picture_variants.h"
 
 namespace {
@@ -34,7 +35,7 @@ int16_t glyph_number(char c) {
 void font_load() {
     // FIX(corvanta-missing-font): guards against a missing font picture being used; it ends the
     // game as a missing full-screen picture does.
-    font_surface = load_picture_or_exit(kFontPath);
+    font_surface = load_bmp_or_exit(kFontPath);
     set_game_colour_key(font_surface);
 }
 

@@ -1,5 +1,7 @@
 #include "game_state.h"
 
+#include "platform/pad_buttons.h"
+
 SDL_Surface* screen = nullptr;
 SDL_Joystick* joystick = nullptr;
 SDL_Surface* fish_sheet = nullptr;
@@ -40,4 +42,23 @@ void game_state_reset() {
     score = 0;
     active_predators = 0;
     wait_clock = sdl_clock();
+}
+
+bool chord_press(int button) {
+    if (button == kPadL) {
+        l_held = 1;
+        return r_held != 0;
+    }
+    if (button == kPadR) {
+        r_held = 1;
+        return l_held != 0;
+    }
+    return false;
+}
+
+void chord_release(int button) {
+    if (button == kPadL)
+        l_held = 0;
+    else if (button == kPadR)
+        r_held = 0;
 }

@@ -50,6 +50,12 @@ void set_full_clip(SDL_Surface* surface);
 // Puts every global above back to its start value; the surfaces are left alone.
 void game_state_reset();
 
+// The L + R chord, the same on every screen that reads the pad. A press of L or R marks its half
+// (l_held, r_held) and is true when the other half is down too; any other press is false. A
+// release of L or R clears its half; other releases change nothing.
+bool chord_press(int button);
+void chord_release(int button);
+
 // A toggle: 0 becomes 1, any other value 0.
 inline int16_t toggled(int16_t flag) {
     return flag == 0 ? 1 : 0;

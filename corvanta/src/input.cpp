@@ -41,8 +41,7 @@ bool press(int button) {
     }
     switch (button) {
     case kPadL:
-        l_held = 1;
-        if (r_held != 0)
+        if (chord_press(button))
             return true;
         if (paused == 0)
             sound_halt(kSlotMusic);
@@ -51,8 +50,7 @@ bool press(int button) {
         paused = toggled(paused);
         break;
     case kPadR:
-        r_held = 1;
-        if (l_held != 0)
+        if (chord_press(button))
             return true;
         // KEPT(corvanta-help-tune-over-music): the attract tune plays once over the music.
         sound_start(kSlotAttract, 0);
@@ -97,12 +95,7 @@ int game_input() {
             if (press(event.jbutton.button))
                 return 1;
             break;
-        case SDL_JOYBUTTONUP:
-            if (event.jbutton.button == kPadL)
-                l_held = 0;
-            else if (event.jbutton.button == kPadR)
-                r_held = 0;
-            break;
+        case SDL_JOYBUTTONUP: chord_release(event.jbutton.button); break;
         default: break;
         }
     }

@@ -1,18 +1,8 @@
 #include "picture_variants.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 #include "framework/pictures.h"
-
-SDL_Surface* load_picture_or_exit(const char* path) {
-    SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
-    if (picture == nullptr) {
-        std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
-        std::exit(0);
-    }
-    return picture;
-}
 
 void set_game_colour_key(SDL_Surface* picture) {
     SDL_SetColorKey(picture, SDL_SRCCOLORKEY,
@@ -20,38 +10,18 @@ void set_game_colour_key(SDL_Surface* picture) {
 }
 
 void show_picture(SDL_Surface* target, const char* path) {
-    SDL_Surface* picture = load_picture_or_exit(path);
-    SDL_Palette* palette = picture->format->palette;
-    if (palette != nullptr && target->format->palette != nullptr)
-        SDL_SetColors(target, palette->colors, 0, palette->ncolors);
-    if (SDL_BlitSurface(picture, nullptr, target, nullptr) < 0)
-        std::fprintf(stderr, "BlitSurface error: %s\n", SDL_GetError());
-    SDL_UpdateRect(target, 0, 0, 0, 0);
-    SDL_FreeSurface(picture);
+    show_bmp(target, path, 0);
 }
 
 int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* target,
                  const SDL_Rect* target_rect, SDL_Surface* source_mirror) {
-    SDL_Rect mirrored;
-    if (source_mirror != nullptr && source_rect->w > 0 &&
-        mirror_part(source_mirror->w, *source_rect, &mirrored)) {
-        SDL_Rect destination{target_rect->x, target_rect->y, 0, 0};
-        return SDL_BlitSurface(source_mirror, &mirrored, target, &destination);
-    }
-    const int width = source_rect->w;
+    if (const std::optional<int> result =
+            blit_mirror_image_part(source_mirror, *source_rect, target, *target_rect))
+        return *result;
     int result = 0;
-    for (int k = width - 1; k >= 0; --k) {
-        SDL_Rect column;
-        column.x = static_cast<Sint16>(source_rect->x + k);
-        column.y = source_rect->y;
-        column.w = 1;
-        column.h = source_rect->h;
-        SDL_Rect destination;
-        destination.x = static_cast<Sint16>(target_rect->x + width - 1 - k);
-        destination.y = target_rect->y;
-        destination.w = 0;
-        destination.h = 0;
-        result = SDL_BlitSurface(source, &column, target, &destination);
+    for (int k = source_rect->w - 1; k >= 0; --k) {
+        MirroredColumn column = mirrored_column(*source_rect, *target_rect, k);
+        result = SDL_BlitSurface(source, &column.from, target, &column.to);
         if (result != 0)
             break;
     }
@@ -60,13 +30,4 @@ int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* 
 
 int point_inside(int16_t x, int16_t y, const CornerRect& rect) {
     return point_in_rect(x, y, rect);
-}
-
-CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    CornerRect r;
-    r.x = static_cast<Sint16>(x1);
-    r.y = static_cast<Sint16>(y1);
-    r.w = static_cast<Uint16>(x2);
-    r.h = static_cast<Uint16>(y2);
-    return r;
 }

@@ -15,11 +15,8 @@ constexpr Uint8 kKeyBlue = 213;
 
 // Shows the BMP picture at `path` whole at the top left of `target` (taking its palette when both
 // have one) and updates the target. A picture that cannot be loaded ends the program with
-// "Error loading %s: %s" and exit status 0.
+// "Error loading %s: %s" and exit status 0. The framework's show_bmp without palette variants.
 void show_picture(SDL_Surface* target, const char* path);
-
-// Loads the BMP picture at `path`, ending the program as show_picture does when it cannot.
-SDL_Surface* load_picture_or_exit(const char* path);
 
 // Gives `picture` the game's colour key, mapped to the picture's own pixel format.
 void set_game_colour_key(SDL_Surface* picture);
@@ -34,7 +31,3 @@ int blit_flipped(SDL_Surface* source, const SDL_Rect* source_rect, SDL_Surface* 
 
 // 1 when (x, y) lies strictly inside the rectangle, else 0.
 int point_inside(int16_t x, int16_t y, const CornerRect& rect);
-
-// A CornerRect from two corners, each cut to the width of its field (x1, y1 signed, x2, y2
-// unsigned 16-bit).
-CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -23,6 +23,26 @@ int16_t column_of(int16_t current) {
     return static_cast<int16_t>(current % kGridWidth);
 }
 
+// Sets `direction` to the diagonal that leads from current `from` toward current `to` of the grid
+// when `to` lies off both its row and its column; otherwise leaves it and returns false.
+bool diagonal_between(int16_t from, int16_t to, int16_t& direction) {
+    const int16_t row = row_of(from);
+    const int16_t column = column_of(from);
+    const int16_t target_row = row_of(to);
+    const int16_t target_column = column_of(to);
+    if (target_row < row && target_column < column)
+        direction = kKeypadUpLeft;
+    else if (target_row > row && target_column > column)
+        direction = kKeypadDownRight;
+    else if (target_row < row && target_column > column)
+        direction = kKeypadUpRight;
+    else if (target_row > row && target_column < column)
+        direction = kKeypadDownLeft;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 void predator_chase(int k) {
@@ -33,18 +53,7 @@ void predator_chase(int k) {
             diagonal_toward(predator.x, predator.y, target.x, target.y, predator.direction);
         return;
     }
-    const int16_t row = row_of(predator.current);
-    const int16_t column = column_of(predator.current);
-    const int16_t target_row = row_of(target.current);
-    const int16_t target_column = column_of(target.current);
-    if (target_row < row && target_column < column)
-        predator.direction = kKeypadUpLeft;
-    else if (target_row > row && target_column > column)
-        predator.direction = kKeypadDownRight;
-    else if (target_row < row && target_column > column)
-        predator.direction = kKeypadUpRight;
-    else if (target_row > row && target_column < column)
-        predator.direction = kKeypadDownLeft;
+    diagonal_between(predator.current, target.current, predator.direction);
 }
 
 int predator_seek_current(int k) {
@@ -59,19 +68,13 @@ int predator_seek_current(int k) {
     }
     if (predator.current == target)
         return 1;
+    if (diagonal_between(predator.current, target, predator.direction))
+        return 0;
     const int16_t row = row_of(predator.current);
     const int16_t column = column_of(predator.current);
     const int16_t target_row = row_of(target);
     const int16_t target_column = column_of(target);
-    if (target_row < row && target_column < column)
-        predator.direction = kKeypadUpLeft;
-    else if (target_row > row && target_column > column)
-        predator.direction = kKeypadDownRight;
-    else if (target_row < row && target_column > column)
-        predator.direction = kKeypadUpRight;
-    else if (target_row > row && target_column < column)
-        predator.direction = kKeypadDownLeft;
-    else if (target_column == column && target_row > row)
+    if (target_column == column && target_row > row)
         predator.direction = kKeypadDown;
     else if (target_column == column && target_row < row)
         predator.direction = kKeypadUp;

@@ -8,8 +8,6 @@
 
 #include "framework/key_line.h"
 #include "framework/sound_table.h"
-#include "platform/audio_hint.h"
-#include "platform/sdl_exit.h"
 
 namespace {
 
@@ -18,14 +16,7 @@ const char kSampleList[] = "wav/racket.elf";
 }  // namespace
 
 void sound_open() {
-    SDL_ClearError();
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) < 0) {
-        std::fprintf(stderr, "error initialize audio: %s\n", audio_open_failure());
-        print_no_audio_hint();
-        std::exit(1);
-    }
-    // The mixer's audio thread runs from here on: SDL ends before it at any exit.
-    shut_sdl_down_at_exit();
+    sound_open_mixer_or_exit(AUDIO_S16LSB);
 
     KeyLineText list;
     // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.

@@ -46,8 +46,8 @@ void load_game_data() {
 void load_sheets() {
     // FIX(corvanta-missing-sheets): guards against a missing sprite sheet or backdrop being used;
     // they end the game as a missing full-screen picture does.
-    fish_sheet = load_picture_or_exit("bmp/fish.bmp");
-    backdrop = load_picture_or_exit("bmp/agua2.bmp");
+    fish_sheet = load_bmp_or_exit("bmp/fish.bmp");
+    backdrop = load_bmp_or_exit("bmp/agua2.bmp");
     set_game_colour_key(fish_sheet);
     fish_sheet_mirror = make_mirror_image(fish_sheet);
 }

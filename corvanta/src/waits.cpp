@@ -88,13 +88,8 @@ int wait_button(OnA on_a) {
                 ended = true;
                 break;
             case kPadL:
-                l_held = 1;
-                if (r_held != 0)
-                    return 1;
-                break;
             case kPadR:
-                r_held = 1;
-                if (l_held != 0)
+                if (chord_press(event.jbutton.button))
                     return 1;
                 break;
             case kPadX: minimap_visible = toggled(minimap_visible); break;
@@ -103,12 +98,7 @@ int wait_button(OnA on_a) {
             default: break;  // directions
             }
             break;
-        case SDL_JOYBUTTONUP:
-            if (event.jbutton.button == kPadL)
-                l_held = 0;
-            else if (event.jbutton.button == kPadR)
-                r_held = 0;
-            break;
+        case SDL_JOYBUTTONUP: chord_release(event.jbutton.button); break;
         default: break;
         }
     }

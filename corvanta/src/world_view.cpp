@@ -2,6 +2,7 @@
 
 #include "behaviour.h"
 #include "framework/keypad_direction.h"
+#include "framework/rects.h"
 #include "game_state.h"
 #include "hud.h"
 #include "picture_variants.h"

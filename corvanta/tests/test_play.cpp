@@ -279,4 +279,25 @@ TEST_F(Play, GameOverWithAnotherButtonLeadsToTheClosingSequence) {
     EXPECT_EQ(kEaten, player().state);
 }
 
+TEST(Chord, EachHalfIsMarkedByItsPressAndClearedByItsRelease) {
+    game_state_reset();
+    EXPECT_FALSE(chord_press(kPadA));
+    EXPECT_FALSE(chord_press(kPadL));
+    EXPECT_EQ(1, l_held);
+    EXPECT_EQ(0, r_held);
+    chord_release(kPadA);
+    EXPECT_EQ(1, l_held);
+    EXPECT_TRUE(chord_press(kPadR));
+    chord_release(kPadL);
+    EXPECT_EQ(0, l_held);
+    EXPECT_EQ(1, r_held);
+    EXPECT_TRUE(chord_press(kPadL));
+    chord_release(kPadR);
+    chord_release(kPadL);
+    EXPECT_EQ(0, l_held);
+    EXPECT_EQ(0, r_held);
+    EXPECT_FALSE(chord_press(kPadR));
+    game_state_reset();
+}
+
 }  // namespace

@@ -216,6 +216,8 @@ TEST_F(Pictures, AMissingPictureEndsTheProgramWithStatus0) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(show_bmp(screen, "bmp/missing.bmp", 1), testing::ExitedWithCode(0),
                 "Error loading bmp/missing.bmp: ");
+    EXPECT_EXIT(load_bmp_or_exit("bmp/missing.bmp"), testing::ExitedWithCode(0),
+                "Error loading bmp/missing.bmp: ");
 }
 
 // Blits an 8-bit strip with the picture's palette onto the screen and tells whether every pixel
@@ -348,6 +350,36 @@ TEST_F(MirroredBlit, AWidthOf0DrawsNothing) {
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x)
             ASSERT_EQ(0u, pixel_at(target, x, y));
+}
+
+TEST_F(MirroredBlit, TheMirrorImageServesOnlyANonEmptyPartThatFitsIt) {
+    SDL_Surface* mirror = make_mirror_image(source);
+    ASSERT_NE(nullptr, mirror);
+    const SDL_Rect to{0, 0, 0, 0};
+    EXPECT_FALSE(blit_mirror_image_part(nullptr, SDL_Rect{0, 0, 2, 1}, target, to).has_value());
+    EXPECT_FALSE(blit_mirror_image_part(mirror, SDL_Rect{0, 0, 0, 1}, target, to).has_value());
+    // Its place in the mirror image would start at column 6 - (-32768) - 2, beyond 16 bits.
+    EXPECT_FALSE(blit_mirror_image_part(mirror, SDL_Rect{-32768, 0, 2, 1}, target, to).has_value());
+    EXPECT_EQ(std::optional<int>(0),
+              blit_mirror_image_part(mirror, SDL_Rect{0, 1, 2, 1}, target, to));
+    EXPECT_EQ(12u, pixel_at(target, 0, 0));
+    EXPECT_EQ(11u, pixel_at(target, 1, 0));
+    SDL_FreeSurface(mirror);
+}
+
+TEST(MirroredColumn, ColumnKGoesToTheMirroredPlace) {
+    const SDL_Rect from{5, 7, 4, 3};
+    const SDL_Rect to{100, 50, 99, 99};  // width and height are not used
+    const MirroredColumn first = mirrored_column(from, to, 0);
+    EXPECT_EQ(5, first.from.x);
+    EXPECT_EQ(7, first.from.y);
+    EXPECT_EQ(1, first.from.w);
+    EXPECT_EQ(3, first.from.h);
+    EXPECT_EQ(103, first.to.x);
+    EXPECT_EQ(50, first.to.y);
+    const MirroredColumn last = mirrored_column(from, to, 3);
+    EXPECT_EQ(8, last.from.x);
+    EXPECT_EQ(100, last.to.x);
 }
 
 // One blit of a picture's mirror image draws what the column blits draw: the table's source parts

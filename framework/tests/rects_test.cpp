@@ -93,4 +93,18 @@ TEST(RectsOverlapAsymmetry, SwappingTheRectanglesCanChangeTheResult) {
     EXPECT_EQ(1, rects_overlap(box, big));
 }
 
+TEST(CornerRectOf, CutsEachCornerToTheWidthOfItsField) {
+    const CornerRect plain = corner_rect(10, 20, 30, 40);
+    EXPECT_EQ(10, plain.x);
+    EXPECT_EQ(20, plain.y);
+    EXPECT_EQ(30, plain.w);
+    EXPECT_EQ(40, plain.h);
+    // x1 and y1 wrap as signed 16-bit values, x2 and y2 as unsigned ones.
+    const CornerRect cut = corner_rect(-1, 32768, 65536 + 5, -1);
+    EXPECT_EQ(-1, cut.x);
+    EXPECT_EQ(-32768, cut.y);
+    EXPECT_EQ(5, cut.w);
+    EXPECT_EQ(65535, cut.h);
+}
+
 }  // namespace

@@ -22,15 +22,6 @@ constexpr int16_t kEnergyFloor = 9;
 // Speed at which a live bubble knocks a frog away.
 constexpr uint8_t kKnockSpeed = 4;
 
-CornerRect corner_rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    CornerRect r;
-    r.x = static_cast<Sint16>(x1);
-    r.y = static_cast<Sint16>(y1);
-    r.w = static_cast<Uint16>(x2);
-    r.h = static_cast<Uint16>(y2);
-    return r;
-}
-
 bool stands_or_moves(const Frog& frog) {
     return frog.state == kStateStanding || frog.state == kStateMoving;
 }

@@ -128,6 +128,33 @@ TEST_F(SurfaceCopy, ClipsAndSkipsTheKeyAsSdlsBlitDoes) {
     }
 }
 
+TEST_F(SurfaceCopy, SdlBlitPartIsSdlsBlitOfTheRectangles) {
+    SDL_Surface* source = make_pattern(13, 9, true, 100);
+    SDL_SetColorKey(source, SDL_SRCCOLORKEY, kKey);
+    for (const Case& c : kCases) {
+        SDL_Surface* by_rects = make_pattern(40, 30, false, 7);
+        SDL_Surface* by_numbers = make_pattern(40, 30, false, 7);
+        for (SDL_Surface* target : {by_rects, by_numbers})
+            SDL_SetClipRect(target, &c.clip);
+        SDL_Rect from{static_cast<Sint16>(c.sx), static_cast<Sint16>(c.sy),
+                      static_cast<Uint16>(c.w), static_cast<Uint16>(c.h)};
+        SDL_Rect to{static_cast<Sint16>(c.tx), static_cast<Sint16>(c.ty), 0, 0};
+        const int expected = SDL_BlitSurface(source, &from, by_rects, &to);
+        EXPECT_EQ(expected, sdl_blit_part(source, c.sx, c.sy, by_numbers, c.tx, c.ty, c.w, c.h))
+            << c.what;
+        EXPECT_EQ(pixels_of(by_rects), pixels_of(by_numbers)) << c.what;
+        for (SDL_Surface* target : {by_rects, by_numbers})
+            SDL_FreeSurface(target);
+    }
+    // A locked target is refused, as SDL refuses it.
+    SDL_Surface* locked = make_pattern(40, 30, false, 7);
+    ASSERT_EQ(0, SDL_LockSurface(locked));
+    EXPECT_EQ(-1, sdl_blit_part(source, 0, 0, locked, 0, 0, 5, 5));
+    SDL_UnlockSurface(locked);
+    SDL_FreeSurface(locked);
+    SDL_FreeSurface(source);
+}
+
 // The keyed copy takes a row in blocks of pixels and then the rest: rows of every width from
 // every first column, to even and odd places, against SDL's blit.
 TEST_F(SurfaceCopy, KeyedRowsOfEveryWidthAsSdlsBlitDoes) {

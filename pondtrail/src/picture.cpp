@@ -136,17 +136,7 @@ void blit_part(SDL_Surface* source, int sx, int sy, SDL_Surface* target, int tx,
         SDL_UnlockSurface(target);
         return;
     }
-    SDL_Rect source_rect;
-    source_rect.x = static_cast<Sint16>(sx);
-    source_rect.y = static_cast<Sint16>(sy);
-    source_rect.w = static_cast<Uint16>(w);
-    source_rect.h = static_cast<Uint16>(h);
-    SDL_Rect destination;
-    destination.x = static_cast<Sint16>(tx);
-    destination.y = static_cast<Sint16>(ty);
-    destination.w = 0;
-    destination.h = 0;
-    SDL_BlitSurface(source, &source_rect, target, &destination);
+    sdl_blit_part(source, sx, sy, target, tx, ty, w, h);
 }
 
 void blit_part_to_screen(SDL_Surface* source, SDL_Rect source_rect, int tx, int ty) {

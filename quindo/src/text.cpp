@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/surface_copy.h"
 #include "system.h"
 
 TTF_Font* title_font = nullptr;
@@ -101,17 +102,7 @@ void draw_number(SDL_Surface* dst, int value, TTF_Font* font, int x, int y, uint
 void blit_region(SDL_Surface* src, SDL_Surface* dst, int sx, int sy, int dx, int dy, int w, int h) {
     if (src == nullptr || dst == nullptr)
         return;
-    SDL_Rect from;
-    from.x = static_cast<Sint16>(sx);
-    from.y = static_cast<Sint16>(sy);
-    from.w = static_cast<Uint16>(w);
-    from.h = static_cast<Uint16>(h);
-    SDL_Rect to;
-    to.x = static_cast<Sint16>(dx);
-    to.y = static_cast<Sint16>(dy);
-    to.w = 0;
-    to.h = 0;
-    SDL_BlitSurface(src, &from, dst, &to);
+    sdl_blit_part(src, sx, sy, dst, dx, dy, w, h);
 }
 
 void draw_whole(SDL_Surface* picture) {

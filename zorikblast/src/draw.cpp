@@ -33,10 +33,7 @@ int DrawSprite(SDL_Surface* surface, int x, int y, int w, int h, int sx, int sy)
         SDL_UnlockSurface(screen);
         return 0;
     }
-    SDL_Rect source{static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w),
-                    static_cast<Uint16>(h)};
-    SDL_Rect target{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    return SDL_BlitSurface(surface, &source, screen, &target);
+    return sdl_blit_part(surface, sx, sy, screen, x, y, w, h);
 }
 
 void DrawBg(SDL_Surface* surface, int x, int y, int keyed) {
