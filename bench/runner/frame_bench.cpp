@@ -14,6 +14,7 @@
 #include "bench/runner/pad_script.h"
 #include "bench/runner/screen_crc.h"
 #include "platform/display.h"
+#include "platform/pad_button_event.h"
 
 namespace fs = std::filesystem;
 
@@ -66,15 +67,6 @@ void bench_delay(uint32_t ms) {
 int bench_display_flip(SDL_Surface* screen) {
     bench_frame_end(screen);
     return 0;
-}
-
-void queue_joystick_button(int button, bool pressed) {
-    SDL_Event event{};
-    event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
 }
 
 // Writes the scenario's result for the program that started this one, and ends the process at
@@ -370,7 +362,7 @@ void bench_frame_end(SDL_Surface* screen) {
         if (meter.bench->deliver != nullptr) {
             meter.bench->deliver(event.button, event.pressed);
         } else {
-            queue_joystick_button(event.button, event.pressed);
+            push_pad_button_event(event.button, event.pressed);
         }
     }
     if (meter.scenario->between_frames != nullptr)
