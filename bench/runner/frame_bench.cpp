@@ -15,6 +15,7 @@
 #include "bench/runner/screen_crc.h"
 #include "platform/display.h"
 #include "platform/pad_button_event.h"
+#include "platform/pad_buttons.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +62,14 @@ void bench_delay(uint32_t ms) {
         std::fflush(stderr);
         std::_Exit(1);
     }
+}
+
+void bench_delay_pressing_start(uint32_t ms) {
+    if (meter.frames_ended == 0) {
+        push_pad_button_event(kPadStart, true);
+        push_pad_button_event(kPadStart, false);
+    }
+    bench_delay(ms);
 }
 
 // A game that flips through the display stand-in ends its frames there.
@@ -345,6 +354,10 @@ int run_outside(const GameBench& bench, const Options& options, const std::strin
 
 Clock bench_clock() {
     return Clock{bench_ticks, bench_delay};
+}
+
+Clock bench_clock_pressing_start() {
+    return Clock{bench_ticks, bench_delay_pressing_start};
 }
 
 void bench_frame_end(SDL_Surface* screen) {

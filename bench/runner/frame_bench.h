@@ -58,6 +58,11 @@ const GameBench& game_bench();
 // The bench's millisecond clock: it moves only when the game sleeps and at each frame's end.
 Clock bench_clock();
 
+// bench_clock() for a game that waits for a button before its first frame (title pictures,
+// help): until the first frame has ended, each sleep first presses and releases START, as a
+// player who hurries through them would.
+Clock bench_clock_pressing_start();
+
 // The end of a frame, with the screen it shows: called where the game flips. Stops the count,
 // delivers the next frame's scripted input, and after the last measured frame records the
 // screen's checksum and ends the program.
