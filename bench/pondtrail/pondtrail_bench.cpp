@@ -16,11 +16,6 @@ namespace {
 constexpr int32_t kPlayLevel = 30;      // spawns every 12 frames: about eleven enemies on screen
 constexpr int kPlayWarmupFrames = 300;  // from the start to a screen full of enemies
 
-int bench_flip(SDL_Surface* frame_screen) {
-    bench_frame_end(frame_screen);
-    return 0;
-}
-
 // As main does, with the bench's clock and flip.
 void run_pondtrail() {
     if (!init_system() || !load_assets())

@@ -24,11 +24,6 @@ constexpr int kLateFrame = 52;
 constexpr int kLateSeconds = 90;
 constexpr int kWarmup = 60;
 
-int bench_flip(SDL_Surface* surface) {
-    bench_frame_end(surface);
-    return 0;
-}
-
 // The frame-rate manager's wait: the bench's clock moves at each frame's end instead.
 void no_frame_wait() {}
 

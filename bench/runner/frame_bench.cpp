@@ -72,12 +72,6 @@ void bench_delay_pressing_start(uint32_t ms) {
     bench_delay(ms);
 }
 
-// A game that flips through the display stand-in ends its frames there.
-int bench_display_flip(SDL_Surface* screen) {
-    bench_frame_end(screen);
-    return 0;
-}
-
 // Writes the scenario's result for the program that started this one, and ends the process at
 // once: the game is in the middle of its frame loop, and nothing of it needs to run down.
 [[noreturn]] void finish_scenario(SDL_Surface* screen) {
@@ -178,7 +172,8 @@ int run_inside(const GameBench& bench, const Options& options, const std::string
     meter.last_frame = scenario->warmup_frames + options.frames;
     meter.result_path = options.result_path;
     display_set_clock(bench_clock());
-    display_set_flip_hook(bench_display_flip);
+    // A game that flips through the display stand-in ends its frames there.
+    display_set_flip_hook(bench_flip);
     bench.run();
     std::fprintf(stderr, "%s_bench: the game ended after %d frames, before the scenario's %d\n",
                  bench.game.c_str(), meter.frames_ended, meter.last_frame);
@@ -388,6 +383,11 @@ void bench_frame_end(SDL_Surface* screen) {
         CALLGRIND_TOGGLE_COLLECT;
         meter.counting = true;
     }
+}
+
+int bench_flip(SDL_Surface* screen) {
+    bench_frame_end(screen);
+    return 0;
 }
 
 int run_frame_bench(int argc, char** argv, const GameBench& bench, const std::string& script_dir,

@@ -68,6 +68,9 @@ Clock bench_clock_pressing_start();
 // screen's checksum and ends the program.
 void bench_frame_end(SDL_Surface* screen);
 
+// bench_frame_end in the form of SDL_Flip (returns 0), for a game's flip seam.
+int bench_flip(SDL_Surface* screen);
+
 // The program's main: `script_dir` holds the scenarios' pad scripts, `run_dir` the game's data.
 int run_frame_bench(int argc, char** argv, const GameBench& bench, const std::string& script_dir,
                     const std::string& run_dir);
