@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "assets.h"
 #include "bench/runner/frame_bench.h"
-#include "input.h"
 #include "menu.h"
 #include "play.h"
 #include "system.h"
@@ -39,10 +37,7 @@ void run_quindo() {
     if (!start_system())
         return;
     std::srand(kBenchRandomSeed);
-    load_assets();
-    play_music(music1);
-    while (quit_requested == 0)
-        run_menu();
+    run_game();
 }
 
 // What the scenario saw.

@@ -406,10 +406,7 @@ int main(int argc, char** argv) {
     system_hooks.run_console_menu = no_console_menu;
     if (!start_system())
         return 1;
-    load_assets();
-    play_music(music1);
-    while (quit_requested == 0)
-        run_menu();
+    run_game();
     quit_to_menu();
 
     // The figures.
