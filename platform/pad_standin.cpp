@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/event_chain.h"
+#include "platform/pad_button_event.h"
 #include "platform/pad_keymap.h"
 
 namespace {
@@ -25,11 +26,7 @@ int pad_standin_filter(const SDL_Event* event);
 // Queues a button event the way SDL queues one of a real joystick: only when the game has not
 // switched that event type off, and only if the filters after the stand-in let it through.
 void queue_button_event(const PadButtonEvent& button) {
-    SDL_Event event{};
-    event.type = button.pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    event.jbutton.which = 0;
-    event.jbutton.button = button.button;
-    event.jbutton.state = button.pressed ? SDL_PRESSED : SDL_RELEASED;
+    SDL_Event event = pad_button_event(button.button, button.pressed);
     if (SDL_EventState(event.type, SDL_QUERY) != SDL_ENABLE)
         return;
     if (!event_chain_passes_after(pad_standin_filter, &event))

@@ -1,7 +1,6 @@
 // pondtrail: steer over a rippling pond and cut the falling enemies with your trail.
 #include "assets.h"
 #include "game.h"
-#include "sound.h"
 #include "system.h"
 
 int main(int, char**) {
@@ -11,16 +10,7 @@ int main(int, char**) {
         quit_to_menu();
         return 1;
     }
-    run_splash();
-    setup_main_menu();
-    water = new Water(back_pic);
-    play_music(music, -1);
-
-    FrameLoop loop;
-    while (!loop.quit) {
-        loop.run_pass();
-        end_frame();
-    }
+    run_game();
     quit_to_menu();
     return 1;  // only when the console's menu program could not be started
 }

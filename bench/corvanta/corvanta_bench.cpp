@@ -8,10 +8,18 @@
 
 #include "bench/runner/frame_bench.h"
 #include "game_state.h"
-#include "platform/pad_buttons.h"
 #include "startup.h"
 #include "world.h"
 #include "world_view.h"
+
+// The game seeds its generator from the calendar time at start-up, before it loads the world and
+// places the fish at random; the bench program is linked with time() wrapped (see
+// bench/CMakeLists.txt), so that seed is the bench's.
+extern "C" time_t __wrap_time(time_t* result) {
+    if (result != nullptr)
+        *result = kBenchRandomSeed;
+    return kBenchRandomSeed;
+}
 
 namespace {
 
@@ -27,38 +35,10 @@ constexpr int16_t kPredatorPlaces[][2] = {{-150, -110}, {150, -110}, {-150, 110}
                                           {150, 110},   {-150, 0},   {150, 0}};
 constexpr int kPredatorPlaceCount = 6;
 
-int frames_ended = 0;  // the last frame whose end the bench has seen
-
 // The waits for a button before play (title pictures, help, "SAVE THE FISH") are answered with a
 // press of START whenever they sleep; frames then start with the first frame of play.
-void bench_sleep(uint32_t ms) {
-    if (frames_ended == 0) {
-        for (bool pressed : {true, false}) {
-            SDL_Event event{};
-            event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-            event.jbutton.button = kPadStart;
-            event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&event);
-        }
-    }
-    bench_clock().delay(ms);
-}
-
-}  // namespace
-
-// The game seeds its generator from the calendar time at start-up, before it loads the world and
-// places the fish at random; the bench program is linked with time() wrapped (see
-// bench/CMakeLists.txt), so that seed is the bench's.
-extern "C" time_t __wrap_time(time_t* result) {
-    if (result != nullptr)
-        *result = kBenchRandomSeed;
-    return kBenchRandomSeed;
-}
-
-namespace {
-
 void run_corvanta() {
-    wait_clock = Clock{bench_clock().ticks, bench_sleep};
+    wait_clock = bench_clock_pressing_start();
     game_main();
 }
 
@@ -100,7 +80,6 @@ void hold_predators() {
 }
 
 void play_frame_end(int frame) {
-    frames_ended = frame;
     if (frame == kGatherFrame)
         gather_around_player();
     if (frame >= kGatherFrame)

@@ -10,7 +10,6 @@
 #include "frogs.h"
 #include "game_globals.h"
 #include "level_table.h"
-#include "platform/pad_buttons.h"
 #include "shots.h"
 #include "startup.h"
 
@@ -28,29 +27,14 @@ constexpr int kCrowdSpacing = 24;
 constexpr int kViewReachX = 160;
 constexpr int kViewReachY = 102;
 
-int frames_ended = 0;                  // the last frame whose end the bench has seen
 int16_t crowd_x[kFrogTableSize] = {};  // where each frog stands in the crowd
 
-// The waits for a button before play (title pictures, help) are answered at their first sleep
-// with a press of START, as a player who hurries through them would; frames then start with the
-// frame loop's first flip.
-void bench_sleep(uint32_t ms) {
-    if (frames_ended == 0) {
-        for (bool pressed : {true, false}) {
-            SDL_Event event{};
-            event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-            event.jbutton.button = kPadStart;
-            event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&event);
-        }
-    }
-    bench_clock().delay(ms);
-}
-
-// As main does, with the bench's clock behind frame_pace and the waits.
+// As main does, with the bench's clock behind frame_pace and the waits. The waits for a button
+// before play (title pictures, help) are answered at their first sleep with a press of START;
+// frames then start with the frame loop's first flip.
 void run_gribbleton() {
     std::srand(kBenchRandomSeed);  // the game itself never seeds
-    frame_clock = Clock{bench_clock().ticks, bench_sleep};
+    frame_clock = bench_clock_pressing_start();
     game_main();
 }
 
@@ -83,14 +67,12 @@ void count_frame(int frame) {
 }
 
 void level_one_frame(int frame) {
-    frames_ended = frame;
     warmup = kLevelOneWarmup;
     hold_energies();
     count_frame(frame);
 }
 
 void crowd_frame(int frame) {
-    frames_ended = frame;
     warmup = kCrowdWarmup;
     if (frame == kCrowdAdvanceFrame) {
         // The next frame advances from level 6 to level 7, as after a won level 6.

@@ -8,18 +8,12 @@
 #include "assets.h"
 #include "bench/runner/frame_bench.h"
 #include "game.h"
-#include "sound.h"
 #include "system.h"
 
 namespace {
 
 constexpr int32_t kPlayLevel = 30;      // spawns every 12 frames: about eleven enemies on screen
 constexpr int kPlayWarmupFrames = 300;  // from the start to a screen full of enemies
-
-int bench_flip(SDL_Surface* frame_screen) {
-    bench_frame_end(frame_screen);
-    return 0;
-}
 
 // As main does, with the bench's clock and flip.
 void run_pondtrail() {
@@ -28,15 +22,7 @@ void run_pondtrail() {
     std::srand(kBenchRandomSeed);
     system_hooks = SystemHooks{bench_clock(), bench_flip};
     frame_timer.start();
-    run_splash();
-    setup_main_menu();
-    water = new Water(back_pic);
-    play_music(music, -1);
-    FrameLoop loop;
-    while (!loop.quit) {
-        loop.run_pass();
-        end_frame();
-    }
+    run_game();
 }
 
 // What the play scenario saw: the first frame at whose end the player was dead (0 while it lives),

@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "assets.h"
 #include "bench/runner/frame_bench.h"
-#include "input.h"
 #include "menu.h"
 #include "play.h"
 #include "system.h"
@@ -23,11 +21,6 @@ constexpr uint32_t kFrameMs = 17;
 constexpr int kLateFrame = 52;
 constexpr int kLateSeconds = 90;
 constexpr int kWarmup = 60;
-
-int bench_flip(SDL_Surface* surface) {
-    bench_frame_end(surface);
-    return 0;
-}
 
 // The frame-rate manager's wait: the bench's clock moves at each frame's end instead.
 void no_frame_wait() {}
@@ -44,10 +37,7 @@ void run_quindo() {
     if (!start_system())
         return;
     std::srand(kBenchRandomSeed);
-    load_assets();
-    play_music(music1);
-    while (quit_requested == 0)
-        run_menu();
+    run_game();
 }
 
 // What the scenario saw.

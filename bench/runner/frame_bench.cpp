@@ -14,6 +14,8 @@
 #include "bench/runner/pad_script.h"
 #include "bench/runner/screen_crc.h"
 #include "platform/display.h"
+#include "platform/pad_button_event.h"
+#include "platform/pad_buttons.h"
 
 namespace fs = std::filesystem;
 
@@ -62,19 +64,12 @@ void bench_delay(uint32_t ms) {
     }
 }
 
-// A game that flips through the display stand-in ends its frames there.
-int bench_display_flip(SDL_Surface* screen) {
-    bench_frame_end(screen);
-    return 0;
-}
-
-void queue_joystick_button(int button, bool pressed) {
-    SDL_Event event{};
-    event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
+void bench_delay_pressing_start(uint32_t ms) {
+    if (meter.frames_ended == 0) {
+        push_pad_button_event(kPadStart, true);
+        push_pad_button_event(kPadStart, false);
+    }
+    bench_delay(ms);
 }
 
 // Writes the scenario's result for the program that started this one, and ends the process at
@@ -177,7 +172,8 @@ int run_inside(const GameBench& bench, const Options& options, const std::string
     meter.last_frame = scenario->warmup_frames + options.frames;
     meter.result_path = options.result_path;
     display_set_clock(bench_clock());
-    display_set_flip_hook(bench_display_flip);
+    // A game that flips through the display stand-in ends its frames there.
+    display_set_flip_hook(bench_flip);
     bench.run();
     std::fprintf(stderr, "%s_bench: the game ended after %d frames, before the scenario's %d\n",
                  bench.game.c_str(), meter.frames_ended, meter.last_frame);
@@ -355,6 +351,10 @@ Clock bench_clock() {
     return Clock{bench_ticks, bench_delay};
 }
 
+Clock bench_clock_pressing_start() {
+    return Clock{bench_ticks, bench_delay_pressing_start};
+}
+
 void bench_frame_end(SDL_Surface* screen) {
     if (meter.counting) {
         CALLGRIND_TOGGLE_COLLECT;
@@ -370,7 +370,7 @@ void bench_frame_end(SDL_Surface* screen) {
         if (meter.bench->deliver != nullptr) {
             meter.bench->deliver(event.button, event.pressed);
         } else {
-            queue_joystick_button(event.button, event.pressed);
+            push_pad_button_event(event.button, event.pressed);
         }
     }
     if (meter.scenario->between_frames != nullptr)
@@ -383,6 +383,11 @@ void bench_frame_end(SDL_Surface* screen) {
         CALLGRIND_TOGGLE_COLLECT;
         meter.counting = true;
     }
+}
+
+int bench_flip(SDL_Surface* screen) {
+    bench_frame_end(screen);
+    return 0;
 }
 
 int run_frame_bench(int argc, char** argv, const GameBench& bench, const std::string& script_dir,

@@ -58,10 +58,18 @@ const GameBench& game_bench();
 // The bench's millisecond clock: it moves only when the game sleeps and at each frame's end.
 Clock bench_clock();
 
+// bench_clock() for a game that waits for a button before its first frame (title pictures,
+// help): until the first frame has ended, each sleep first presses and releases START, as a
+// player who hurries through them would.
+Clock bench_clock_pressing_start();
+
 // The end of a frame, with the screen it shows: called where the game flips. Stops the count,
 // delivers the next frame's scripted input, and after the last measured frame records the
 // screen's checksum and ends the program.
 void bench_frame_end(SDL_Surface* screen);
+
+// bench_frame_end in the form of SDL_Flip (returns 0), for a game's flip seam.
+int bench_flip(SDL_Surface* screen);
 
 // The program's main: `script_dir` holds the scenarios' pad scripts, `run_dir` the game's data.
 int run_frame_bench(int argc, char** argv, const GameBench& bench, const std::string& script_dir,

@@ -4,6 +4,7 @@
 
 #include "framework/frame_pacer.h"
 #include "game_state.h"
+#include "platform/pad_button_event.h"
 
 namespace scripted_clock {
 
@@ -74,12 +75,7 @@ int one_ms_sleeps() {
 }  // namespace scripted_clock
 
 void push_pad(int button, bool pressed) {
-    SDL_Event event{};
-    event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    ASSERT_EQ(0, SDL_PushEvent(&event));
+    ASSERT_EQ(0, push_pad_button_event(button, pressed));
 }
 
 int pending_events() {

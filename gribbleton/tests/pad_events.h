@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/pad_button_event.h"
+
 inline void push_pad_button(int button, bool pressed = true) {
-    SDL_Event event{};
-    event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    ASSERT_EQ(0, SDL_PushEvent(&event));
+    ASSERT_EQ(0, push_pad_button_event(button, pressed));
 }
 
 inline void push_event_of_type(Uint8 type) {

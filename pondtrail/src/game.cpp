@@ -170,3 +170,16 @@ void FrameLoop::pause_frame() {
         new_game_pending = true;
     }
 }
+
+void run_game() {
+    run_splash();
+    setup_main_menu();
+    water = new Water(back_pic);
+    play_music(music, -1);
+
+    FrameLoop loop;
+    while (!loop.quit) {
+        loop.run_pass();
+        end_frame();
+    }
+}

@@ -52,3 +52,7 @@ private:
 
     EnemyFrame enemy_frame_;  // what this play frame's enemies show and play
 };
+
+// Everything after start-up: the splash, then the main menu over the water with its music and the
+// frame loop, each pass followed by end_frame, until EXIT or a quit signal.
+void run_game();

@@ -7,6 +7,7 @@
 #include "assets.h"
 #include "buttons.h"
 #include "platform/display.h"
+#include "platform/pad_button_event.h"
 #include "system.h"
 #include "tests/support/close_button.h"
 
@@ -86,12 +87,7 @@ void clear_buttons() {
 }
 
 void push_button(int button, bool pressed) {
-    SDL_Event event{};
-    event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
+    push_pad_button_event(button, pressed);
 }
 
 uint32_t FakeSystem::now = 0;

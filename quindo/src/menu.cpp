@@ -112,3 +112,10 @@ void run_menu() {
         display_warp_mouse(kWarpX, kWarpY);
     }
 }
+
+void run_game() {
+    load_assets();
+    play_music(music1);
+    while (quit_requested == 0)
+        run_menu();
+}

@@ -32,3 +32,6 @@ void draw_menu(const MenuCursor& cursor, int selection);
 bool menu_input(MenuCursor& cursor);
 // The menu loop; returns only when quit_requested is set.
 void run_menu();
+// Everything after start-up: the logo, the splash and every asset (load_assets), the menu's
+// music, then the menu until quit_requested is set.
+void run_game();

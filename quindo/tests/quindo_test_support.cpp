@@ -7,6 +7,7 @@
 #include "assets.h"
 #include "input.h"
 #include "platform/display.h"
+#include "platform/pad_button_event.h"
 #include "play.h"
 #include "score_file.h"
 #include "scores.h"
@@ -137,13 +138,7 @@ void push_key(SDLKey key, bool down) {
 }
 
 void push_button(int button, bool down) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    e.jbutton.which = 0;
-    e.jbutton.button = static_cast<Uint8>(button);
-    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
+    push_pad_button_event(button, down);
 }
 
 void push_mouse_button(int button, bool down) {

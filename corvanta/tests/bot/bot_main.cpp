@@ -24,6 +24,7 @@
 #include "game_over.h"
 #include "game_state.h"
 #include "name_entry.h"
+#include "platform/pad_button_event.h"
 #include "platform/pad_buttons.h"
 #include "screens.h"
 #include "sound_bank.h"
@@ -70,18 +71,9 @@ std::vector<int> presses_for(const char* name) {
     return out;
 }
 
-void push(int button, bool pressed) {
-    SDL_Event event{};
-    event.type = pressed ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
-}
-
 void tap(int button) {
-    push(button, true);
-    push(button, false);
+    push_pad_button_event(button, true);
+    push_pad_button_event(button, false);
 }
 
 void enter_phase(Phase phase) {
@@ -104,7 +96,7 @@ void hand() {
         if (frame_counter == 300)
             save_shot("play");
         for (const PadAction& a : bot.player->play_frame())
-            push(a.button, a.pressed);
+            push_pad_button_event(a.button, a.pressed);
         break;
     case Phase::game_over:
         // After the game-over pause: START, on to the closing sequence.

@@ -25,6 +25,7 @@
 #include "enemies.h"
 #include "input.h"
 #include "menu.h"
+#include "platform/pad_button_event.h"
 #include "play.h"
 #include "score_file.h"
 #include "scores.h"
@@ -57,11 +58,7 @@ void push(SDL_Event& e) {
     queued += 1;
 }
 void push_button(int button, bool down) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    e.jbutton.button = static_cast<Uint8>(button);
-    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_Event e = pad_button_event(button, down);
     push(e);
 }
 void push_key(SDLKey key, bool down) {
@@ -409,10 +406,7 @@ int main(int argc, char** argv) {
     system_hooks.run_console_menu = no_console_menu;
     if (!start_system())
         return 1;
-    load_assets();
-    play_music(music1);
-    while (quit_requested == 0)
-        run_menu();
+    run_game();
     quit_to_menu();
 
     // The figures.
