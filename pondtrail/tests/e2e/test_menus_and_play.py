@@ -42,7 +42,8 @@ def splash_then_main_menu(game, pond):
 
 def play_on_the_pond(game, pond):
     """A game: the HUD and the player at its start, then a move right along the bottom, where no
-    enemy arrives in the first two seconds: the trail follows and the water ripples."""
+    enemy arrives in the first two seconds: the trail follows and the water ripples. Ends by
+    asking for the pause."""
     data = pond.data
     pond.choose_in_main_menu(0)
     start = pond.wait_play()
@@ -54,8 +55,12 @@ def play_on_the_pond(game, pond):
     game.hold("right")
     moving = game.wait_screen(lambda image: len(find_sprites(image, data.trail)) >= 3,
                               timeout=5, message="no trail behind the moving player")
+    later = game.pixels()
     game.release("right")
     keep(game, "play.png")
+    # Paused before the pictures are looked at: on a busy machine that takes long enough for an
+    # enemy to reach the player.
+    game.press("b")
     trail = find_sprites(moving, data.trail)
     players = pond.players(moving)
     check(len(players) == 1, f"expected one player on screen, found {players}")
@@ -67,14 +72,13 @@ def play_on_the_pond(game, pond):
     inside = (5, 20, 315, 235)
     check(share_like_picture(moving, data.back, inside) > 0.5,
           "the pond does not show the background picture")
-    later = game.pixels()
     check(changed_pixels(moving, later, inside) > 100,
           "the water does not ripple between two frames")
 
 
 def pause_then_exit_to_main_menu(game, pond):
-    """Pause: CONTINUE selected, the game frozen and not drawn; EXIT leads to the main menu."""
-    game.press("b")
+    """Pause (asked for at the end of the play): CONTINUE selected, the game frozen and not
+    drawn; EXIT leads to the main menu."""
     paused = pond.wait_pause(selected=0)
     keep(game, "pause.png")
     check(pond.players(paused) == [], "the player is drawn in the pause menu")
