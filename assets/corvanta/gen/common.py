@@ -11,6 +11,7 @@ ELF = os.path.join(ROOT, "elf")
 ASSETS = os.path.dirname(ROOT)  # holds pixelgen, the helpers every game's generators share
 if ASSETS not in sys.path:
     sys.path.insert(0, ASSETS)
+from pixelgen import canvas as pixels  # noqa: E402,F401
 from pixelgen.colour import rgb  # noqa: E402
 from pixelgen.shading import ellipse_surface, unit  # noqa: E402,F401
 

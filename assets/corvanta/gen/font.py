@@ -3,7 +3,7 @@
 icons at (321, 32) and (331, 32). Everything else is the key colour."""
 import os
 
-from common import ART, rgb, write_pix
+from common import ART, pixels, rgb, write_pix
 
 W, H = 339, 138
 ORDER = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "
@@ -103,24 +103,15 @@ def put(canvas, x0, y0, rows, colour_at):
 
 
 def outline(canvas, x0, y0, w, h, colour):
-    """A one-pixel outline around what is drawn in the box (x0, y0, w, h)."""
-    drawn = {(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
-             if canvas[y][x] is not None}
-    for x, y in drawn:
-        for dx in (-1, 0, 1):
-            for dy in (-1, 0, 1):
-                p = (x + dx, y + dy)
-                if p not in drawn and x0 <= p[0] < x0 + w and y0 <= p[1] < y0 + h:
-                    canvas[p[1]][p[0]] = colour
+    """A one-pixel outline around what is drawn in the box (x0, y0, w, h), inside the box."""
+    box = pixels.crop(canvas, x0, y0, w, h)
+    pixels.blit(canvas, pixels.outline(box, colour), x0, y0)
 
 
 def shadow(canvas, x0, y0, w, h, colour):
-    drawn = {(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
-             if canvas[y][x] is not None}
-    for x, y in drawn:
-        p = (x + 1, y + 1)
-        if p not in drawn and p[0] < x0 + w and p[1] < y0 + h:
-            canvas[p[1]][p[0]] = colour
+    """A shadow one pixel right of and below what is drawn in the box, inside the box."""
+    box = pixels.crop(canvas, x0, y0, w, h)
+    pixels.blit(canvas, pixels.shadow(box, colour), x0, y0)
 
 
 def gradient(ramp):
