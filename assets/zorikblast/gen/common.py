@@ -268,6 +268,16 @@ def write_text(path, text):
         f.write(text)
 
 
+def write_keyed_picture(name, pix, img, about, preview_scale, pix_comment=""):
+    """A picture made of one piece of pixel art: `img` as art/<pix>, art/<name>.scene drawing
+    it at (0, 0) keyed with magenta under the comment `about`, and gen/preview/<name>.png."""
+    w, h = size(img)
+    write_pix(ART + "/" + pix, img, pix_comment)
+    write_text(ART + "/%s.scene" % name,
+               "# %s\nsize %d %d\nkey #ff00ff\nsprite 0 0 %s\n" % (about, w, h, pix))
+    write_png(PREVIEW + "/%s.png" % name, img, preview_scale)
+
+
 def value_noise(seed, w, h, cell):
     """Smooth noise in 0..1 over w x h with lattice spacing `cell`, tiling at w x h."""
     rnd = random.Random(seed)

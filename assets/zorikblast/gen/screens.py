@@ -332,19 +332,12 @@ def main():
     common.write_text(common.ART + "/title.scene", "\n".join(lines) + "\n")
     common.write_png(common.PREVIEW + "/title.png", full, 2)
 
-    clear = clear_picture()
-    common.write_pix(common.ART + "/screens/clear.pix", clear)
-    common.write_text(common.ART + "/clear.scene",
-                      "# The world-cleared picture, drawn keyed at (80, 64) over the fireworks.\n"
-                      "size 160 112\nkey #ff00ff\nsprite 0 0 screens/clear.pix\n")
-    common.write_png(common.PREVIEW + "/clear.png", clear, 3)
-
-    over = gameover_picture()
-    common.write_pix(common.ART + "/screens/gameover.pix", over)
-    common.write_text(common.ART + "/gameover.scene",
-                      "# Game over: two 112 x 96 frames side by side, the 160 x 32 caption below.\n"
-                      "size 224 128\nkey #ff00ff\nsprite 0 0 screens/gameover.pix\n")
-    common.write_png(common.PREVIEW + "/gameover.png", over, 3)
+    common.write_keyed_picture(
+        "clear", "screens/clear.pix", clear_picture(),
+        "The world-cleared picture, drawn keyed at (80, 64) over the fireworks.", 3)
+    common.write_keyed_picture(
+        "gameover", "screens/gameover.pix", gameover_picture(),
+        "Game over: two 112 x 96 frames side by side, the 160 x 32 caption below.", 3)
 
 
 if __name__ == "__main__":
