@@ -103,6 +103,12 @@ def swamp():
     return img
 
 
+def offset_from(point, x, y):
+    """The centre of pixel (x, y) less `point`, the short way round the repeating tile."""
+    px, py = point
+    return (x + 0.5 - px + N / 2) % N - N / 2, (y + 0.5 - py + N / 2) % N - N / 2
+
+
 def cave():
     """Level 2: a cave wall of rounded rocks with dark gaps."""
     vo, pts = voronoi(21, 22)
@@ -118,9 +124,7 @@ def cave():
                 continue
             # rounded rocks: near its rim a rock is lit on the top left side and shaded on the bottom right,
             # so the stones bulge instead of lying flat like paving
-            px, py = pts[cid]
-            dx = (x + 0.5 - px + N / 2) % N - N / 2
-            dy = (y + 0.5 - py + N / 2) % N - N / 2
+            dx, dy = offset_from(pts[cid], x, y)
             # a smooth slope across the rock (no crease through its centre): the rock's radius here is about
             # d1 + edge / 2
             towards_light = max(-1.0, min(1.0, -(dx + dy) / (1.2 * (d1 + edge / 2) + 1)))
@@ -139,9 +143,7 @@ def ice():
     for y in range(N):
         for x in range(N):
             d1, d2, cid = vo[y][x]
-            px, py = pts[cid]
-            dx = (x + 0.5 - px + N / 2) % N - N / 2
-            dy = (y + 0.5 - py + N / 2) % N - N / 2
+            dx, dy = offset_from(pts[cid], x, y)
             facet = 0.5 - 0.35 * (dx + dy) / (abs(dx) + abs(dy) + 1)
             # kept dark enough for the light text of the head-up display drawn over it
             v = 0.06 + 0.42 * facet + 0.22 * n[y][x] + (cid % 4) * 0.035
@@ -218,9 +220,7 @@ def crystal():
     for y in range(N):
         for x in range(N):
             d1, d2, cid = vo[y][x]
-            px, py = pts[cid]
-            dx = (x + 0.5 - px + N / 2) % N - N / 2
-            dy = (y + 0.5 - py + N / 2) % N - N / 2
+            dx, dy = offset_from(pts[cid], x, y)
             ang = math.atan2(dy, dx)
             facet = 0.5 + 0.45 * math.cos(round(ang / (math.pi / 3)) * math.pi / 3 + 2.3)
             v = 0.1 + 0.45 * facet * max(0.0, 1 - d1 / 26) + 0.25 * n[y][x]
