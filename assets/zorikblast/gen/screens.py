@@ -95,13 +95,14 @@ def ringed_planet():
             return common.pick(ring, 0.35 + 0.6 * (1 - abs(d - 36) / 6) - (0.25 if 35 < d < 36.5 else 0))
         return None
 
-    for y in range(cy - 30, cy + 30):
-        for x in range(cx - 46, min(320, cx + 46)):
-            if y < 0:
-                continue
-            c = ring_at(x, y, False)
-            if c is not None:
-                img[y][x] = c
+    def paint_ring(front):
+        for y in range(max(0, cy - 30), cy + 30):
+            for x in range(cx - 46, min(320, cx + 46)):
+                c = ring_at(x, y, front)
+                if c is not None:
+                    img[y][x] = c
+
+    paint_ring(False)
     for y in range(max(0, cy - r), cy + r + 1):
         for x in range(cx - r, min(320, cx + r + 1)):
             nx, ny = (x + 0.5 - cx) / r, (y + 0.5 - cy) / r
@@ -112,13 +113,7 @@ def ringed_planet():
             light = max(0.0, -0.6 * nx - 0.5 * ny + 0.62 * nz)
             stripes = band(x * 2, y * 8) * 0.25
             img[y][x] = common.dither_pick(body, 0.05 + 0.9 * light + stripes - 0.12, x, y)
-    for y in range(cy - 30, cy + 30):
-        for x in range(cx - 46, min(320, cx + 46)):
-            if y < 0:
-                continue
-            c = ring_at(x, y, True)
-            if c is not None:
-                img[y][x] = c
+    paint_ring(True)
     return img
 
 
