@@ -5,7 +5,7 @@ import math
 import os
 import random
 
-from common import ART, parse, write_pix
+from common import ART, rgb, write_pix
 
 W, H = 320, 240
 TAU = 2 * math.pi
@@ -59,7 +59,7 @@ def depth(x, y):
             0.25 * math.cos(TAU * (u - 2 * v) + 1.1))
 
 
-PALETTE = [parse(c) for c in (
+PALETTE = [rgb(c) for c in (
     "#041a36", "#062446", "#082e58", "#0a386a", "#0d437a", "#114f8a", "#165c98",
     "#1d6aa6", "#2679b2", "#3389bd", "#459ac7", "#5cabd0", "#78bddb", "#98cfe6",
     "#b8e0f0", "#dcf2fa")]

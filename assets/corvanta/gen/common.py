@@ -1,10 +1,19 @@
-"""Shared helpers of the corvanta data generators: paths, colours and the .pix writer."""
+"""Shared helpers of the corvanta data generators: paths, colours and the .pix writer. Hex
+colours, the outline and shadow of the font and the ellipse geometry of the shaded drawings come
+from assets/pixelgen, which other games' generators share; they are handed on from here."""
 import os
+import sys
 
 GEN = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(GEN)
 ART = os.path.join(ROOT, "art")
 ELF = os.path.join(ROOT, "elf")
+ASSETS = os.path.dirname(ROOT)  # holds pixelgen, the helpers every game's generators share
+if ASSETS not in sys.path:
+    sys.path.insert(0, ASSETS)
+from pixelgen import canvas as pixels  # noqa: E402,F401
+from pixelgen.colour import rgb  # noqa: E402
+from pixelgen.shading import ellipse_surface, unit  # noqa: E402,F401
 
 # The colour key of the sprite sheet and the font: pixels of this colour are transparent.
 KEY = (255, 85, 213)
@@ -14,13 +23,8 @@ LEGEND = ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
           "!$%&'()*+,-/:;<=>?@[]^_`{|}~")
 
 
-def hexc(rgb):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(c)))) for c in rgb)
-
-
-def parse(h):
-    h = h.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
+def hexc(colour):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(c)))) for c in colour)
 
 
 def mix(a, b, t):
@@ -29,7 +33,7 @@ def mix(a, b, t):
 
 def ramp(stops, n):
     """n colours along a list of (position 0..1, '#rrggbb') stops."""
-    stops = [(p, parse(c)) for p, c in stops]
+    stops = [(p, rgb(c)) for p, c in stops]
     out = []
     for i in range(n):
         t = i / (n - 1) if n > 1 else 0.0

@@ -2,12 +2,12 @@
 through one cycle; the predator's jaw opens and closes)."""
 import math
 
-from common import parse
+from common import rgb
 from shade import Ellipse, Poly
 
 
 def hexes(*cs):
-    return [parse(c) for c in cs]
+    return [rgb(c) for c in cs]
 
 
 EYE = hexes("#1c2430", "#c8d4dc", "#ffffff")

@@ -3,7 +3,7 @@
 icons at (321, 32) and (331, 32). Everything else is the key colour."""
 import os
 
-from common import ART, parse, write_pix
+from common import ART, pixels, rgb, write_pix
 
 W, H = 339, 138
 ORDER = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "
@@ -74,7 +74,7 @@ MINI = {
 
 
 def cols(hexes):
-    return [parse(c) for c in hexes]
+    return [rgb(c) for c in hexes]
 
 
 def bold(rows):
@@ -103,24 +103,15 @@ def put(canvas, x0, y0, rows, colour_at):
 
 
 def outline(canvas, x0, y0, w, h, colour):
-    """A one-pixel outline around what is drawn in the box (x0, y0, w, h)."""
-    drawn = {(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
-             if canvas[y][x] is not None}
-    for x, y in drawn:
-        for dx in (-1, 0, 1):
-            for dy in (-1, 0, 1):
-                p = (x + dx, y + dy)
-                if p not in drawn and x0 <= p[0] < x0 + w and y0 <= p[1] < y0 + h:
-                    canvas[p[1]][p[0]] = colour
+    """A one-pixel outline around what is drawn in the box (x0, y0, w, h), inside the box."""
+    box = pixels.crop(canvas, x0, y0, w, h)
+    pixels.blit(canvas, pixels.outline(box, colour), x0, y0)
 
 
 def shadow(canvas, x0, y0, w, h, colour):
-    drawn = {(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
-             if canvas[y][x] is not None}
-    for x, y in drawn:
-        p = (x + 1, y + 1)
-        if p not in drawn and p[0] < x0 + w and p[1] < y0 + h:
-            canvas[p[1]][p[0]] = colour
+    """A shadow one pixel right of and below what is drawn in the box, inside the box."""
+    box = pixels.crop(canvas, x0, y0, w, h)
+    pixels.blit(canvas, pixels.shadow(box, colour), x0, y0)
 
 
 def gradient(ramp):
@@ -187,25 +178,25 @@ def build():
     cool = cols(("#e8fcff", "#a8e8ff", "#60c8f0"))
     # font 0, 8 x 8 at y 0 (in the table, not drawn): cool, with a shadow
     draw_font(canvas, 0, 0, 8, 8, lambda ch: BASE[ch], 1, 0, gradient(cool),
-              lambda c, x, y, w, h: shadow(c, x, y, w, h, parse("#0a1428")))
+              lambda c, x, y, w, h: shadow(c, x, y, w, h, rgb("#0a1428")))
     # font 1, 8 x 8 at y 10: the top ten and the name entry, light with a dark shadow
     draw_font(canvas, 0, 10, 8, 8, lambda ch: BASE[ch], 1, 0, gradient(light),
-              lambda c, x, y, w, h: shadow(c, x, y, w, h, parse("#1a1c2c")))
+              lambda c, x, y, w, h: shadow(c, x, y, w, h, rgb("#1a1c2c")))
     # font 3, 8 x 10 at y 20: messages on light blue, bold navy with a pale shadow
     draw_font(canvas, 0, 20, 8, 10, lambda ch: taller(bold(BASE[ch]), 1), 0, 0,
-              gradient(navy), lambda c, x, y, w, h: shadow(c, x, y, w, h, parse("#e4f2ff")))
+              gradient(navy), lambda c, x, y, w, h: shadow(c, x, y, w, h, rgb("#e4f2ff")))
     # font 4, 7 x 11 at y 31: the HUD, warm gold with a dark outline over the moving sea
     draw_font(canvas, 0, 31, 7, 11, lambda ch: taller(BASE[ch], 2), 1, 1, gradient(warm),
-              lambda c, x, y, w, h: outline(c, x, y, w, h, parse("#081020")))
+              lambda c, x, y, w, h: outline(c, x, y, w, h, rgb("#081020")))
     # font 2, 5 x 6 at y 132 (not drawn): a tiny light face
     draw_font(canvas, 0, 132, 5, 6, lambda ch: MINI[ch], 0, 0, gradient(light),
-              lambda c, x, y, w, h: shadow(c, x, y, w, h, parse("#1a1c2c")))
+              lambda c, x, y, w, h: shadow(c, x, y, w, h, rgb("#1a1c2c")))
     cursor(canvas)
     icon(canvas, 321, 32, ICON_KILLS,
-         {"w": parse("#f2ead6"), "E": parse("#e02828")}, parse("#3a0c0c"))
+         {"w": rgb("#f2ead6"), "E": rgb("#e02828")}, rgb("#3a0c0c"))
     icon(canvas, 331, 32, ICON_SAVES,
-         {"g": parse("#5cc030"), "l": parse("#b8f070"), "e": parse("#10200a"),
-          "s": parse("#fff8a0")}, parse("#0c2a08"))
+         {"g": rgb("#5cc030"), "l": rgb("#b8f070"), "e": rgb("#10200a"),
+          "s": rgb("#fff8a0")}, rgb("#0c2a08"))
     return canvas
 
 

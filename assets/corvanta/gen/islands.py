@@ -3,16 +3,16 @@ beach with foam that moves between the frames, grass and jungle, rocks and palm 
 import math
 import random
 
-from common import parse, mix
+from common import rgb, mix
 
-SHALLOW = [parse(c) for c in ("#1f7f9c", "#2a95ad", "#3aaabb", "#52c0c8")]
-FOAM = [parse(c) for c in ("#bfe8ee", "#e8fbfc", "#ffffff")]
-SAND = [parse(c) for c in ("#a8844a", "#c9a464", "#e0c07e", "#f0d89c", "#fcebc0")]
-WET = [parse(c) for c in ("#8a7448", "#a58c58")]
-GRASS = [parse(c) for c in ("#1e4a1a", "#2c6a22", "#3e8a2c", "#5aa83a", "#80c450", "#a8dc70")]
-ROCK = [parse(c) for c in ("#3c3a40", "#5a5860", "#7e7c84", "#a4a2a8", "#c8c6cc")]
-PALM = [parse(c) for c in ("#14380e", "#23561a", "#357a22", "#4e9a2e", "#74bc44", "#a0d86a")]
-TRUNK = [parse(c) for c in ("#4a3018", "#6e4a26", "#94683a")]
+SHALLOW = [rgb(c) for c in ("#1f7f9c", "#2a95ad", "#3aaabb", "#52c0c8")]
+FOAM = [rgb(c) for c in ("#bfe8ee", "#e8fbfc", "#ffffff")]
+SAND = [rgb(c) for c in ("#a8844a", "#c9a464", "#e0c07e", "#f0d89c", "#fcebc0")]
+WET = [rgb(c) for c in ("#8a7448", "#a58c58")]
+GRASS = [rgb(c) for c in ("#1e4a1a", "#2c6a22", "#3e8a2c", "#5aa83a", "#80c450", "#a8dc70")]
+ROCK = [rgb(c) for c in ("#3c3a40", "#5a5860", "#7e7c84", "#a4a2a8", "#c8c6cc")]
+PALM = [rgb(c) for c in ("#14380e", "#23561a", "#357a22", "#4e9a2e", "#74bc44", "#a0d86a")]
+TRUNK = [rgb(c) for c in ("#4a3018", "#6e4a26", "#94683a")]
 
 
 def bayer(x, y):

@@ -4,9 +4,9 @@ pixel, lit from the screen's top left and mapped onto each material's colour ram
 gets an inner outline in the material's darkest colour."""
 import math
 
-LIGHT = (-0.5, -0.7, 0.52)
-_n = math.sqrt(sum(c * c for c in LIGHT))
-LIGHT = tuple(c / _n for c in LIGHT)
+from common import ellipse_surface, unit
+
+LIGHT = unit((-0.5, -0.7, 0.52))
 SUB = 4  # samples per pixel along each axis
 
 
@@ -19,16 +19,8 @@ class Ellipse:
         self.lift = lift    # added to the light level
 
     def hit(self, x, y):
-        dx, dy = x - self.cx, y - self.cy
-        c, s = math.cos(-self.angle), math.sin(-self.angle)
-        lx = (dx * c - dy * s) / self.rx
-        ly = (dx * s + dy * c) / self.ry
-        r2 = lx * lx + ly * ly
-        if r2 > 1.0:
-            return None
-        nz = math.sqrt(1.0 - r2)
-        c, s = math.cos(self.angle), math.sin(self.angle)
-        return (lx * c - ly * s, lx * s + ly * c, nz)
+        hit = ellipse_surface(self.cx, self.cy, self.rx, self.ry, self.angle, x, y)
+        return None if hit is None else hit[:3]
 
 
 class Poly:

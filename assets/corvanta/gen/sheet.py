@@ -84,9 +84,9 @@ def land_box(frame):
 
 def badge():
     """The corner badge: a little orange fish leaping over a wave on a dark blue plate."""
-    from common import parse
-    plate = [parse(c) for c in ("#0a1a3a", "#12305e", "#1c4a86", "#2a64a8")]
-    wave = [parse(c) for c in ("#3a8ac8", "#7cc8f0", "#e8f8ff")]
+    from common import rgb
+    plate = [rgb(c) for c in ("#0a1a3a", "#12305e", "#1c4a86", "#2a64a8")]
+    wave = [rgb(c) for c in ("#3a8ac8", "#7cc8f0", "#e8f8ff")]
     grid = [[None] * 25 for _ in range(16)]
     for y in range(16):
         for x in range(25):

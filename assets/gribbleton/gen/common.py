@@ -2,37 +2,28 @@
 
 The generators write the text sources (.pal, .pix, .scene, .elf) that assetc turns into the game's data.
 Run them with `python3 gen/make_all.py` from assets/gribbleton; their output is committed.
+Canvases, dithering and the ellipse geometry of the shaded sprites come from assets/pixelgen, which
+other games' generators share; they are handed on from here.
 """
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 ART = os.path.join(ROOT, "art")
+ASSETS = os.path.dirname(ROOT)  # holds pixelgen, the helpers every game's generators share
+if ASSETS not in sys.path:
+    sys.path.insert(0, ASSETS)
+from pixelgen import colour  # noqa: E402
+from pixelgen.canvas import blit, canvas  # noqa: E402,F401
+from pixelgen.canvas import write_png as write_rgb_png  # noqa: E402
+from pixelgen.colour import dither_pick, rgb  # noqa: E402,F401
+from pixelgen.shading import ellipse_surface, limb_span, unit  # noqa: E402,F401
 
 KEY = 185
 SKY = 252
 AMMO_BAR = 139
 ENERGY_BAR = 228
-
-
-def _hex(c):
-    c = c.lstrip("#")
-    return (int(c[0:2], 16), int(c[2:4], 16), int(c[4:6], 16))
-
-
-def _ramp(stops, n):
-    """n colours through the given colour stops, evenly spaced."""
-    cols = [_hex(s) for s in stops]
-    out = []
-    for i in range(n):
-        t = i / (n - 1) * (len(cols) - 1)
-        k = min(int(t), len(cols) - 2)
-        f = t - k
-        a, b = cols[k], cols[k + 1]
-        out.append(tuple(int(round(a[j] + (b[j] - a[j]) * f)) for j in range(3)))
-    return out
 
 
 # name, first index, count, colour stops (dark to light)
@@ -79,11 +70,11 @@ def build_palette():
     pal = [(0, 0, 0)] * 256
     names = {}
     for name, first, count, stops in RAMPS:
-        for i, c in enumerate(_ramp(stops, count)):
+        for i, c in enumerate(colour.ramp(stops, count)):
             pal[first + i] = c
             names[first + i] = f"{name}{i}"
     for idx, (col, name) in SPECIALS.items():
-        pal[idx] = _hex(col)
+        pal[idx] = rgb(col)
         names[idx] = name
     return pal, names
 
@@ -95,19 +86,6 @@ INDEX = {v: k for k, v in NAMES.items()}
 def P(name):
     """Palette index of a named entry, e.g. P('frog7')."""
     return INDEX[name]
-
-
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def quant(ramp_entries, v, x, y):
-    """Map v in 0..1 to a ramp entry with ordered (4 x 4 Bayer) dithering."""
-    v = max(0.0, min(0.9999, v))
-    f = v * (len(ramp_entries) - 1)
-    k = int(f)
-    if f - k > (BAYER[y % 4][x % 4] + 0.5) / 16 and k + 1 < len(ramp_entries):
-        k += 1
-    return ramp_entries[k]
 
 
 def ramp(name, idx):
@@ -156,36 +134,7 @@ def write_pix(path, frames, comment=""):
                 f.write("".join("." if v is None else ch[v] for v in row) + "\n")
 
 
-def canvas(w, h, fill=None):
-    return [[fill] * w for _ in range(h)]
-
-
-def blit(dst, src, x0, y0, flipx=False):
-    for y, row in enumerate(src):
-        for x, v in enumerate(row[::-1] if flipx else row):
-            if v is None:
-                continue
-            yy, xx = y0 + y, x0 + x
-            if 0 <= yy < len(dst) and 0 <= xx < len(dst[0]):
-                dst[yy][xx] = v
-
-
 def write_png(path, img, scale=1, key_rgb=(255, 0, 255)):
     """Preview: img is a 2D list of palette indices (None = key colour)."""
-    h = len(img)
-    w = len(img[0])
-    raw = bytearray()
-    for y in range(h):
-        line = bytearray()
-        for x in range(w):
-            v = img[y][x]
-            c = key_rgb if v is None else PALETTE[v]
-            line += bytes(c) * scale
-        for _ in range(scale):
-            raw += b"\x00" + line
-    def chunk(t, d):
-        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w * scale, h * scale, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    rows = [[None if v is None else PALETTE[v] for v in row] for row in img]
+    write_rgb_png(path, rows, scale, key_rgb, level=9)

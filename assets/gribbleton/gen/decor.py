@@ -2,7 +2,7 @@
 import math
 import random
 from shade import Part, limb, render
-from common import P, canvas, blit, quant as q, ramp as R
+from common import P, canvas, blit, dither_pick as q, ramp as R
 
 
 

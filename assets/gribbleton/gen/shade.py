@@ -3,9 +3,9 @@ each pixel takes the nearest part, is lit from the top left and mapped to its ma
 the silhouette gets a dark outline and part borders a darker seam."""
 import math
 
-LIGHT = (-0.55, -0.75, 0.62)
-_n = math.sqrt(sum(c * c for c in LIGHT))
-LIGHT = tuple(c / _n for c in LIGHT)
+from common import ellipse_surface, limb_span, unit
+
+LIGHT = unit((-0.55, -0.75, 0.62))
 
 
 class Part:
@@ -16,32 +16,16 @@ class Part:
         self.spots = spots
         self.flat = flat        # fixed light level instead of shading
 
-    def local(self, x, y):
-        dx, dy = x - self.cx, y - self.cy
-        c, s = math.cos(-self.angle), math.sin(-self.angle)
-        lx = dx * c - dy * s
-        ly = dx * s + dy * c
-        return lx / self.rx, ly / self.ry
-
     def hit(self, x, y):
-        nx, ny = self.local(x, y)
-        r2 = nx * nx + ny * ny
-        if r2 > 1.0:
-            return None
-        nz = math.sqrt(max(0.0, 1.0 - r2))
-        # back to screen orientation for the normal
-        c, s = math.cos(self.angle), math.sin(self.angle)
-        sx = nx * c - ny * s
-        sy = nx * s + ny * c
-        return sx, sy, nz, nx, ny
+        """None outside the part, else the normal in screen orientation and the local point:
+        (sx, sy, nz, nx, ny)."""
+        return ellipse_surface(self.cx, self.cy, self.rx, self.ry, self.angle, x, y)
 
 
 def limb(x0, y0, x1, y1, thick, mat, depth):
     """An ellipse spanning two points."""
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    length = math.hypot(x1 - x0, y1 - y0) / 2 + thick * 0.5
-    ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    return Part(cx, cy, max(length, thick), thick, mat, depth, ang)
+    cx, cy, rx, ry, ang = limb_span(x0, y0, x1, y1, thick)
+    return Part(cx, cy, rx, ry, mat, depth, ang)
 
 
 def render(parts, w, h, materials, outline, seam_drop=2, spot_fn=None, ss=1):

@@ -3,7 +3,7 @@ No pixel uses the key index 185."""
 import math
 import os
 import random
-from common import ART, P, write_pix, write_png, canvas, quant, ramp
+from common import ART, P, write_pix, write_png, canvas, dither_pick, ramp
 
 N = 128
 
@@ -80,7 +80,7 @@ def swamp():
             # leaf clusters: bright rims where the fine noise peaks
             if leaf[y][x] > 0.72:
                 v += 0.25
-            img[y][x] = quant(R, v, x, y)
+            img[y][x] = dither_pick(R, v, x, y)
     # hanging roots (wrap vertically)
     rnd = random.Random(5)
     for _ in range(9):
@@ -103,6 +103,12 @@ def swamp():
     return img
 
 
+def offset_from(point, x, y):
+    """The centre of pixel (x, y) less `point`, the short way round the repeating tile."""
+    px, py = point
+    return (x + 0.5 - px + N / 2) % N - N / 2, (y + 0.5 - py + N / 2) % N - N / 2
+
+
 def cave():
     """Level 2: a cave wall of rounded rocks with dark gaps."""
     vo, pts = voronoi(21, 22)
@@ -118,15 +124,13 @@ def cave():
                 continue
             # rounded rocks: near its rim a rock is lit on the top left side and shaded on the bottom right,
             # so the stones bulge instead of lying flat like paving
-            px, py = pts[cid]
-            dx = (x + 0.5 - px + N / 2) % N - N / 2
-            dy = (y + 0.5 - py + N / 2) % N - N / 2
+            dx, dy = offset_from(pts[cid], x, y)
             # a smooth slope across the rock (no crease through its centre): the rock's radius here is about
             # d1 + edge / 2
             towards_light = max(-1.0, min(1.0, -(dx + dy) / (1.2 * (d1 + edge / 2) + 1)))
             rim = 1.0 - min(1.0, (edge - 1.6) / 9.0)
             v = 0.3 + 0.35 * n[y][x] + 0.3 * towards_light * (0.4 + 0.6 * rim) - 0.08 * rim + (cid % 3) * 0.05
-            img[y][x] = quant(R, v, x, y)
+            img[y][x] = dither_pick(R, v, x, y)
     return img
 
 
@@ -139,15 +143,13 @@ def ice():
     for y in range(N):
         for x in range(N):
             d1, d2, cid = vo[y][x]
-            px, py = pts[cid]
-            dx = (x + 0.5 - px + N / 2) % N - N / 2
-            dy = (y + 0.5 - py + N / 2) % N - N / 2
+            dx, dy = offset_from(pts[cid], x, y)
             facet = 0.5 - 0.35 * (dx + dy) / (abs(dx) + abs(dy) + 1)
             # kept dark enough for the light text of the head-up display drawn over it
             v = 0.06 + 0.42 * facet + 0.22 * n[y][x] + (cid % 4) * 0.035
             if d2 - d1 < 1.3:
                 v = 0.8
-            img[y][x] = quant(R, v, x, y)
+            img[y][x] = dither_pick(R, v, x, y)
     rnd = random.Random(3)
     for _ in range(10):
         x, y = rnd.randrange(N), rnd.randrange(N)
@@ -167,11 +169,11 @@ def lava():
             d1, d2, cid = vo[y][x]
             e = d2 - d1
             if e < 3.2:
-                img[y][x] = quant(glow, 0.95 - e / 3.2 * 0.8 + 0.1 * n[y][x] - 0.3 * (n[y][x] < 0.4), x, y)
+                img[y][x] = dither_pick(glow, 0.95 - e / 3.2 * 0.8 + 0.1 * n[y][x] - 0.3 * (n[y][x] < 0.4), x, y)
             else:
                 dl = vo[(y - 2) % N][(x - 2) % N]
                 lit = 0.25 if dl[2] == cid else 0.0
-                img[y][x] = quant(rock, 0.15 + 0.5 * n[y][x] + lit, x, y)
+                img[y][x] = dither_pick(rock, 0.15 + 0.5 * n[y][x] + lit, x, y)
     return img
 
 
@@ -196,7 +198,7 @@ def temple():
                 v += 0.25
             if yb == bh - 1 or xb == bw - 1:
                 v -= 0.25
-            img[y][x] = quant(R, v, x, y)
+            img[y][x] = dither_pick(R, v, x, y)
     # carved glyph rings on some bricks
     for (bx, by) in ((16, 16), (80, 48), (48, 96), (112, 112)):
         for y in range(by + 3, by + 13):
@@ -218,15 +220,13 @@ def crystal():
     for y in range(N):
         for x in range(N):
             d1, d2, cid = vo[y][x]
-            px, py = pts[cid]
-            dx = (x + 0.5 - px + N / 2) % N - N / 2
-            dy = (y + 0.5 - py + N / 2) % N - N / 2
+            dx, dy = offset_from(pts[cid], x, y)
             ang = math.atan2(dy, dx)
             facet = 0.5 + 0.45 * math.cos(round(ang / (math.pi / 3)) * math.pi / 3 + 2.3)
             v = 0.1 + 0.45 * facet * max(0.0, 1 - d1 / 26) + 0.25 * n[y][x]
             if d2 - d1 < 1.2:
                 v = 0.05
-            img[y][x] = quant(R, v, x, y)
+            img[y][x] = dither_pick(R, v, x, y)
     rnd = random.Random(8)
     for _ in range(12):
         x, y = rnd.randrange(N), rnd.randrange(N)
@@ -250,7 +250,7 @@ def machine():
                 v = 0.85
             elif xb == 62 or yb == 62:
                 v = 0.12
-            img[y][x] = quant(R, v, x, y)
+            img[y][x] = dither_pick(R, v, x, y)
             if xb in (5, 58) and yb in (5, 58):
                 img[y][x] = P("steel10")
                 img[(y + 1) % N][(x + 1) % N] = P("steel2")
@@ -260,7 +260,7 @@ def machine():
         for k in range(10):
             x = 40 + k
             prof = math.sin(k / 9.0 * math.pi)
-            img[y][x] = quant(pipe, 0.2 + 0.7 * prof - 0.2 * (k > 6), x, y)
+            img[y][x] = dither_pick(pipe, 0.2 + 0.7 * prof - 0.2 * (k > 6), x, y)
         if y % 32 == 8:
             for k in range(-1, 11):
                 img[y][(40 + k) % N] = P("rust2")
@@ -270,7 +270,7 @@ def machine():
         for k in range(8):
             y = 70 + k
             prof = math.sin(k / 7.0 * math.pi)
-            img[y][x] = quant(ramp("teal", range(1, 8)), 0.15 + 0.75 * prof - 0.2 * (k > 5), x, y)
+            img[y][x] = dither_pick(ramp("teal", range(1, 8)), 0.15 + 0.75 * prof - 0.2 * (k > 5), x, y)
     # warning stripes strip, in a dull amber: bright yellow fought with the text of the head-up display
     for y in range(20, 26):
         for x in range(80, 120):
@@ -288,7 +288,7 @@ def night():
         for x in range(N):
             v = n[y][x]
             v = 0.05 + max(0.0, v - 0.35) * 1.6
-            img[y][x] = quant(R, v, x, y)
+            img[y][x] = dither_pick(R, v, x, y)
     for _ in range(40):
         x, y = rnd.randrange(N), rnd.randrange(N)
         if n[y][x] < 0.45:

@@ -4,17 +4,24 @@ The generators draw in RGB on small canvases (lists of rows; None is transparent
 outline them, scale pixel fonts smoothly, and write the .pix sources that assetc turns into the
 game's 16-bit BMPs. A .pix legend holds at most 92 colours, so a canvas with more is reduced by
 median cut first. Run the generators with `python3 gen/make_all.py`; their output is committed.
+Colours, canvases, outlines, shadows and the ellipse geometry come from assets/pixelgen, which
+other games' generators share; they are handed on from here.
 """
 import math
 import os
 import random
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 ART = os.path.join(ROOT, "art")
 PREVIEW = os.path.join(ROOT, "gen", "preview")
+ASSETS = os.path.dirname(ROOT)  # holds pixelgen, the helpers every game's generators share
+if ASSETS not in sys.path:
+    sys.path.insert(0, ASSETS)
+from pixelgen.canvas import blit, canvas, crop, outline, shadow, size, write_png  # noqa: E402,F401
+from pixelgen.colour import BAYER, dither_pick, mix, ramp, rgb  # noqa: E402,F401
+from pixelgen.shading import ellipse_surface, limb_span, unit  # noqa: E402
 
 KEY = (255, 0, 255)  # magenta: transparent in every picture but the title
 
@@ -22,44 +29,10 @@ KEY = (255, 0, 255)  # magenta: transparent in every picture but the title
 # Colours
 
 
-def rgb(hexcode):
-    h = hexcode.lstrip("#")
-    return (int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16))
-
-
-def mix(a, b, t):
-    t = max(0.0, min(1.0, t))
-    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
-
-
-def ramp(stops, n):
-    """n colours through the colour stops (hex strings or tuples), dark to light."""
-    cols = [rgb(s) if isinstance(s, str) else s for s in stops]
-    out = []
-    for i in range(n):
-        t = i / (n - 1) * (len(cols) - 1)
-        k = min(int(t), len(cols) - 2)
-        out.append(mix(cols[k], cols[k + 1], t - k))
-    return out
-
-
 def pick(ramp_colours, v):
     """The ramp colour for a light level v in 0..1."""
     v = max(0.0, min(0.9999, v))
     return ramp_colours[int(v * len(ramp_colours))]
-
-
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def dither_pick(ramp_colours, v, x, y):
-    """The ramp colour for v with 4 x 4 ordered dithering between neighbouring entries."""
-    v = max(0.0, min(0.9999, v))
-    f = v * (len(ramp_colours) - 1)
-    k = int(f)
-    if f - k > (BAYER[y % 4][x % 4] + 0.5) / 16 and k + 1 < len(ramp_colours):
-        k += 1
-    return ramp_colours[k]
 
 
 def not_key(c):
@@ -71,62 +44,8 @@ def not_key(c):
 # Canvases
 
 
-def canvas(w, h, fill=None):
-    return [[fill] * w for _ in range(h)]
-
-
-def size(img):
-    return len(img[0]), len(img)
-
-
-def blit(dst, src, x0, y0, flipx=False):
-    for y, row in enumerate(src):
-        yy = y0 + y
-        if not 0 <= yy < len(dst):
-            continue
-        for x, v in enumerate(row[::-1] if flipx else row):
-            xx = x0 + x
-            if v is not None and 0 <= xx < len(dst[0]):
-                dst[yy][xx] = v
-
-
-def crop(img, x, y, w, h):
-    return [row[x:x + w] for row in img[y:y + h]]
-
-
 def mask_of(img):
     return [[v is not None for v in row] for row in img]
-
-
-def outline(img, colour, diagonal=True):
-    """A 1-pixel outline around the opaque pixels, on transparent pixels only."""
-    w, h = size(img)
-    out = [row[:] for row in img]
-    steps = [(1, 0), (-1, 0), (0, 1), (0, -1)]
-    if diagonal:
-        steps += [(1, 1), (-1, -1), (1, -1), (-1, 1)]
-    for y in range(h):
-        for x in range(w):
-            if img[y][x] is not None:
-                continue
-            for dx, dy in steps:
-                xx, yy = x + dx, y + dy
-                if 0 <= xx < w and 0 <= yy < h and img[yy][xx] is not None:
-                    out[y][x] = colour
-                    break
-    return out
-
-
-def shadow(img, colour, dx=1, dy=1):
-    """A drop shadow: the silhouette in `colour` offset by (dx, dy), under the picture."""
-    w, h = size(img)
-    out = canvas(w, h)
-    for y in range(h):
-        for x in range(w):
-            if img[y][x] is not None and 0 <= x + dx < w and 0 <= y + dy < h:
-                out[y + dy][x + dx] = colour
-    blit(out, img, 0, 0)
-    return out
 
 
 def scale2x(mask):
@@ -205,9 +124,7 @@ def shear(img, amount):
 # Shaded shapes: parts are ellipses with a material; each pixel takes the front-most part, lit
 # from the top left.
 
-LIGHT = (-0.5, -0.7, 0.6)
-_n = math.sqrt(sum(c * c for c in LIGHT))
-LIGHT = tuple(c / _n for c in LIGHT)
+LIGHT = unit((-0.5, -0.7, 0.6))
 
 
 class Part:
@@ -220,23 +137,13 @@ class Part:
         self.gloss = gloss
 
     def normal(self, x, y):
-        dx, dy = x - self.cx, y - self.cy
-        c, s = math.cos(-self.angle), math.sin(-self.angle)
-        lx = (dx * c - dy * s) / self.rx
-        ly = (dx * s + dy * c) / self.ry
-        r2 = lx * lx + ly * ly
-        if r2 > 1.0:
-            return None
-        nz = math.sqrt(1.0 - r2)
-        c, s = math.cos(self.angle), math.sin(self.angle)
-        return (lx * c - ly * s, lx * s + ly * c, nz)
+        hit = ellipse_surface(self.cx, self.cy, self.rx, self.ry, self.angle, x, y)
+        return None if hit is None else hit[:3]
 
 
 def limb(x0, y0, x1, y1, thick, ramp_colours, depth=0.0):
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    half = math.hypot(x1 - x0, y1 - y0) / 2 + thick * 0.5
-    ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    return Part(cx, cy, max(half, thick), thick, ramp_colours, depth, ang)
+    cx, cy, rx, ry, ang = limb_span(x0, y0, x1, y1, thick)
+    return Part(cx, cy, rx, ry, ramp_colours, depth, ang)
 
 
 def render(parts, w, h, line=None, ss=1):
@@ -361,26 +268,14 @@ def write_text(path, text):
         f.write(text)
 
 
-def write_png(path, img, scale=1, key=KEY):
-    """A preview PNG of a canvas (None shows as the key colour)."""
+def write_keyed_picture(name, pix, img, about, preview_scale, pix_comment=""):
+    """A picture made of one piece of pixel art: `img` as art/<pix>, art/<name>.scene drawing
+    it at (0, 0) keyed with magenta under the comment `about`, and gen/preview/<name>.png."""
     w, h = size(img)
-    raw = bytearray()
-    for y in range(h):
-        line = bytearray()
-        for x in range(w):
-            v = img[y][x]
-            line += bytes(key if v is None else v) * scale
-        for _ in range(scale):
-            raw += b"\x00" + line
-
-    def chunk(t, d):
-        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w * scale, h * scale, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 6)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
+    write_pix(ART + "/" + pix, img, pix_comment)
+    write_text(ART + "/%s.scene" % name,
+               "# %s\nsize %d %d\nkey #ff00ff\nsprite 0 0 %s\n" % (about, w, h, pix))
+    write_png(PREVIEW + "/%s.png" % name, img, preview_scale)
 
 
 def value_noise(seed, w, h, cell):

@@ -44,19 +44,13 @@ def font25():
 
 
 def main():
-    f9 = font9()
-    common.write_pix(common.ART + "/fonts/font9.pix", f9,
-                     "9 x 9 cells, 16 a row; style s starts at row 36 s")
-    common.write_text(common.ART + "/font9.scene",
-                      "# 9 x 9 font: characters 32-95 in three styles of four rows.\n"
-                      "size 144 108\nkey #ff00ff\nsprite 0 0 fonts/font9.pix\n")
-    f25 = font25()
-    common.write_pix(common.ART + "/fonts/font25.pix", f25, "digits 0-9 in 25 x 30 cells")
-    common.write_text(common.ART + "/font25.scene",
-                      "# 25 x 30 digits: digit d at x 25 d.\n"
-                      "size 250 30\nkey #ff00ff\nsprite 0 0 fonts/font25.pix\n")
-    common.write_png(common.PREVIEW + "/font9.png", f9, 4)
-    common.write_png(common.PREVIEW + "/font25.png", f25, 3)
+    common.write_keyed_picture(
+        "font9", "fonts/font9.pix", font9(),
+        "9 x 9 font: characters 32-95 in three styles of four rows.", 4,
+        "9 x 9 cells, 16 a row; style s starts at row 36 s")
+    common.write_keyed_picture(
+        "font25", "fonts/font25.pix", font25(), "25 x 30 digits: digit d at x 25 d.", 3,
+        "digits 0-9 in 25 x 30 cells")
 
 
 if __name__ == "__main__":

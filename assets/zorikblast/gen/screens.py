@@ -95,13 +95,14 @@ def ringed_planet():
             return common.pick(ring, 0.35 + 0.6 * (1 - abs(d - 36) / 6) - (0.25 if 35 < d < 36.5 else 0))
         return None
 
-    for y in range(cy - 30, cy + 30):
-        for x in range(cx - 46, min(320, cx + 46)):
-            if y < 0:
-                continue
-            c = ring_at(x, y, False)
-            if c is not None:
-                img[y][x] = c
+    def paint_ring(front):
+        for y in range(max(0, cy - 30), cy + 30):
+            for x in range(cx - 46, min(320, cx + 46)):
+                c = ring_at(x, y, front)
+                if c is not None:
+                    img[y][x] = c
+
+    paint_ring(False)
     for y in range(max(0, cy - r), cy + r + 1):
         for x in range(cx - r, min(320, cx + r + 1)):
             nx, ny = (x + 0.5 - cx) / r, (y + 0.5 - cy) / r
@@ -112,13 +113,7 @@ def ringed_planet():
             light = max(0.0, -0.6 * nx - 0.5 * ny + 0.62 * nz)
             stripes = band(x * 2, y * 8) * 0.25
             img[y][x] = common.dither_pick(body, 0.05 + 0.9 * light + stripes - 0.12, x, y)
-    for y in range(cy - 30, cy + 30):
-        for x in range(cx - 46, min(320, cx + 46)):
-            if y < 0:
-                continue
-            c = ring_at(x, y, True)
-            if c is not None:
-                img[y][x] = c
+    paint_ring(True)
     return img
 
 
@@ -332,19 +327,12 @@ def main():
     common.write_text(common.ART + "/title.scene", "\n".join(lines) + "\n")
     common.write_png(common.PREVIEW + "/title.png", full, 2)
 
-    clear = clear_picture()
-    common.write_pix(common.ART + "/screens/clear.pix", clear)
-    common.write_text(common.ART + "/clear.scene",
-                      "# The world-cleared picture, drawn keyed at (80, 64) over the fireworks.\n"
-                      "size 160 112\nkey #ff00ff\nsprite 0 0 screens/clear.pix\n")
-    common.write_png(common.PREVIEW + "/clear.png", clear, 3)
-
-    over = gameover_picture()
-    common.write_pix(common.ART + "/screens/gameover.pix", over)
-    common.write_text(common.ART + "/gameover.scene",
-                      "# Game over: two 112 x 96 frames side by side, the 160 x 32 caption below.\n"
-                      "size 224 128\nkey #ff00ff\nsprite 0 0 screens/gameover.pix\n")
-    common.write_png(common.PREVIEW + "/gameover.png", over, 3)
+    common.write_keyed_picture(
+        "clear", "screens/clear.pix", clear_picture(),
+        "The world-cleared picture, drawn keyed at (80, 64) over the fireworks.", 3)
+    common.write_keyed_picture(
+        "gameover", "screens/gameover.pix", gameover_picture(),
+        "Game over: two 112 x 96 frames side by side, the 160 x 32 caption below.", 3)
 
 
 if __name__ == "__main__":

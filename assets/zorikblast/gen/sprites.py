@@ -286,6 +286,17 @@ def pause_label():
 # The ground strip: the planet below, dark enough for the ship, shots and icons
 
 
+def range_column(img, x, ridge, colours, light, fall, rim):
+    """Column x of a mountain range from its ridge row down to the bottom: the ridge in `rim`,
+    below it `colours` dithered from level `light`, one level darker every `fall` rows."""
+    for y in range(ridge, len(img)):
+        t = (y - ridge) / fall
+        c = common.dither_pick(colours, light - t, x, y)
+        if y == ridge:
+            c = rim
+        img[y][x] = c
+
+
 def ground_strip():
     w, h = 320, 96
     img = canvas(w, h)
@@ -304,18 +315,8 @@ def ground_strip():
         for y in range(far_ridge[x] - 6, far_ridge[x]):
             if y >= 3 and common.BAYER[y % 4][x % 4] < 16 * (1 - (far_ridge[x] - y) / 7):
                 img[y][x] = haze[min(3, (far_ridge[x] - y) // 2)]
-        for y in range(far_ridge[x], h):
-            t = (y - far_ridge[x]) / 30
-            c = common.dither_pick(far_col, 0.9 - t, x, y)
-            if y == far_ridge[x]:
-                c = rgb("#5a4888")
-            img[y][x] = c
-        for y in range(near_ridge[x], h):
-            t = (y - near_ridge[x]) / 20
-            c = common.dither_pick(near_col, 0.85 - t, x, y)
-            if y == near_ridge[x]:
-                c = rgb("#3c4a6c")
-            img[y][x] = c
+        range_column(img, x, far_ridge[x], far_col, 0.9, 30, rgb("#5a4888"))
+        range_column(img, x, near_ridge[x], near_col, 0.85, 20, rgb("#3c4a6c"))
     # the plain: rocky ground lit a little from far away
     top = 46
     for y in range(h):

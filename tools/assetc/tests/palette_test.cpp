@@ -99,10 +99,7 @@ TEST(PaletteFile, EntriesRampsAndNames) {
 }
 
 TEST(PaletteFile, FaultsNameFileAndLine) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    } cases[] = {
+    const assetc_test::SourceErrorCase cases[] = {
         {"1 #ffffff\n256 #000000\n", "p.pal:2:"},
         {"ramp 20 10 #000000 #ffffff\n", "p.pal:1:"},
         {"\n\n3 #12345\n", "p.pal:3:"},
@@ -110,12 +107,8 @@ TEST(PaletteFile, FaultsNameFileAndLine) {
         {"5 nosuchname\n", "p.pal:1:"},
         {"blend 1 2\n", "p.pal:1:"},
     };
-    for (const Case& c : cases) {
-        TempDir dir;
-        std::string path = dir.write("p.pal", c.text);
-        std::string message = assetc_test::source_error_of([&] { load_palette(path); });
-        EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;
-    }
+    assetc_test::expect_source_errors("p.pal", cases,
+                                      [](const std::string& path) { load_palette(path); });
 }
 
 TEST(ColourWords, Table) {

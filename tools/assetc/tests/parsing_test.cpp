@@ -435,10 +435,7 @@ TEST(Scene, FaultsNameFileAndLine) {
 }
 
 TEST(PixelArt, RowsMustMatchAndCharactersMustBeKnown) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    } cases[] = {
+    const assetc_test::SourceErrorCase cases[] = {
         {"legend\n. none\ngrid\n...\n..\n", "a.pix:5: row has 2 characters, expected 3"},
         {"legend\n. none\ngrid\n.x.\n", "a.pix:4: 'x' is not in the legend"},
         {"legend\n. none\n. #ffffff\ngrid\n.\n", "a.pix:3:"},
@@ -446,12 +443,8 @@ TEST(PixelArt, RowsMustMatchAndCharactersMustBeKnown) {
         {"legend\n. none\ngrid\n..\n..\nframe\n..\n", "every frame must have 2 rows"},
         {"legend\n. none\ngrid\n..\nframe\n...\n", "a.pix:6: row has 3 characters, expected 2"},
     };
-    for (const Case& c : cases) {
-        TempDir dir;
-        std::string path = dir.write("a.pix", c.text);
-        std::string message = assetc_test::source_error_of([&] { load_pixel_art(path); });
-        EXPECT_NE(message.find(c.expected), std::string::npos) << c.text << " -> " << message;
-    }
+    assetc_test::expect_source_errors("a.pix", cases,
+                                      [](const std::string& path) { load_pixel_art(path); });
 }
 
 TEST(Recipe, OutputPathsStayInsideTheGameFolder) {
