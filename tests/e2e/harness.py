@@ -713,9 +713,10 @@ class GameSession:
         deadline = time.monotonic() + timeout
         while True:
             window = self._find_window()
-            if window:
+            # The compatibility library may swap the first window for the game's own as the
+            # video mode is set; a window gone before it took the focus is looked for again.
+            if window and self._focus(window):
                 self.window = window
-                self._xdotool("windowfocus", "--sync", window)
                 return window
             if not self.running():
                 raise E2EFailure(f"{self.name} ended (status {self.process.returncode}) before "
@@ -723,6 +724,15 @@ class GameSession:
             if time.monotonic() >= deadline:
                 raise E2EFailure(f"{self.name} showed no window within {timeout} s")
             time.sleep(0.05)
+
+    def _focus(self, window):
+        result = subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env,
+                                capture_output=True, text=True, timeout=30)
+        if result.returncode == 0:
+            return True
+        if "BadWindow" in result.stderr:
+            return False
+        raise E2EFailure(f"xdotool windowfocus failed: {result.stderr.strip()}")
 
     def _find_window(self):
         # On our own server the program's top-level windows are the only ones with a class name
