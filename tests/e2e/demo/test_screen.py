@@ -82,8 +82,11 @@ def test():
         game.wait_screen(lambda image: image.pixel(10, 10) == RED and image.pixel(300, 100) == BLUE,
                          message="the demo never drew red on blue at 8 bits")
         game.hold("x")
-        tinted = game.wait_screen(lambda image: image.pixel(300, 100) == (0, 0, 63),
-                                  message="holding X did not tint the blue background")
+        # The compatibility library shows a new palette at once, before the frame that draws
+        # X's strip, so the picture is awaited with both.
+        tinted = game.wait_screen(
+            lambda image: image.pixel(300, 100) == (0, 0, 63) and image.pixel(10, 230) != (0, 0, 63),
+            message="holding X did not tint the blue background and draw the strip of X")
         check(tinted.pixel(10, 10) == RED, f"red is {tinted.pixel(10, 10)} under the red tint")
         check(tinted.pixel(10, 230) == (153, 25, 25),
               f"the strip of X (palette colour 153 102 102) is {tinted.pixel(10, 230)} tinted")
