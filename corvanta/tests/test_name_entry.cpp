@@ -71,6 +71,19 @@ TEST_F(NameEntry, AQualifyingPlayTypesItsNameAndSavesIt) {
     EXPECT_EQ(kScreenPictureColours[3], pixel_rgb(screen, 300, 20));
 }
 
+// FIX(corvanta-topten2-reload-leak): while the picture's copy fails (onto a locked target), every
+// frame loads it again and frees the one it replaces; ASan's leak check sees any left behind.
+TEST_F(NameEntry, AFailingCopyLoadsThePictureAgainAndFreesTheOldOne) {
+    score = 140;
+    SDL_Surface* target = world_builder::rgb_surface(320, 240, 0);
+    ASSERT_EQ(0, SDL_LockSurface(target));
+    scripted_clock::schedule(5, kPadA);
+    EXPECT_EQ(1, enter_name(target));
+    EXPECT_EQ(5u, scripted_clock::now());
+    SDL_UnlockSurface(target);
+    SDL_FreeSurface(target);
+}
+
 // Closing the desktop window during the entry leaves as L + R does: the table's file stays as it
 // was.
 TEST_F(NameEntry, TheWindowsCloseButtonLeavesWithoutSaving) {
