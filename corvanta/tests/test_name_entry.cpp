@@ -71,6 +71,17 @@ TEST_F(NameEntry, AQualifyingPlayTypesItsNameAndSavesIt) {
     EXPECT_EQ(kScreenPictureColours[3], pixel_rgb(screen, 300, 20));
 }
 
+// FIX(corvanta-name-entry-sleeps): each pass that does not end the entry sleeps a millisecond.
+TEST_F(NameEntry, EachPassThatGoesOnSleepsAMillisecond) {
+    score = 140;
+    push_pad(kPadUp);
+    push_pad(kPadRight);
+    push_pad(kPadA);  // one event a pass: the third pass saves
+    EXPECT_EQ(1, enter_name(screen));
+    EXPECT_EQ(2, scripted_clock::one_ms_sleeps());
+    EXPECT_EQ(2u, scripted_clock::now());
+}
+
 // FIX(corvanta-topten2-reload-leak): while the picture's copy fails (onto a locked target), every
 // frame loads it again and frees the one it replaces; ASan's leak check sees any left behind.
 TEST_F(NameEntry, AFailingCopyLoadsThePictureAgainAndFreesTheOldOne) {
