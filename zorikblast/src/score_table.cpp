@@ -65,6 +65,7 @@ void RestoreHS() {
         highscore = winners[0].score;
         return;
     }
+    // FIX(zorikblast-score-file-named): a file that is no table is named before it is replaced.
     if (read.outcome == TableFileRead::Outcome::read) {
         std::fprintf(stderr,
                      "zorikblast: %s holds %lld of its %d bytes; the default table replaces it\n",
