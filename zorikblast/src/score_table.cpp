@@ -38,9 +38,7 @@ void StoreHS() {
         write_i32_le(record + 8, winners[i].world);
         write_i32_le(record + 12, winners[i].spare);
     }
-    // FIX(zorikblast-score-file-replace): guards against a table lost to a write cut short, and a
-    // save lost without a word: the file is replaced whole (replace_file), or left as it was and
-    // the failure named.
+    // FIX(zorikblast-score-file-replace): replaced whole, or left as it was and the failure named.
     const ReplaceFileResult saved = replace_file(kScoreFileName, bytes, kScoreFileBytes);
     if (!saved.ok())
         std::fprintf(stderr, "zorikblast: cannot save %s: %s\n", kScoreFileName, saved.reason());
