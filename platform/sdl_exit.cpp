@@ -5,9 +5,7 @@
 #include <cstdlib>
 
 void shut_sdl_down_at_exit() {
-    // FIX(compat-exit-with-audio-thread): guards against a crash as the program ends on the
-    // compatibility library while SDL 2's audio thread still runs; a second SDL_Quit (the game's
-    // own before exit) does nothing.
+    // FIX(compat-exit-with-audio-thread): SDL shut down at exit; a second SDL_Quit does nothing.
     static bool registered = false;
     if (registered)
         return;

@@ -53,6 +53,7 @@ void font_reload() {
     // without freeing it.
     font_free();
     font_surface = fresh;
+    // FIX(corvanta-font-reload-keyed): the reloaded font keeps its colour key.
     set_game_colour_key(font_surface);
 }
 

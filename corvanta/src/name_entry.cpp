@@ -113,7 +113,8 @@ int enter_name(SDL_Surface* target) {
             quit_to_menu();
         if (result == 1)
             break;
-        // The entry has no frame delay of its own; a short sleep spares the core.
+        // FIX(corvanta-name-entry-sleeps): the entry has no frame delay of its own; a
+        // millisecond's sleep per pass spares the core.
         spin_pause();
     }
     if (picture != nullptr)

@@ -65,6 +65,7 @@ int wait_button(OnA on_a) {
         if (!SDL_PollEvent(&event)) {
             if (ended)
                 break;
+            // FIX(corvanta-wait-sleeps): a millisecond's sleep per empty poll spares the core.
             spin_pause();
             continue;
         }

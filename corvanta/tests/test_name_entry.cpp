@@ -1,6 +1,8 @@
 // The name entry: one event per frame, A saves, L + R quit, and only a qualifying score gets it.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "game_state.h"
@@ -17,6 +19,24 @@
 namespace {
 
 using namespace world_builder;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+// The bytes the C library's allocator has handed out and not had back.
+int64_t heap_in_use() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
+}
 
 class NameEntry : public ScriptedDrawingTest {
 protected:
@@ -69,6 +89,35 @@ TEST_F(NameEntry, AQualifyingPlayTypesItsNameAndSavesIt) {
     EXPECT_EQ(static_cast<size_t>(kScoreFileSize), read_bytes("topten").size());
     // Outside the name band the picture stays.
     EXPECT_EQ(kScreenPictureColours[3], pixel_rgb(screen, 300, 20));
+}
+
+// FIX(corvanta-name-entry-sleeps): each pass that does not end the entry sleeps a millisecond.
+TEST_F(NameEntry, EachPassThatGoesOnSleepsAMillisecond) {
+    score = 140;
+    push_pad(kPadUp);
+    push_pad(kPadRight);
+    push_pad(kPadA);  // one event a pass: the third pass saves
+    EXPECT_EQ(1, enter_name(screen));
+    EXPECT_EQ(2, scripted_clock::one_ms_sleeps());
+    EXPECT_EQ(2u, scripted_clock::now());
+}
+
+// FIX(corvanta-topten2-reload-leak): while the picture's copy fails (onto a locked target), every
+// frame loads it again and frees the one it replaces: fifty frames hold no more memory than one.
+TEST_F(NameEntry, AFailingCopyLoadsThePictureAgainAndFreesTheOldOne) {
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's allocator does not count what it holds for the C library";
+    score = 140;
+    SDL_Surface* target = world_builder::rgb_surface(320, 240, 0);
+    ASSERT_EQ(0, SDL_LockSurface(target));
+    scripted_clock::schedule(50, kPadA);
+    const int64_t before = heap_in_use();
+    EXPECT_EQ(1, enter_name(target));
+    EXPECT_EQ(50u, scripted_clock::now());
+    // Fifty pictures of 320 x 240 pixels of 24 bits left behind would hold 11 MB.
+    EXPECT_LT(heap_in_use() - before, 2 << 20);
+    SDL_UnlockSurface(target);
+    SDL_FreeSurface(target);
 }
 
 // Closing the desktop window during the entry leaves as L + R does: the table's file stays as it

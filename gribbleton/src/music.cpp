@@ -33,9 +33,8 @@ bool list_music_folder(const char* folder, std::vector<std::string>& entries) {
     while (const dirent* entry = readdir(directory))
         entries.emplace_back(entry->d_name);
     closedir(directory);
-    // FIX(gribbleton-music-folder-order): guards against the file system's order, which is none:
-    // the handheld lists "." and ".." first and then the files by name, which music_index
-    // (starting at 3) counts on.
+    // FIX(gribbleton-music-folder-order): "." and ".." first, then by name, as music_index
+    // (from 3) counts on.
     std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
         const int rank_a = listing_rank(a), rank_b = listing_rank(b);
         if (rank_a != rank_b)

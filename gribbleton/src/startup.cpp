@@ -29,9 +29,8 @@ constexpr int16_t kSecondPictureSlot = 15;
 }  // namespace
 
 SDL_Surface* open_game_screen() {
-    // FIX(gribbleton-tint-physical-palette): guards against a tint that changes the colours blits
-    // map through: SDL_HWPALETTE keeps the logical palette apart from the displayed one, so
-    // select_palette tints the display while blits keep mapping through the untinted colours.
+    // FIX(gribbleton-tint-physical-palette): SDL_HWPALETTE keeps the blits' palette apart from the
+    // displayed one, which select_palette tints.
     return display_set_video_mode(kScreenWidth, kScreenHeight, 8,
                                   SDL_SWSURFACE | SDL_HWPALETTE | SDL_FULLSCREEN);
 }

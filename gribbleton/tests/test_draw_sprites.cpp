@@ -190,6 +190,18 @@ void expect_mirror_of_sheet() {
     }
 }
 
+// FIX(gribbleton-sheet-leak): a reload frees the sheet it replaces (the test holds a reference of
+// its own to see it).
+TEST_F(SpriteDrawTest, AReloadFreesTheSheetItReplaces) {
+    SDL_Surface* old = sprite_sheet;
+    ASSERT_NE(nullptr, old);
+    ++old->refcount;
+    sprites_reload();
+    EXPECT_NE(old, sprite_sheet);
+    EXPECT_EQ(1, old->refcount);
+    SDL_FreeSurface(old);
+}
+
 TEST_F(SpriteDrawTest, TheMirrorImageFollowsTheSheet) {
     expect_mirror_of_sheet();
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <string>
 
 #include "world_test_support.h"
@@ -333,6 +334,15 @@ TEST_F(WorldTest, GroundAtPlatformEdgesAndTheFloor) {
         EXPECT_EQ(c.expected, ground_at(c.x, c.y)) << c.x << ", " << c.y;
 }
 
+// FIX(gribbleton-platform-end-overflow): a platform whose end lies past the largest 32-bit x still
+// holds what stands on it.
+TEST_F(WorldTest, APlatformEndingPastTheLargestXStillHolds) {
+    set_platforms({{INT32_MAX - 10, 500, 100}});
+    EXPECT_EQ(1, ground_at(INT32_MAX - 10, 500));
+    EXPECT_EQ(1, ground_at(INT32_MAX, 500));
+    EXPECT_EQ(0, ground_at(INT32_MAX - 11, 500));
+}
+
 TEST_F(WorldTest, GroundAtSearchesOnlyTheDeclaredPlatforms) {
     set_platforms({{0, 100, 10}});
     platforms[1] = Platform{0, 200, 10};  // the spare record
@@ -351,6 +361,15 @@ TEST_F(WorldTest, LevelResetGivesDefaultsAndPaths) {
     EXPECT_STREQ("bmp/minet.bmp", tile_picture_path);
     EXPECT_STREQ("bmp/mined.bmp", decor_picture_path);
     EXPECT_STREQ("bmp/mine.elf", level_file_path);
+}
+
+// FIX(gribbleton-path-bounds): a level name too long for the paths is cut to them.
+TEST_F(WorldTest, ALevelNameTooLongForThePathsIsCut) {
+    level_set_name("a_level_name_far_too_long_for_the_paths");
+    EXPECT_STREQ("bmp/a_level_name_far_too_long_f", tile_picture_path);
+    EXPECT_STREQ("bmp/a_level_name_far_too_long_f", decor_picture_path);
+    EXPECT_STREQ("bmp/a_level_name_far_too_long_f", level_file_path);
+    EXPECT_EQ(1, level_load_pending);
 }
 
 TEST_F(WorldTest, BackgroundOfALevelReplacesTheTilePicture) {

@@ -95,9 +95,7 @@ void load_scores() {
     scores_from_bytes(bytes, high_scores);
 }
 
-// FIX(pondtrail-save-replaces-whole): guards against a kill or a dying battery during the save
-// leaving an empty or half-written table (the file used to be truncated before it was written),
-// and against a save that fails without a word.
+// FIX(pondtrail-save-replaces-whole): the file is replaced whole, or a failure named in one line.
 void save_scores() {
     uint8_t bytes[kScoreFileSize];
     scores_to_bytes(high_scores, bytes);

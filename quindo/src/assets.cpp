@@ -93,9 +93,8 @@ Mix_Music* load_music_or_exit(const char* path) {
 }
 
 void wait_whole_seconds(int since, int seconds) {
-    // FIX(quindo-busy-wait): guards against a frozen window and a spinning core: the wait
-    // sleeps in slices and keeps SDL's events flowing, with the same end test on whole seconds.
-    // The desktop window's close button ends it: loading goes on and the menu ends the game.
+    // FIX(quindo-busy-wait): sleeps in slices and keeps SDL's events flowing. The window's close
+    // button ends it: loading goes on and the menu ends the game.
     while ((game_ticks() - since) / 1000 < seconds && !leave_asked()) {
         SDL_PumpEvents();
         game_clock.delay(kWaitSliceMs);

@@ -41,9 +41,7 @@ void default_scores(ScoreEntry (&table)[kScoreCount]) {
     }
 }
 
-// FIX(quindo-score-file-named): guards against a FIFO in the file's place holding the game up, a
-// folder read as an empty table, and a file that cannot be used fully going unnamed: what the
-// game cannot use fully it names in one line.
+// FIX(quindo-score-file-named): what is no table, or not all of one, is named in one line.
 void load_scores() {
     uint8_t bytes[kScoreFileSize];
     const TableFileRead read = read_table_file(kScoreFile, bytes, kScoreFileSize);

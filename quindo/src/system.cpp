@@ -38,9 +38,8 @@ void framerate_delay() {
 SystemHooks system_hooks{framerate_delay, SDL_Flip, run_console_menu};
 
 bool start_system() {
-    // FIX(quindo-quit-signals): guards against SIGINT and SIGTERM held up until a game under way
-    // ends (SDL made them a quit event, which play only notes): they end every screen as the
-    // game's own quit does. Installed before SDL starts, so SDL leaves the handler in place.
+    // FIX(quindo-quit-signals): SIGINT and SIGTERM end every screen as the game's own quit does.
+    // Installed before SDL starts, so SDL leaves the handler in place.
     quit_signals_install();
     switch (start_sdl(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK)) {
     case SdlStart::started: break;

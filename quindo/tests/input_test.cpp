@@ -1,7 +1,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "input.h"
@@ -11,6 +15,29 @@
 #include "tests/support/close_button.h"
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+// Leaves this process `headroom` bytes of address space beyond what it has mapped now, so that
+// SDL cannot get the memory of a screen: the way a test makes SDL refuse a video mode.
+void limit_address_space(rlim_t headroom) {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + headroom;
+    const rlimit lowered{limit, limit};
+    setrlimit(RLIMIT_AS, &lowered);
+}
 
 class QuindoInput : public ::testing::Test {
 protected:
@@ -192,6 +219,41 @@ TEST_F(QuindoInput, VolumeButtonsStopAHeldDirection) {
     apply_volume_buttons();
     EXPECT_EQ(9, volume_level);
     EXPECT_EQ(0, key_state[SDLK_RIGHT]);
+}
+
+// FIX(quindo-resize-mode): a window size that SDL refuses (no memory for its pixels) leaves the
+// game on a screen of its own 320x240 instead of none.
+TEST_F(QuindoInput, AResizeThatSdlRefusesFallsBackToTheGamesOwnSize) {
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's allocator ends the program where SDL would get nothing";
+    EXPECT_EXIT(
+        {
+            limit_address_space(256 << 20);
+            SDL_Event resize{};
+            resize.type = SDL_VIDEORESIZE;
+            resize.resize.w = 20000;  // 800 MB of 16-bit pixels
+            resize.resize.h = 20000;
+            SDL_PushEvent(&resize);
+            take_event(InputScreen::leave);
+            std::exit(screen != nullptr && screen->w == 320 && screen->h == 240 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// FIX(quindo-video-mode): a screen that cannot be set ends the start with one line, instead of a
+// game that draws on none. SDL is started first, then no memory is left for the screen's pixels.
+TEST(QuindoStartUp, AScreenThatCannotBeSetEndsTheStartWithOneLine) {
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's allocator ends the program where SDL would get nothing";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+            mallopt(M_MMAP_THRESHOLD, 64 * 1024);  // the screen's 150 KB are mapped on their own
+            limit_address_space(96 * 1024);
+            std::exit(start_system() ? 0 : 1);
+        },
+        testing::ExitedWithCode(1), "^quindo: cannot set the video mode 320x240x16: [^\n]+\n$");
 }
 
 TEST(QuindoStartUp, AppliesNoVolumeAtStart) {

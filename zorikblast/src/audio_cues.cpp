@@ -1,6 +1,7 @@
 #include "audio_cues.h"
 
 void AudioCues::add(const AudioCue& cue) {
+    // FIX(zorikblast-cue-cap): a step's cues beyond the capacity are dropped, not written past it.
     if (count_ == kCapacity) {
         ++dropped_;
         return;

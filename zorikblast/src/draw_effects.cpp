@@ -18,7 +18,7 @@ void MoveDrawExplosion(ExplosionPool& pool) {
 
 void starfield(Starfield& field) {
     const Uint32 white = SDL_MapRGB(screen->format, 255, 255, 255);
-    // The screen is written directly, so it is locked where SDL asks for it.
+    // FIX(zorikblast-pixel-clip): the screen is written directly, so it is locked where SDL asks.
     const bool lock = SDL_MUSTLOCK(screen);
     if (lock && SDL_LockSurface(screen) != 0)
         return;

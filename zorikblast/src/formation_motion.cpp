@@ -15,9 +15,7 @@ constexpr int32_t kShipExplosionOffset = 16;  // centres the 64-pixel burst on t
 void formation_move(Game& game, const MatrixBox& box) {
     if (game.move_counter != kMovePeriodBase - game.move_speed)
         return;
-    // FIX(zorikblast-formation-step): guards against a step that moves right and back left (or
-    // turns and moves on) at once: each step either moves the formation sideways in its
-    // direction or, at the edge, steps it down and turns it.
+    // FIX(zorikblast-formation-step): a step moves sideways or, at the edge, steps down and turns.
     if (game.formation_dir == 1) {
         if (kColumnPitch * box.last_column + game.formation_x > kRightEdge) {
             game.formation_y += kDownStep;

@@ -37,9 +37,7 @@ void set_new_game(Game& game) {
     game.fire_cooldown = kFireGapBase;
     game.enemy_fire_chance = kEnemyFireChance;
     game.max_enemy_shots = kMaxEnemyShots;
-    // FIX(zorikblast-ghost-shots): guards against shots left in flight by a game that reached
-    // world 15 (four to six shots) coming back in the next one: the whole pool is cleared, not
-    // only the first max_player_shots slots.
+    // FIX(zorikblast-ghost-shots): the whole pool, not only the first max_player_shots slots.
     clear_shots(game);
 }
 

@@ -65,9 +65,8 @@ void player_shot_hits(Game& game, const MatrixBox& box, AudioCues& audio) {
         // of or above the box: the divisions truncate toward zero.
         const int32_t c = (shot.x - game.formation_x) / kColumnPitch;
         const int32_t r = (shot.y - game.formation_y) / kRowPitch;
-        // FIX(zorikblast-empty-cell-hit): guards against a shot over an empty cell lowering
-        // enemies_left (clearing a world early or never): only a live cell is hit, and
-        // otherwise the shot flies on.
+        // FIX(zorikblast-empty-cell-hit): only a live cell is hit; over an empty one the shot
+        // flies on.
         if (game.formation[formation_index(c, r)] != 1)
             continue;
         game.score += kill_score(game, c, r);

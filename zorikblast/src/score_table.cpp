@@ -38,9 +38,7 @@ void StoreHS() {
         write_i32_le(record + 8, winners[i].world);
         write_i32_le(record + 12, winners[i].spare);
     }
-    // FIX(zorikblast-score-file-replace): guards against a table lost to a write cut short, and a
-    // save lost without a word: the file is replaced whole (replace_file), or left as it was and
-    // the failure named.
+    // FIX(zorikblast-score-file-replace): replaced whole, or left as it was and the failure named.
     const ReplaceFileResult saved = replace_file(kScoreFileName, bytes, kScoreFileBytes);
     if (!saved.ok())
         std::fprintf(stderr, "zorikblast: cannot save %s: %s\n", kScoreFileName, saved.reason());
@@ -65,6 +63,7 @@ void RestoreHS() {
         highscore = winners[0].score;
         return;
     }
+    // FIX(zorikblast-score-file-named): a file that is no table is named before it is replaced.
     if (read.outcome == TableFileRead::Outcome::read) {
         std::fprintf(stderr,
                      "zorikblast: %s holds %lld of its %d bytes; the default table replaces it\n",

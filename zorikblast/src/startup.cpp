@@ -33,9 +33,8 @@ void report_no_audio(const char* cause) {
 }  // namespace
 
 bool start_system() {
-    // FIX(zorikblast-quit-signals): guards against SIGINT and SIGTERM lost in a quit event that
-    // the game never reads: recorded here, installed before SDL starts so SDL leaves the handler
-    // in place, and every frame's present() ends the game on them as EXIT does.
+    // FIX(zorikblast-quit-signals): installed before SDL starts, so SDL leaves the handler in
+    // place; present() ends the game on a signal as EXIT does.
     quit_signals_install();
     switch (start_sdl(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK)) {
     case SdlStart::started: break;

@@ -130,6 +130,7 @@ void initials_state_frame(Game& game) {
 }  // namespace
 
 void present() {
+    // FIX(zorikblast-step-per-refresh): the flip waits for the handheld's 60 Hz refresh.
     display_flip(screen);
     pad_refresh();
     // The desktop window's close button, SIGINT and SIGTERM end the game from any screen, the way

@@ -4,4 +4,9 @@ the joystick's older error), the no-sound hint, exit status 1."""
 from harness import run
 from no_audio import check_no_audio
 
-run(lambda: check_no_audio("pondtrail: cannot open the audio device: "))
+
+def test():
+    check_no_audio("pondtrail: cannot open the audio device: ")
+
+
+run(test)

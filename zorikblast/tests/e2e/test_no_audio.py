@@ -4,4 +4,9 @@ no-sound hint, exit status 1, and no loading percentages (nothing was loaded).""
 from harness import run
 from no_audio import check_no_audio
 
-run(lambda: check_no_audio("zorikblast: cannot open the audio device: ", stdout=""))
+
+def test():
+    check_no_audio("zorikblast: cannot open the audio device: ", stdout="")
+
+
+run(test)
