@@ -3,7 +3,11 @@ sizes, depths and key colour; a backdrop that tiles without a seam; the font's r
 sheet's frames and badge; the world files (a current grid four wide covering a world that fills
 the mini-map, a recount period of 2 or more, at least 102 fish and 4 predators, island sprites in
 range, shared frame counts); the sample list (as many slots as "w" lines, in slot order) and the
-two looping samples. Usage: python3 check_data.py DATA_DIR; exit status 1 on a fault."""
+two looping samples; and the art of the underwater pictures: a sea without a step in brightness
+across the picture, a sea floor of sand (grain and ripples, not flat bands of colour) and drawings
+that stay inside their panels. Usage: python3 check_data.py DATA_DIR; exit status 1 on a fault."""
+import os
+import statistics
 import struct
 import sys
 
@@ -86,6 +90,175 @@ def check_pictures(folder):
         check(any(font[yy][xx] != KEY for yy in range(y, y + 8) for xx in range(x, x + 8)),
               "alpha.bmp: the %s at (%d, %d) is empty" % (name, x, y))
     return read_bmp(folder + "/bmp/fish.bmp")
+
+
+# The underwater pictures and, for each, two strips of columns (left, right) and the rows between
+# which only the sea shows there: its gradient, caustic light, rays and bubbles.
+SEA_STRIPS = {
+    "corvanta": ((0, 28), (300, 320), (0, 181)),
+    "help": ((0, 8), (312, 320), (0, 240)),
+    "controls": ((0, 8), (312, 320), (0, 240)),
+    "frame": ((0, 40), (280, 320), (32, 181)),
+    "topten2": ((0, 11), (300, 320), (0, 181)),
+    "fishfood": ((0, 41), (280, 320), (0, 181)),
+}
+# A step across the picture: both strips' columns (their median) change by this much or more, in
+# the same direction, between two rows. The gradient moves a level or two a row, the caustics'
+# wavy crests move single columns but not both sides at once.
+SEA_STEP_LIMIT = 5.0
+# The pictures with a sea floor, and the row where it starts.
+SEA_FLOORS = {"corvanta": 206, "frame": 212, "topten2": 214, "fishfood": 206}
+PANEL_EDGE = (0x5c, 0xa8, 0xd8)
+PARTS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art", "parts")
+
+
+def brightness(c):
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
+
+
+def check_sea(folder):
+    for name, (left, right, (top, bottom)) in SEA_STRIPS.items():
+        rows = [[brightness(c) for c in row] for row in read_bmp("%s/bmp/%s.bmp" % (folder, name))[2]]
+        for y in range(top, bottom - 1):
+            steps = [statistics.median(rows[y + 1][x] - rows[y][x] for x in range(*strip))
+                     for strip in (left, right)]
+            across = min(abs(steps[0]), abs(steps[1])) if steps[0] * steps[1] > 0 else 0.0
+            check(across < SEA_STEP_LIMIT, "%s.bmp: the sea steps by %.1f in brightness across the "
+                  "picture between rows %d and %d" % (name, across, y, y + 1))
+
+
+def is_sand(c):
+    """Sand is warm: more red than green, clearly more red than blue (water, stones, weed and the
+    text are not)."""
+    return c[0] >= c[1] and c[0] - c[2] >= 20
+
+
+def largest_flat_region(rows, area):
+    """The size of the largest 4-connected region of one colour within the set of pixels `area`."""
+    seen = set()
+    largest = 0
+    for start in area:
+        if start in seen:
+            continue
+        colour = rows[start[1]][start[0]]
+        seen.add(start)
+        pending, size = [start], 0
+        while pending:
+            x, y = pending.pop()
+            size += 1
+            for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if n in area and n not in seen and rows[n[1]][n[0]] == colour:
+                    seen.add(n)
+                    pending.append(n)
+        largest = max(largest, size)
+    return largest
+
+
+def ripple_crests(profile, hysteresis=4.0):
+    """The crests of a brightness profile: turns from rising to falling by more than the
+    hysteresis, so grain alone makes none."""
+    crests, direction, turn = 0, 0, profile[0]
+    for v in profile[1:]:
+        if direction >= 0 and v < turn - hysteresis:
+            crests += direction == 1
+            direction, turn = -1, v
+        elif direction <= 0 and v > turn + hysteresis:
+            direction, turn = 1, v
+        elif (direction == 1 and v > turn) or (direction == -1 and v < turn):
+            turn = v
+    return crests
+
+
+def check_sea_floor(folder):
+    """Sand shows grain (neighbouring pixels differ), has no broad band of one colour (concentric
+    rings are such bands) and ripples: down a column it rises and falls again and again, where
+    rings pass from dark to light once or twice."""
+    for name, floor in SEA_FLOORS.items():
+        rows = read_bmp("%s/bmp/%s.bmp" % (folder, name))[2]
+        sand = {(x, y) for y in range(floor, 240) for x in range(320) if is_sand(rows[y][x])}
+        check(len(sand) > 320 * 12, "%s.bmp: only %d pixels of sand" % (name, len(sand)))
+        pairs = [(x, y) for x, y in sand if (x + 1, y) in sand]
+        grain = sum(rows[y][x] != rows[y][x + 1] for x, y in pairs) / max(1, len(pairs))
+        check(grain >= 0.3, "%s.bmp: only %.0f%% of neighbouring sand pixels differ: the sand has "
+              "no grain" % (name, 100 * grain))
+        flat = largest_flat_region(rows, sand)
+        check(flat <= 200, "%s.bmp: the sand holds a flat band of one colour of %d pixels"
+              % (name, flat))
+        crests = []
+        for x in range(1, 319):
+            column = [y for y in range(floor, 240) if all((c, y) in sand for c in (x - 1, x, x + 1))]
+            if len(column) >= 20:
+                profile = [sum(brightness(rows[y][c]) for c in (x - 1, x, x + 1)) / 3 for y in column]
+                crests.append(30.0 * ripple_crests(profile) / len(column))
+        check(crests and statistics.median(crests) >= 3,
+              "%s.bmp: the sand shows %.1f ripple crests in 30 rows, 3 or more wanted"
+              % (name, statistics.median(crests) if crests else 0))
+
+
+def read_pix(path):
+    """The first frame of a pixel-art file as rows of (r, g, b) or None (transparent)."""
+    legend, grid, section = {}, [], None
+    for line in open(path).read().splitlines():
+        words = line.split()
+        if not words or words[0].startswith("#"):
+            continue
+        if words[0] in ("legend", "grid", "frame"):
+            if words[0] == "frame":
+                break
+            section = words[0]
+        elif section == "legend":
+            legend[words[0]] = None if words[1] == "none" else tuple(
+                int(words[1][i:i + 2], 16) for i in (1, 3, 5))
+        elif section == "grid":
+            grid.append([legend[c] for c in words[0]])
+    return grid
+
+
+def find_drawing(rows, drawing):
+    """The screen box (x0, y0, x1, y1, inclusive) of the opaque pixels of `drawing` where the
+    picture shows them (nearly) all, or None."""
+    cells = [(x, y, c) for y, row in enumerate(drawing) for x, c in enumerate(row) if c is not None]
+    h, w = len(rows), len(rows[0])
+    for oy in range(-len(drawing), h):
+        for ox in range(-len(drawing[0]), w):
+            def shown(cell):
+                x, y = ox + cell[0], oy + cell[1]
+                return 0 <= x < w and 0 <= y < h and rows[y][x] == cell[2]
+            if not all(shown(cell) for cell in cells[:12:3]):
+                continue
+            if sum(shown(cell) for cell in cells) >= 0.9 * len(cells):
+                return (ox + min(c[0] for c in cells), oy + min(c[1] for c in cells),
+                        ox + max(c[0] for c in cells), oy + max(c[1] for c in cells))
+    return None
+
+
+def panel_inside(rows):
+    """The inner rectangle (x0, y0, x1, y1, inclusive) of the panel: within its edge line and the
+    dark line inside it."""
+    edge_rows = [y for y, row in enumerate(rows) if sum(c == PANEL_EDGE for c in row) >= 200]
+    edge_columns = [x for x in range(len(rows[0]))
+                    if sum(row[x] == PANEL_EDGE for row in rows) >= 100]
+    if not edge_rows or not edge_columns:
+        return None
+    return min(edge_columns) + 2, min(edge_rows) + 2, max(edge_columns) - 2, max(edge_rows) - 2
+
+
+def check_panels(folder):
+    for picture, drawings in (("help", [("island_small", False)]),
+                              ("controls", [("free_mid", True), ("saved_mid", True)])):
+        rows = read_bmp("%s/bmp/%s.bmp" % (folder, picture))[2]
+        inside = panel_inside(rows)
+        check(inside is not None, "%s.bmp: no panel edge found" % picture)
+        for name, flipped in drawings:
+            drawing = read_pix(os.path.join(PARTS, name + ".pix"))
+            if flipped:
+                drawing = [row[::-1] for row in drawing]
+            box = find_drawing(rows, drawing)
+            check(box is not None, "%s.bmp: the drawing %s is not found" % (picture, name))
+            if inside and box:
+                check(inside[0] <= box[0] and inside[1] <= box[1] and box[2] <= inside[2] and
+                      box[3] <= inside[3], "%s.bmp: %s spans %s, beyond the panel's inside %s"
+                      % (picture, name, box, inside))
 
 
 def check_world(folder, sheet):
@@ -174,6 +347,9 @@ def check_sounds(folder):
 def main():
     folder = sys.argv[1]
     sheet = check_pictures(folder)
+    check_sea(folder)
+    check_sea_floor(folder)
+    check_panels(folder)
     check_world(folder, sheet)
     check_sounds(folder)
     for p in problems:

@@ -7,7 +7,8 @@ import random
 
 import creatures
 import islands
-from common import ART, write_pix, write_text
+import seabed as sand
+from common import ART, hexc, mix, rgb, write_pix, write_text
 from shade import render
 
 BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -34,8 +35,10 @@ def parts():
         write_pix(os.path.join(out, name + ".pix"), [render(p, w, h, heading, mats, zoom=zoom)],
                   name.replace("_", " "))
     write_pix(os.path.join(out, "island_small.pix"),
-              [islands.island(64, 64, 3, 0, [(28, 28, 7)], [(40, 22, 3)], (0.1, 0.06, 0.04, 0.02))],
+              [islands.island(44, 44, 3, 0, [(19, 19, 5)], [(28, 15, 2)], (0.1, 0.06, 0.04, 0.02))],
               "small island")
+    write_pix(os.path.join(out, "seabed.pix"), [sand.floor(seed) for seed in FLOORS],
+              "the sandy sea floor, one frame per picture that shows it")
 
 
 def header(comment):
@@ -43,11 +46,22 @@ def header(comment):
             "key #ff55d5"]
 
 
+# The caustic light reaches down to row CAUSTIC_END and fades out from row CAUSTIC_FADE on.
+CAUSTIC_FADE, CAUSTIC_END = 30, 200
+
+
 def sea(top, bottom, seed):
     """The underwater background: a gradient from the lit surface to the deep, caustic light near
-    the top and slanting rays."""
+    the top that fades with the depth, and slanting rays. The fade is the gradient itself drawn
+    over the caustics, from clear to opaque, so no row steps in brightness (it starts at alpha 01:
+    a colour of alpha 00 erases)."""
+    def gradient_at(y):
+        return hexc(mix(rgb(top), rgb(bottom), y / 239.0))
     out = ["vgradient 0 0 320 240 %s %s" % (top, bottom), "seed %d" % seed,
-           "texture water 0 0 320 120 #ffffff00 #b8ecff30"]
+           "texture water 0 0 320 %d #ffffff00 #b8ecff30" % CAUSTIC_END,
+           "vgradient 0 %d 320 %d %s01 %sff" % (CAUSTIC_FADE, CAUSTIC_END - CAUSTIC_FADE,
+                                                gradient_at(CAUSTIC_FADE),
+                                                gradient_at(CAUSTIC_END - 1))]
     rnd = random.Random(seed)
     for _ in range(5):
         x = rnd.randint(10, 300)
@@ -56,13 +70,14 @@ def sea(top, bottom, seed):
     return out
 
 
+# The seeds of the pictures' sea floors, in the frame order of parts/seabed.pix.
+FLOORS = (3, 17, 20, 23)
+
+
 def seabed(seed, y=206):
     rnd = random.Random(seed)
-    out = ["# the sea floor: sand hills, stones and weed"]
-    for x in range(-20, 340, 46):
-        out.append("ellipse %d %d %d %d #6a5a3a" % (x, y + 26, 40, 22))
-        out.append("ellipse %d %d %d %d #9a8458" % (x + 4, y + 24, 34, 17))
-        out.append("ellipse %d %d %d %d #c2a874" % (x + 8, y + 22, 22, 9))
+    out = ["# the sea floor: rippled sand, stones and weed",
+           "sprite 0 %d parts/seabed.pix frame=%d" % (y, FLOORS.index(seed))]
     for _ in range(8):
         x = rnd.randint(0, 320)
         r = rnd.randint(3, 7)
@@ -160,12 +175,14 @@ def help_picture():
         ("parts/shark_mid.pix", "PREDATORS", "They eat saved fish - and you."),
         ("parts/island_small.pix", "ISLANDS", "They turn fish away. Currents carry all."),
     ]
+    # Every drawing stays inside the panel's inner edge (x 10-309, y 36-203): the shark a little
+    # above its row, the island (the smaller drawing) below it.
     y = 40
     for pix, head, text in rows:
         if "shark" in pix:
-            s.append("sprite 12 %d %s" % (y - 8, pix))
+            s.append("sprite 12 %d %s" % (y - 12, pix))
         elif "island" in pix:
-            s.append("sprite 22 %d %s" % (y - 16, pix))
+            s.append("sprite 30 %d %s" % (y - 14, pix))
         else:
             s.append("sprite 30 %d %s" % (y - 2, pix))
         s.append('text 96 %d 11 #ffd860 "%s" shadow=#000000' % (y + 2, head))
@@ -190,8 +207,9 @@ def controls():
         s.append('text 22 %d 11 #ffd860 "%s" shadow=#000000' % (y, key))
         s.append('text 126 %d 10 #e0f0fa "%s" font=%s' % (y + 1, what, PLAIN))
         y += 19
-    s.append("sprite 262 160 parts/free_mid.pix flipx")
-    s.append("sprite 284 176 parts/saved_mid.pix flipx")
+    # two fish inside the panel's inner edge (x 10-309, y 36-213), clear of the text
+    s.append("sprite 248 158 parts/free_mid.pix flipx")
+    s.append("sprite 270 176 parts/saved_mid.pix flipx")
     s.append(press_start(224))
     return s
 

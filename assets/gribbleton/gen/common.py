@@ -22,6 +22,10 @@ from pixelgen.shading import ellipse_surface, limb_span, unit  # noqa: E402,F401
 
 KEY = 185
 SKY = 252
+# The sky colour fills the screen above and below the map. The map's floor is a band of earth at its
+# bottom, so the view of a frog on the floor reaches past the map's bottom: the sky colour is the
+# deepest earth of that floor, and the ground reads as going on down to the panel.
+DEPTH = "brown1"
 AMMO_BAR = 139
 ENERGY_BAR = 228
 
@@ -59,7 +63,7 @@ SPECIALS = {
     249: ("#ff8818", "orange"),
     250: ("#ff48a8", "pink"),
     251: ("#b848ff", "purple"),
-    SKY: ("#6cb4ec", "sky"),
+    SKY: (None, "sky"),  # the colour of DEPTH
     253: ("#181e2c", "panel0"),
     254: ("#34405a", "panel1"),
     255: ("#ffffff", "white"),
@@ -74,8 +78,9 @@ def build_palette():
             pal[first + i] = c
             names[first + i] = f"{name}{i}"
     for idx, (col, name) in SPECIALS.items():
-        pal[idx] = rgb(col)
+        pal[idx] = rgb(col) if col else None
         names[idx] = name
+    pal[SKY] = pal[[i for i, n in names.items() if n == DEPTH][0]]
     return pal, names
 
 
@@ -96,7 +101,8 @@ def ramp(name, idx):
 def write_pal(path):
     with open(path, "w") as f:
         f.write("# gribbleton master palette: every picture of the game uses these 256 colours.\n")
-        f.write("# 0 black, 139 ammunition bar, 185 transparent key, 228 energy bar, 252 sky.\n")
+        f.write("# 0 black, 139 ammunition bar, 185 transparent key, 228 energy bar, 252 sky (above and\n")
+        f.write("# below the map: the deepest earth of the floor, as %s).\n" % DEPTH)
         for i, c in enumerate(PALETTE):
             f.write("%d #%02x%02x%02x %s\n" % (i, c[0], c[1], c[2], NAMES.get(i, "c%d" % i)))
 

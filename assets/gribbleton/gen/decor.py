@@ -9,6 +9,7 @@ from common import P, canvas, blit, dither_pick as q, ramp as R
 STONE = R("slate", range(1, 11))
 GRASS = R("frog", (3, 5, 7, 9, 11, 13))
 EARTH = R("brown", range(1, 9))
+FADE_FROM = 9  # the map's floor darkens into the depth from this row of its 22 down
 
 
 def noise2(seed, w, h, scale):
@@ -66,12 +67,20 @@ def ledge(w, cap, seed):
     return img
 
 
-def floor_piece(seed=3):
+def floor_piece(seed=3, into_depth=False):
+    """The floor, 128 x 22: grass on earth with pebbles. `into_depth`: the map's own floor, whose
+    earth darkens from row FADE_FROM down to the sky colour (the deepest earth, EARTH[0]) in its last
+    row, so that the ground runs on into the band the view shows below the map."""
     w, h = 128, 22
     img = canvas(w, h)
     n = noise2(seed, w, h, 6)
     rnd = random.Random(seed)
     pebbles = [(rnd.randrange(w), rnd.randrange(7, h - 2), rnd.uniform(1.2, 2.6)) for _ in range(14)]
+
+    def dim(y):
+        """How much of the earth's own light is left at row y (1 at the top)."""
+        return 1.0 if not into_depth else max(0.0, min(1.0, (h - 1 - y) / (h - 1 - FADE_FROM)))
+
     for y in range(h):
         for x in range(w):
             if y < 4:
@@ -79,8 +88,10 @@ def floor_piece(seed=3):
                 if y == 3 and (x * 13) % 7 < 3:
                     img[y][x] = GRASS[2]
             else:
-                img[y][x] = q(EARTH, 0.55 - 0.02 * y + 0.35 * n[y][x], x, y)
+                img[y][x] = q(EARTH, (0.55 - 0.02 * y + 0.35 * n[y][x]) * dim(y), x, y)
     for (px, py, r) in pebbles:
+        if dim(py) < 0.5:
+            continue  # deep in the dark earth no pebble shows
         for y in range(h):
             for x in range(w):
                 dx = min(abs(x - px), w - abs(x - px))

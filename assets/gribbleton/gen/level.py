@@ -51,7 +51,7 @@ def build():
     art["capL"] = sheet.add([D.ledge(16, "L", 1)])
     art["mid"] = sheet.add([D.ledge(32, None, 2)])
     art["capR"] = sheet.add([D.ledge(16, "R", 3)])
-    art["floor"] = sheet.add([D.floor_piece()])
+    art["floor"] = sheet.add([D.floor_piece(into_depth=True)])
     art["pillar"] = sheet.add([D.pillar_seg()])
     art["fly"] = sheet.add([D.fly(i) for i in range(4)])
     art["orb"] = sheet.add([D.orb(i) for i in range(4)])
