@@ -12,6 +12,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 LIST = ROOT / "docs" / "kept-behaviour.md"
 MARKER = re.compile(r"KEPT\(([a-z0-9][a-z0-9-]*)\)")
+# A mended fault's marker: a listed name may be marked by it too.
+FIX_MARKER = re.compile(r"FIX\(([a-z0-9][a-z0-9-]*)\)")
 CODE_SUFFIXES = {".cpp", ".h", ".py", ".cmake", ".txt", ".sh"}
 SKIP = {LIST, Path(__file__).resolve(), ROOT / "CONTRIBUTING.md"}
 
@@ -60,12 +62,14 @@ def main():
     problems = []
     files = [f for f in tracked_files() if f.is_file() and f not in SKIP]
     marked = {}
+    fix_marked = set()
     for file in files:
         if file.suffix not in CODE_SUFFIXES:
             continue
         for number, line in enumerate(file.read_text(errors="replace").splitlines(), 1):
             for name in MARKER.findall(line):
                 marked.setdefault(name, []).append(f"{file.relative_to(ROOT)}:{number}")
+            fix_marked.update(FIX_MARKER.findall(line))
 
     entries = listed_entries(problems)
     seen = set()
@@ -74,7 +78,7 @@ def main():
         if name in seen:
             problems.append(f"{LIST.name}:{number}: '{name}' is listed twice")
         seen.add(name)
-        if name not in marked:
+        if name not in marked and name not in fix_marked:
             problems.append(f"{LIST.name}:{number}: '{name}' ({section}) is marked nowhere "
                             f"in the code")
         for test in tests:
