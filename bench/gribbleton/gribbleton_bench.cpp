@@ -99,7 +99,8 @@ void crowd_frame(int frame) {
     count_frame(frame);
 }
 
-// The music plays on the mixer's channel 0 (the bank's slot 0), started by L.
+// The music loops on the mixer's channel 0, the bank's slot 0: the theme from start-up on, a track
+// once L picks one.
 bool music_playing() {
     return Mix_Playing(0) != 0;
 }
