@@ -62,6 +62,7 @@ int show_on_desktop(SDL_Surface* screen) {
 }
 
 int (*flip_hook)(SDL_Surface* screen) = nullptr;
+int (*still_hook)(SDL_Surface* screen) = nullptr;
 
 }  // namespace
 
@@ -93,6 +94,12 @@ int display_show(SDL_Surface* screen) {
     return show_on_desktop(screen);
 }
 
+int display_show_still(SDL_Surface* screen) {
+    if (still_hook != nullptr)
+        return still_hook(screen);
+    return show_on_desktop(screen);
+}
+
 void display_set_clock(const Clock& clock) {
     display_clock = clock;
     refresh_pacer = RefreshPacer();
@@ -116,4 +123,8 @@ void display_warp_mouse(Uint16 x, Uint16 y) {
 
 void display_set_flip_hook(int (*flip)(SDL_Surface* screen)) {
     flip_hook = flip;
+}
+
+void display_set_still_hook(int (*show)(SDL_Surface* screen)) {
+    still_hook = show;
 }

@@ -21,6 +21,11 @@ int display_flip(SDL_Surface* screen);
 // (a wait here would change it). The frame benchmark's flip hook takes it too.
 int display_show(SDL_Surface* screen);
 
+// The flip of a screen that then waits for the player (a picture, the table of best results, a
+// message before a button), shown as display_show shows it. It ends no frame of a game's loop, so
+// the frame benchmark's flip hook does not take it; the still hook does.
+int display_show_still(SDL_Surface* screen);
+
 // Puts `clock` behind display_flip (SDL's tick count and SDL_Delay by default) and starts the
 // refresh count afresh.
 void display_set_clock(const Clock& clock);
@@ -50,3 +55,7 @@ void display_warp_mouse(Uint16 x, Uint16 y);
 // display_show does, for the frame benchmark, which ends each frame where the game flips. Null
 // gives both their own work back.
 void display_set_flip_hook(int (*flip)(SDL_Surface* screen));
+
+// Puts `show` in place of what display_show_still does, so a test can count a game's still
+// screens. Null gives it its own work back.
+void display_set_still_hook(int (*show)(SDL_Surface* screen));

@@ -1,6 +1,8 @@
 // corvanta's frame benchmark, on the game's 24-bit screen: play with a school of fish and every
 // predator around the player, and the same with the mini-map shown. A frame is everything from
 // one flip to the next: the world's step and its drawing, the pad, and the frame's pacing.
+#include <SDL_mixer.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -8,6 +10,7 @@
 
 #include "bench/runner/frame_bench.h"
 #include "game_state.h"
+#include "sound_bank.h"
 #include "startup.h"
 #include "world.h"
 #include "world_view.h"
@@ -85,9 +88,11 @@ void play_frame_end(int frame) {
     if (frame >= kGatherFrame)
         hold_predators();
     // The player's fish lives on (a catch would end the play and start the game-over screens);
-    // what the catch drew and played in its frame stays.
+    // what the catch drew and played in its frame stays, and the music the catch halted starts
+    // again, as at a new play.
     if (player().state < 0) {
         player().state = kAlive;
+        sound_loop(kSlotMusic);
         ++revivals;
     }
     if (frame <= kWarmup)
@@ -101,6 +106,11 @@ void play_frame_end(int frame) {
         if (in_view(predator_table[k].x, predator_table[k].y))
             ++predator_sum;
     }
+}
+
+// The music loops on the mixer's channel of its slot during play.
+bool music_playing() {
+    return Mix_Playing(kSlotMusic) != 0;
 }
 
 std::string describe_corvanta() {
@@ -141,6 +151,10 @@ const GameBench& game_bench() {
             {"play", "play.pad", kWarmup, play_frame_end},
             {"minimap", "minimap.pad", kWarmup, play_frame_end},
         };
+        // frame_pace: a second frame goes at once after a waited one.
+        b.period_ms = kFramePeriod;
+        b.frames_per_period = 2;
+        b.music_playing = music_playing;
         b.run = run_corvanta;
         b.describe = describe_corvanta;
         return b;

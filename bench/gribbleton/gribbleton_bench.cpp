@@ -1,6 +1,8 @@
 // gribbleton's frame benchmark: play on level 1, and a crowded level 7 (ten frogs close together,
 // shots flying), on the game's 8-bit screen. A frame is everything from one flip to the next: the
 // frame loop's pass (drawing the level, updating the world, reading the pad) and its pacing.
+#include <SDL_mixer.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -97,6 +99,12 @@ void crowd_frame(int frame) {
     count_frame(frame);
 }
 
+// The music loops on the mixer's channel 0, the bank's slot 0: the theme from start-up on, a track
+// once L picks one.
+bool music_playing() {
+    return Mix_Playing(0) != 0;
+}
+
 std::string describe_gribbleton() {
     if (counted_frames == 0)
         return "";
@@ -121,9 +129,14 @@ const GameBench& game_bench() {
         b.frame_ms = kLevelFrameDelay;
         b.run_entries = {"bmp", "wav"};
         b.scenarios = {
-            {"level1", "level1.pad", kLevelOneWarmup, level_one_frame},
+            // Level 1 keeps the first level's slower pace.
+            {"level1", "level1.pad", kLevelOneWarmup, level_one_frame, kFirstLevelFrameDelay},
             {"level7", "level7.pad", kCrowdWarmup, crowd_frame},
         };
+        // frame_pace: a second frame goes at once after a waited one.
+        b.period_ms = kLevelFrameDelay;
+        b.frames_per_period = 2;
+        b.music_playing = music_playing;
         b.run = run_gribbleton;
         b.describe = describe_gribbleton;
         return b;

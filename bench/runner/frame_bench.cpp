@@ -1,5 +1,6 @@
 #include "bench/runner/frame_bench.h"
 
+#include <SDL_mixer.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
@@ -9,8 +10,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "bench/runner/all_in.h"
 #include "bench/runner/callgrind_output.h"
 #include "bench/runner/child_process.h"
+#include "bench/runner/frame_sound.h"
 #include "bench/runner/pad_script.h"
 #include "bench/runner/screen_crc.h"
 #include "platform/display.h"
@@ -19,7 +22,13 @@
 
 namespace fs = std::filesystem;
 
+// The flip to a 16-bit display, under a name callgrind writes as it stands, so the outside can
+// read its cost apart (see read_counts).
+extern "C" __attribute__((noinline)) void bench_flip_to_16_bits(SDL_Surface* screen);
+
 namespace {
+
+constexpr const char kFlipFunction[] = "bench_flip_to_16_bits";
 
 constexpr uint32_t kBenchClockStart = 1000;  // milliseconds, as if SDL had run for a second
 
@@ -36,6 +45,10 @@ struct FrameMeter {
     int frames_ended = 0;
     bool counting = false;
     std::string result_path;
+    SDL_Surface* display_16 = nullptr;  // the 16-bit display the flip is measured on
+    double frame_sound_ms = 0;          // the sound mixed at each frame's end
+    int music_frames = 0;               // measured frames at whose end the music played
+    int64_t mixed_bytes = 0;            // the sound mixed at their ends
 };
 
 FrameMeter meter;
@@ -80,11 +93,41 @@ void bench_delay_pressing_start(uint32_t ms) {
     std::FILE* file = std::fopen(meter.result_path.c_str(), "w");
     if (file != nullptr) {
         std::fprintf(file, "crc %08x\nstate %s\n", static_cast<unsigned>(crc), state.c_str());
+        std::fprintf(file, "music_frames %d\nmixed_bytes %lld\n", meter.music_frames,
+                     static_cast<long long>(meter.mixed_bytes));
         std::fclose(file);
     }
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(file != nullptr ? 0 : 1);
+}
+
+bool music_playing() {
+    return meter.bench->music_playing != nullptr ? meter.bench->music_playing()
+                                                 : Mix_PlayingMusic() != 0;
+}
+
+// A 16-bit 565 display of the screen's size, made afresh when the screen's size changes.
+SDL_Surface* display_for(SDL_Surface* screen) {
+    SDL_Surface*& display = meter.display_16;
+    if (display != nullptr && (display->w != screen->w || display->h != screen->h)) {
+        SDL_FreeSurface(display);
+        display = nullptr;
+    }
+    if (display == nullptr) {
+        constexpr Uint32 kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F;
+        display =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, 16, kRed, kGreen, kBlue, 0);
+    }
+    return display;
+}
+
+// At the end of the last warm-up frame, outside the count: the display the flips are measured on,
+// with SDL's conversion from the screen made once.
+void start_measuring(SDL_Surface* screen) {
+    SDL_Surface* display = display_for(screen);
+    if (display != nullptr)
+        SDL_BlitSurface(screen, nullptr, display, nullptr);
 }
 
 // --- Options ------------------------------------------------------------------------------------
@@ -171,6 +214,9 @@ int run_inside(const GameBench& bench, const Options& options, const std::string
     meter.events = script.events;
     meter.last_frame = scenario->warmup_frames + options.frames;
     meter.result_path = options.result_path;
+    // The time one frame lasts on the handheld, whose sound each frame's end mixes.
+    const double period_ms = scenario->period_ms > 0 ? scenario->period_ms : bench.period_ms;
+    meter.frame_sound_ms = period_ms / std::max(bench.frames_per_period, 1);
     display_set_clock(bench_clock());
     // A game that flips through the display stand-in ends its frames there.
     display_set_flip_hook(bench_flip);
@@ -182,11 +228,20 @@ int run_inside(const GameBench& bench, const Options& options, const std::string
 
 // --- Outside: running every scenario and printing the figures -----------------------------------
 
-struct ScenarioFigures {
-    std::string error;          // empty when the scenario ran
-    int64_t instructions = -1;  // in the measured frames; -1 when not counted
+// What one run of a scenario wrote for the program that started it (see finish_scenario).
+struct ScenarioResult {
     uint32_t crc = 0;
     std::string state;
+    int music_frames = 0;
+    int64_t mixed_bytes = 0;
+};
+
+struct ScenarioFigures {
+    std::string error;               // empty when the scenario ran
+    int64_t instructions = -1;       // the frames' own, in the measured frames; -1 when not counted
+    int64_t flip_instructions = -1;  // the flips to a 16-bit display of those frames
+    int64_t sound_instructions = -1;  // the mixing of their sound
+    ScenarioResult result;            // of the native run
     long peak_rss_kb = 0;
 };
 
@@ -198,16 +253,23 @@ std::string read_text(const std::string& path) {
 }
 
 // Reads a result file written by finish_scenario.
-bool read_result(const std::string& path, uint32_t& crc, std::string& state) {
+bool read_result(const std::string& path, ScenarioResult& result) {
     std::istringstream lines(read_text(path));
     std::string line;
     bool have_crc = false;
     while (std::getline(lines, line)) {
-        if (line.compare(0, 4, "crc ") == 0) {
-            crc = static_cast<uint32_t>(std::strtoul(line.c_str() + 4, nullptr, 16));
+        const std::size_t space = line.find(' ');
+        const std::string key = line.substr(0, space);
+        const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
+        if (key == "crc") {
+            result.crc = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 16));
             have_crc = true;
-        } else if (line.compare(0, 6, "state ") == 0) {
-            state = line.substr(6);
+        } else if (key == "state") {
+            result.state = value;
+        } else if (key == "music_frames") {
+            result.music_frames = std::atoi(value.c_str());
+        } else if (key == "mixed_bytes") {
+            result.mixed_bytes = std::atoll(value.c_str());
         }
     }
     return have_crc;
@@ -237,6 +299,23 @@ std::string make_work_dir(const GameBench& bench, const std::string& run_dir) {
     return pattern;
 }
 
+// Reads the counts of a counted run from the game's thread's callgrind output (its sound is mixed
+// there too, see frame_sound.h): the frames' own count is the thread's less the flips and the
+// sound, each read from the calls to its function. Empty, or why not.
+std::string read_counts(const std::string& text, ScenarioFigures& figures) {
+    const int64_t total = callgrind_total(text);
+    const int64_t flips = callgrind_inclusive(text, kFlipFunction);
+    const int64_t sound = callgrind_inclusive(text, kFrameSoundFunction);
+    if (total < 0)
+        return "callgrind wrote no count";
+    if (flips <= 0 || sound < 0 || flips + sound > total)
+        return "callgrind's output holds no count of the flips and the sound";
+    figures.instructions = total - flips - sound;
+    figures.flip_instructions = flips;
+    figures.sound_instructions = sound;
+    return "";
+}
+
 ScenarioFigures measure_scenario(const GameBench& bench, const BenchScenario& scenario,
                                  const Options& options, const std::string& self,
                                  const std::string& run_dir) {
@@ -253,8 +332,7 @@ ScenarioFigures measure_scenario(const GameBench& bench, const BenchScenario& sc
     native.push_back(dir + "/native.result");
     const ChildRun native_run = run_child(native, dir);
     figures.peak_rss_kb = native_run.peak_rss_kb;
-    if (native_run.exit_status != 0 ||
-        !read_result(dir + "/native.result", figures.crc, figures.state)) {
+    if (native_run.exit_status != 0 || !read_result(dir + "/native.result", figures.result)) {
         figures.error = "the scenario failed:\n" + tail_of(native_run.output);
     } else if (options.callgrind) {
         std::vector<std::string> counted = {
@@ -269,21 +347,18 @@ ScenarioFigures measure_scenario(const GameBench& bench, const BenchScenario& sc
         counted.insert(counted.end(), inside.begin(), inside.end());
         counted.push_back(dir + "/callgrind.result");
         const ChildRun counted_run = run_child(counted, dir);
-        uint32_t counted_crc = 0;
-        std::string counted_state;
+        ScenarioResult counted_result;
         if (!counted_run.started) {
             figures.error = "valgrind cannot be started (scripts/install-deps installs it)";
         } else if (counted_run.exit_status != 0 ||
-                   !read_result(dir + "/callgrind.result", counted_crc, counted_state)) {
+                   !read_result(dir + "/callgrind.result", counted_result)) {
             figures.error = "the scenario failed under callgrind:\n" +
                             tail_of(counted_run.output + read_text(dir + "/valgrind.log"));
-        } else if (counted_crc != figures.crc) {
+        } else if (counted_result.crc != figures.result.crc) {
             figures.error = "the final screen differs between the native and the counted run";
         } else {
-            // The game's own thread is the first; the mixer's thread is not the game's frame.
-            figures.instructions = callgrind_total(read_text(dir + "/callgrind.out-01"));
-            if (figures.instructions < 0)
-                figures.error = "callgrind wrote no count";
+            // The game's own thread is the first; SDL's audio thread plays only silence.
+            figures.error = read_counts(read_text(dir + "/callgrind.out-01"), figures);
         }
     }
     std::error_code ignored;
@@ -298,21 +373,53 @@ std::string with_thousands(int64_t n) {
     return digits;
 }
 
+std::string formatted(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Whether the music played at the end of the measured frames: all, some or none of them.
+std::string music_note(int music_frames, int frames, int64_t mixed_bytes) {
+    if (mixed_bytes == 0)
+        return "(no mixer)";
+    if (music_frames >= frames)
+        return "(music)";
+    if (music_frames == 0)
+        return "(no music)";
+    return "(music " + std::to_string(music_frames) + "/" + std::to_string(frames) + ")";
+}
+
 void print_figures(const GameBench& bench, const BenchScenario& scenario, int frames,
                    const ScenarioFigures& figures) {
     std::string count = "-";
     std::string share = "-";
+    std::string flip = "-";
+    std::string sound = "-";
+    std::string all_in = "-";
+    const double period_ms = scenario.period_ms > 0 ? scenario.period_ms : bench.period_ms;
+    const double period_budget = kHandheldInstructionsPerMs * period_ms;
     if (figures.instructions >= 0) {
         const int64_t per_frame = (figures.instructions + frames / 2) / frames;
+        const int64_t flip_per_frame = (figures.flip_instructions + frames / 2) / frames;
+        const int64_t sound_per_frame = (figures.sound_instructions + frames / 2) / frames;
         count = with_thousands(per_frame);
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f%%", 100.0 * per_frame / bench.budget);
-        share = text;
+        share = formatted("%.1f%%", 100.0 * per_frame / bench.budget);
+        flip = with_thousands(flip_per_frame);
+        sound = with_thousands(sound_per_frame) + " " +
+                music_note(figures.result.music_frames, frames, figures.result.mixed_bytes);
+        all_in =
+            formatted("%.1f%%", 100.0 * all_in_share(per_frame, flip_per_frame, sound_per_frame,
+                                                     bench.frames_per_period, period_budget));
     }
-    std::printf("%-10s %-8s %11s instr/frame %6s of %s  crc %08x  rss %.1f MB  %s\n",
-                bench.game.c_str(), scenario.name.c_str(), count.c_str(), share.c_str(),
-                bench.budget_label.c_str(), static_cast<unsigned>(figures.crc),
-                figures.peak_rss_kb / 1024.0, figures.state.c_str());
+    std::printf(
+        "%-10s %-8s %11s instr/frame %6s of %s  flip-16 %9s  sound %s  %d frames per %s "
+        "ms  all-in %6s of %s M  crc %08x  rss %.1f MB  %s\n",
+        bench.game.c_str(), scenario.name.c_str(), count.c_str(), share.c_str(),
+        bench.budget_label.c_str(), flip.c_str(), sound.c_str(), bench.frames_per_period,
+        formatted("%.3g", period_ms).c_str(), all_in.c_str(),
+        formatted("%.3g", period_budget / 1e6).c_str(), static_cast<unsigned>(figures.result.crc),
+        figures.peak_rss_kb / 1024.0, figures.result.state.c_str());
     std::fflush(stdout);
 }
 
@@ -355,10 +462,23 @@ Clock bench_clock_pressing_start() {
     return Clock{bench_ticks, bench_delay_pressing_start};
 }
 
+void bench_flip_to_16_bits(SDL_Surface* screen) {
+    SDL_Surface* display = display_for(screen);
+    if (display != nullptr)
+        SDL_BlitSurface(screen, nullptr, display, nullptr);
+}
+
 void bench_frame_end(SDL_Surface* screen) {
     if (meter.counting) {
+        // A measured frame: its flip and its sound are counted, and read apart from it.
+        bench_flip_to_16_bits(screen);
+        meter.mixed_bytes += frame_sound_mix(meter.frame_sound_ms);
         CALLGRIND_TOGGLE_COLLECT;
         meter.counting = false;
+        if (music_playing())
+            ++meter.music_frames;
+    } else {
+        frame_sound_mix(meter.frame_sound_ms);
     }
     meter.frames_ended += 1;
     if (meter.frames_ended >= meter.last_frame)
@@ -377,8 +497,10 @@ void bench_frame_end(SDL_Surface* screen) {
         meter.scenario->between_frames(meter.frames_ended);
     bench_now += meter.bench->frame_ms;
     last_frame_end = bench_now;
-    if (meter.frames_ended == meter.scenario->warmup_frames)
+    if (meter.frames_ended == meter.scenario->warmup_frames) {
+        start_measuring(screen);
         CALLGRIND_START_INSTRUMENTATION;
+    }
     if (meter.frames_ended >= meter.scenario->warmup_frames) {
         CALLGRIND_TOGGLE_COLLECT;
         meter.counting = true;

@@ -3,7 +3,9 @@
 // clock behind it and bench_frame_end at the end of each frame. The program bin/GAME_bench then
 // runs each scenario twice in a folder of its own, natively (final screen, peak memory) and under
 // callgrind, which counts instructions only between the end of one frame and the end of the
-// next, and prints one line per scenario.
+// next, and prints one line per scenario: the frame's own count, and beside it what a frame costs
+// the handheld all in (its flip to a 16-bit display, the sound thread's mixing for the frame's
+// time, and as many frames as the game's pacer lets go in a period).
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +21,10 @@
 constexpr unsigned kBenchRandomSeed = 12345;
 // Frames measured in a scenario unless --frames says otherwise.
 constexpr int kBenchMeasuredFrames = 300;
+// The handheld's speed: instructions in a millisecond (200 MHz, one instruction a cycle).
+constexpr double kHandheldInstructionsPerMs = 200e3;
+// A display refresh of 60 Hz, in milliseconds: the period of a game that flips at the refresh.
+constexpr double kRefreshPeriodMs = 1000.0 / 60;
 
 struct BenchScenario {
     std::string name;       // as printed and kept in the baseline, e.g. "play"
@@ -28,6 +34,9 @@ struct BenchScenario {
     // that the scenario needs and a player would take too long to reach (a high level, say), or
     // to note what happened for the description. May be null.
     void (*between_frames)(int frame) = nullptr;
+    // The pacer's period in this scenario in milliseconds, where it is not the game's
+    // (GameBench::period_ms); 0 when it is.
+    double period_ms = 0;
 };
 
 struct GameBench {
@@ -50,6 +59,16 @@ struct GameBench {
     // Hands one scripted press or release to the game. Null: a joystick 0 button event is queued,
     // as the pad delivers it.
     void (*deliver)(int button, bool pressed) = nullptr;
+    // How the game paces its frames on the handheld, where frames cost less than a period: its
+    // pacer's period in milliseconds, and the frames it lets go in each (two for frame_pace, which
+    // lets a second frame go at once after a waited one; one for a wait to the period's end or to
+    // the display's refresh). The bench's clock moves a whole frame_ms at every frame's end, so it
+    // never shows this: each game states it from its pacer, and the pacer's tests pin it.
+    double period_ms = 0;
+    int frames_per_period = 1;
+    // True while the game's music plays, asked at the end of each measured frame. Null: SDL_mixer's
+    // music stream plays (Mix_PlayingMusic).
+    bool (*music_playing)() = nullptr;
 };
 
 // What each game's bench file defines.

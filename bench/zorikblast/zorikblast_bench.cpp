@@ -112,6 +112,9 @@ const GameBench& game_bench() {
         b.scenarios = {
             {"formation", "formation.pad", kWarmup, formation_frame},
         };
+        // display_flip: one step at each 60 Hz refresh.
+        b.period_ms = kRefreshPeriodMs;
+        b.frames_per_period = 1;
         b.run = run_zorikblast;
         b.describe = describe_zorikblast;
         b.deliver = deliver_to_pad;

@@ -6,6 +6,7 @@
 #include "game_state.h"
 #include "name_entry.h"
 #include "picture_variants.h"
+#include "platform/display.h"
 #include "quit.h"
 #include "sound_bank.h"
 #include "topten.h"
@@ -29,7 +30,7 @@ bool game_over() {
     // The normal view, also after the mini-map; the HUD draws the game-over boxes.
     draw_frame(sounds);
     sounds.play_all();
-    SDL_Flip(screen);
+    display_show_still(screen);
     set_score_entry();
     pause_and_drain(kGameOverPause);
     if (wait_button(OnA::respawns_player) == 1)
@@ -55,6 +56,6 @@ void closing_sequence() {
     show_picture(screen, "bmp/orca.bmp");
     wait_or_quit();
     paint_screen(screen, 0);
-    SDL_Flip(screen);
+    display_show_still(screen);
     quit_to_menu();
 }

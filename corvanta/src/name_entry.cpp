@@ -7,6 +7,7 @@
 #include "font.h"
 #include "framework/sound_table.h"
 #include "game_state.h"
+#include "platform/display.h"
 #include "platform/pad_buttons.h"
 #include "quit.h"
 #include "signals.h"
@@ -47,7 +48,7 @@ int enter_name_step(SDL_Surface* target) {
     draw_text(target, 91, 152, line, -1, kFontTable);
     draw_text(target, 44, 190, "JOYSTICK EDITS", -1, kFontMessage);
     draw_text(target, 34, 206, "A TO SAVE AND EXIT", -1, kFontMessage);
-    SDL_Flip(target);
+    display_show(target);  // a frame of the entry's own loop
 
     SDL_Event event;
     if (!SDL_PollEvent(&event))

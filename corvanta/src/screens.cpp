@@ -7,6 +7,7 @@
 #include "minimap.h"
 #include "movement.h"
 #include "picture_variants.h"
+#include "platform/display.h"
 #include "quit.h"
 #include "topten.h"
 #include "waits.h"
@@ -40,6 +41,8 @@ void show_save_the_fish() {
     draw_message_box(screen);
     draw_corner_badge(screen);
     draw_text(screen, 104, 95, "SAVE THE FISH", -1, kFontMessage);
-    SDL_Flip(screen);
+    // FIX(corvanta-flips-through-display): every flip goes through the display stand-in, as the
+    // frame loop's does, so the desktop shows it the one way the display chooses.
+    display_show_still(screen);
     wait_or_quit();
 }

@@ -10,6 +10,7 @@
 #include "framework/topten_file.h"
 #include "game_state.h"
 #include "picture_variants.h"
+#include "platform/display.h"
 #include "platform/little_endian.h"
 #include "platform/replace_file.h"
 #include "wrap16.h"
@@ -150,7 +151,7 @@ void show_scores(SDL_Surface* target) {
         draw_text(target, kTableX, static_cast<int16_t>(kTableY + kTableRowStep * i), line, -1,
                   kFontTable);
     }
-    SDL_Flip(target);
+    display_show_still(target);
 }
 
 void current_entry_reset() {

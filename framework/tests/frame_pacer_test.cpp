@@ -39,6 +39,22 @@ TEST_F(FramePacer, FramesOf20MsWithAPeriodOf55WaitEverySecondFrame) {
     EXPECT_EQ(225u, next_frame_ticks);
 }
 
+// Frames that cost (next to) nothing go two to a period: the frame after a waited one finds the
+// deadline reached and goes at once. The frame benchmark's all-in share counts on it.
+TEST_F(FramePacer, FramesThatTakeNoTimeGoTwoInEachPeriod) {
+    for (const int32_t period : {55, 83}) {
+        SCOPED_TRACE(period);
+        fake_now = 1000;
+        next_frame_ticks = 0;
+        int frames = 0;
+        while (fake_now < 1000u + 10 * static_cast<uint32_t>(period)) {
+            ++frames;
+            fake_now += frame_pace(period);
+        }
+        EXPECT_EQ(20, frames);
+    }
+}
+
 TEST_F(FramePacer, TheFirstCallNeverWaitsAndSetsTheDeadlineOnePeriodAhead) {
     fake_now = 1000;
     EXPECT_EQ(0u, frame_pace(83));

@@ -33,7 +33,9 @@ void run_name_entry() {
         end_if_signalled();
         topten_pictures_draw(screen);
         saved = enter_name(screen);
-        SDL_Flip(screen);
+        // FIX(gribbleton-flips-through-display): every flip goes through the display stand-in, as
+        // the frame loop's does, so the desktop shows it the one way the display chooses.
+        display_show(screen);
         frame_clock.delay(frame_pace(kNameEntryPeriod));
         // The desktop window's close button leaves the entry unsaved, as a quit leaves a game
         // that was not won: the table and its file stay as they were.
@@ -62,6 +64,6 @@ int run_end_sequence() {
     show_bmp(screen, "bmp/grimfrog.bmp", 0);
     wait_button();
     paint_screen(screen, 0);
-    SDL_Flip(screen);
+    display_show_still(screen);
     return close_and_start_menu();
 }

@@ -12,6 +12,7 @@
 #include "framework/topten_file.h"
 #include "input.h"
 #include "music.h"
+#include "platform/display.h"
 #include "platform/little_endian.h"
 #include "platform/pad_buttons.h"
 #include "platform/replace_file.h"
@@ -148,7 +149,7 @@ void show_scores(SDL_Surface* target) {
         format_score_line(score_table[i], line, sizeof line);
         draw_text(target, 37, static_cast<int16_t>(32 + 18 * i), line, -1);
     }
-    SDL_Flip(target);
+    display_show_still(target);
 }
 
 void name_entry_edit(NameEdit edit) {

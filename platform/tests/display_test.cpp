@@ -33,6 +33,7 @@ protected:
         pad_standin_stop();
         SDL_SetEventFilter(nullptr);
         display_set_flip_hook(nullptr);
+        display_set_still_hook(nullptr);
         SDL_Quit();
     }
 };
@@ -226,6 +227,37 @@ TEST_F(Display, ShowFlipsWithoutTheRefreshWait) {
     display_set_flip_hook(nullptr);
     EXPECT_EQ(0, display_show(screen));
     EXPECT_EQ(1, hooked_flips);
+    EXPECT_TRUE(fake_delays.empty());
+}
+
+// A still screen (a picture, a table, a message before a button) is shown as display_show shows
+// it, without a wait, but is no frame: the benchmark's flip hook passes it by, the still hook
+// takes it.
+TEST_F(Display, StillScreensShowWithoutAWaitAndOnlyTheStillHookTakesThem) {
+    SDL_Surface* screen = display_set_video_mode(320, 240, 24, 0);
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    fake_now = 300;
+    fake_delays.clear();
+    display_set_clock(Clock{fake_ticks, fake_delay});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(0, display_show_still(screen));
+    EXPECT_TRUE(fake_delays.empty());
+
+    hooked_flips = 0;
+    hooked_screen = nullptr;
+    display_set_flip_hook(hooked_flip);
+    EXPECT_EQ(0, display_show_still(screen));
+    EXPECT_EQ(0, hooked_flips);
+    display_set_still_hook(hooked_flip);
+    EXPECT_EQ(7, display_show_still(screen));
+    EXPECT_EQ(1, hooked_flips);
+    EXPECT_EQ(screen, hooked_screen);
+    EXPECT_EQ(7, display_show(screen));  // a frame still goes to the flip hook
+    EXPECT_EQ(2, hooked_flips);
+    display_set_flip_hook(nullptr);
+    display_set_still_hook(nullptr);
+    EXPECT_EQ(0, display_show_still(screen));
+    EXPECT_EQ(2, hooked_flips);
     EXPECT_TRUE(fake_delays.empty());
 }
 

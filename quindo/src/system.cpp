@@ -35,7 +35,9 @@ void framerate_delay() {
 
 }  // namespace
 
-SystemHooks system_hooks{framerate_delay, SDL_Flip, run_console_menu};
+// FIX(quindo-flip-through-display): guards against a flip past the display stand-in, which on a
+// 24-bit desktop left SDL's generic converter to show each frame at ten times the table's cost.
+SystemHooks system_hooks{framerate_delay, display_show, run_console_menu};
 
 bool start_system() {
     // FIX(quindo-quit-signals): SIGINT and SIGTERM end every screen as the game's own quit does.

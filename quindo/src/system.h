@@ -19,8 +19,9 @@ extern int frame_count;  // frames drawn; only draw_fps reads it
 extern Timer second_timer;
 extern Timer run_timer;
 
-// What ends a frame and what ends the game, as seams: SDL_gfx's frame-rate manager, SDL_Flip and
-// the console's menu program by default; tests and the bot put their own here.
+// What ends a frame and what ends the game, as seams: SDL_gfx's frame-rate manager, the display
+// stand-in's flip (display_show) and the console's menu program by default; tests and the bot put
+// their own here.
 struct SystemHooks {
     void (*frame_wait)();
     int (*flip)(SDL_Surface* surface);
@@ -32,7 +33,7 @@ extern SystemHooks system_hooks;
 // timers. Returns false after one line on standard error when the game cannot run.
 bool start_system();
 
-// SDL_framerateDelay, one more frame counted, SDL_Flip.
+// SDL_framerateDelay, one more frame counted, the flip.
 void end_frame();
 
 // The resize event's new mode; when SDL refuses it, 320x240 again.
