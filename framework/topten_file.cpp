@@ -10,11 +10,13 @@
 namespace {
 
 // A new "topten" is made empty on the first start, as the games always did when they opened the
-// file to read it; nothing else is ever written but a whole table.
-void create_empty_file(const char* path, mode_t mode) {
+// file to read it; nothing else is ever written but a whole table. False when it cannot be made.
+bool create_empty_file(const char* path, mode_t mode) {
     const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0)
-        close(fd);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
 }
 
 }  // namespace
@@ -23,7 +25,12 @@ ToptenRead read_topten_file(const char* game, const char* path, unsigned char* b
                             mode_t mode) {
     const TableFileRead read = read_table_file(path, bytes, static_cast<size_t>(size));
     switch (read.outcome) {
-    case TableFileRead::Outcome::missing: create_empty_file(path, mode); break;
+    case TableFileRead::Outcome::missing:
+        // FIX(topten-not-created): guards against a file that cannot be made (a folder that may not
+        // be written) giving the defaults; the table stays empty, and a save says what it finds.
+        if (!create_empty_file(path, mode))
+            return ToptenRead::unreadable;
+        break;
     case TableFileRead::Outcome::not_regular_file:
     case TableFileRead::Outcome::failed:
         std::fprintf(stderr, "%s: cannot read %s: %s; the table starts empty\n", game, path,

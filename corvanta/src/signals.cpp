@@ -10,17 +10,13 @@ void print_banner() {
     std::fputs("save the fish, mind the predators\n", stderr);
 }
 
-// FIX(corvanta-signal-handler): guards against shutting down, freeing and starting the menu
-// program inside the handler; the handler only records, the rest runs in the main program when it
-// asks.
+// FIX(corvanta-signal-handler): guards against quitting inside the handler and a second signal
+// ending the game before the lines: the handler writes them and records; the main program leaves.
 void install_signal_handlers() {
-    quit_signals_install();
+    quit_signals_install("yarr, going down with the ship\n");
 }
 
 void leave_if_signalled() {
-    const int number = quit_signal_received();
-    if (number == 0)
-        return;
-    std::fprintf(stderr, "caught signal %d\nyarr, going down with the ship\n", number);
-    quit_to_menu();
+    if (quit_signal_received() != 0)
+        quit_to_menu();
 }

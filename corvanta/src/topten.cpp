@@ -23,6 +23,9 @@ constexpr int16_t kTableX = 54;
 constexpr int16_t kTableY = 47;
 constexpr int16_t kTableRowStep = 15;
 
+// Whether a failed save has been named in this run.
+bool save_failure_named = false;
+
 }  // namespace
 
 ScoreEntry score_table[kScoreEntries];
@@ -61,20 +64,22 @@ void scores_set_defaults(ScoreEntry table[kScoreEntries]) {
     table[0].frames = 1134;
 }
 
-// FIX(corvanta-topten-read-safely): guards against a FIFO in the file's place holding the game up
-// and a file that cannot be used fully vanishing without a word: it is named in one line.
+// FIX(corvanta-topten-read-safely): guards against a FIFO in the file's place holding the game up,
+// a file not used fully without a word, and defaults where no file can be made: it stays empty.
 void load_scores() {
     unsigned char bytes[kScoreFileSize] = {};
     // FIX(corvanta-topten-read-only): guards against a read-only "topten" never being read: it is
     // read as any file is, only the save needs to write it.
     const ToptenRead read =
         read_topten_file("corvanta", kScoreFile, bytes, kScoreFileSize, kScoreFileMode);
-    // A read that fails outright leaves the table as it was: empty, no line is shown.
+    // A read that fails outright, or a missing file that cannot be made, leaves the table as it
+    // was: empty, no line is shown.
     if (read == ToptenRead::unreadable)
         return;
     scores_from_bytes(bytes, score_table);
     // KEPT(corvanta-short-topten-default): a file shorter than 160 bytes (a new empty one too)
-    // gives the default table, in memory only until the next save.
+    // gives the default table, in memory only until the next save; one that cannot be made does
+    // not.
     if (read == ToptenRead::short_file)
         scores_set_defaults(score_table);
     // FIX(corvanta-topten-name-terminator): guards against a damaged file's name running past
@@ -109,12 +114,14 @@ bool save_scores() {
 
     unsigned char bytes[kScoreFileSize];
     scores_to_bytes(score_table, bytes);
-    // FIX(corvanta-topten-replace): guards against a short or failed write leaving a cut table;
-    // the file is replaced whole, and a failure is reported.
+    // FIX(corvanta-topten-replace): guards against a short or failed write leaving a cut table: the
+    // file is replaced whole, and the first failure of a run is named (later ones repeat it).
     const ReplaceFileResult saved = replace_file(kScoreFile, bytes, kScoreFileSize, kScoreFileMode);
     if (saved.ok())
         return true;
-    std::fprintf(stderr, "corvanta: cannot save %s: %s\n", kScoreFile, saved.reason());
+    if (!save_failure_named)
+        std::fprintf(stderr, "corvanta: cannot save %s: %s\n", kScoreFile, saved.reason());
+    save_failure_named = true;
     return false;
 }
 
@@ -158,4 +165,5 @@ void current_entry_reset() {
     std::memset(&current_entry, 0, sizeof current_entry);
     current_entry.name[0] = ' ';
     name_cursor = 0;
+    save_failure_named = false;
 }

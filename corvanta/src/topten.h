@@ -34,13 +34,14 @@ void scores_from_bytes(const unsigned char* bytes, ScoreEntry table[kScoreEntrie
 // other bytes stay as read), and entry 0 "VESKO" with 74 points, 13 kills and 1134 frames.
 void scores_set_defaults(ScoreEntry table[kScoreEntries]);
 
-// Reads "topten" (creating it empty when missing; a read-only file is read read-only).
+// Reads "topten" (creating it empty when missing; a read-only file is read read-only). A missing
+// file that cannot be made leaves the table empty, without a word.
 void load_scores();
 // Negative when `a` scored higher, positive when `b` did, 0 on equal scores.
 int compare_scores(const ScoreEntry& a, const ScoreEntry& b);
 // Puts the play into entry 9, sorts the table (equal scores keep their order) and writes the
-// file whole by replacing it. Returns false, after one line on standard error, when the file
-// could not be written.
+// file whole by replacing it. Returns false when the file could not be written, after one line on
+// standard error for the first such save of the run.
 bool save_scores();
 // Fills current_entry from the play and takes the deduction from score: a quarter of the kills,
 // or 1 when there were none.
@@ -53,5 +54,6 @@ void format_score_line(const ScoreEntry& entry, char* out, size_t size);
 // The top-ten screen: "bmp/frame.bmp" with a line for each entry that is not empty; flipped.
 void show_scores(SDL_Surface* target);
 
-// Puts current_entry and name_cursor back to the start of a run (the name a single blank).
+// Puts current_entry and name_cursor back to the start of a run (the name a single blank), and
+// the next failed save is named again.
 void current_entry_reset();

@@ -1,5 +1,5 @@
-// SIGINT and SIGTERM: the handler only records the signal; the main program writes the two lines
-// and leaves through the menu path when it asks, so a save under way is finished first.
+// SIGINT and SIGTERM: the handler writes the two lines and records the signal; the main program
+// leaves through the menu path when it asks, so a save under way is finished first.
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -18,7 +18,9 @@ namespace {
 
 class SignalTest : public WorldTest {};
 
-TEST_F(SignalTest, TheHandlerOnlyRecordsAndTheMainProgramWritesTheTwoLines) {
+// FIX(corvanta-signal-handler): the handler writes the two lines before the main program can look
+// at the signal, and ends nothing: the main program leaves when it asks.
+TEST_F(SignalTest, TheHandlerWritesTheTwoLinesAndTheMainProgramLeaves) {
     // The menu program is missing on this machine, so the way out ends with status 0.
     EXPECT_EXIT(
         {
@@ -29,7 +31,7 @@ TEST_F(SignalTest, TheHandlerOnlyRecordsAndTheMainProgramWritesTheTwoLines) {
             std::exit(9);
         },
         testing::ExitedWithCode(0),
-        "^went on\ncaught signal 15\nyarr, going down with the ship\n$");
+        "^caught signal 15\nyarr, going down with the ship\nwent on\n$");
     EXPECT_EXIT(
         {
             install_signal_handlers();
@@ -38,6 +40,19 @@ TEST_F(SignalTest, TheHandlerOnlyRecordsAndTheMainProgramWritesTheTwoLines) {
             std::exit(9);
         },
         testing::ExitedWithCode(0), "^caught signal 2\nyarr, going down with the ship\n$");
+}
+
+// A second signal before the main program asks ends the game at once; the lines are out.
+TEST_F(SignalTest, ASecondSignalBeforeTheGameAsksFindsTheLinesWritten) {
+    EXPECT_EXIT(
+        {
+            install_signal_handlers();
+            std::raise(SIGTERM);
+            std::raise(SIGTERM);
+            leave_if_signalled();
+            std::exit(9);
+        },
+        testing::KilledBySignal(SIGTERM), "^caught signal 15\nyarr, going down with the ship\n$");
 }
 
 TEST_F(SignalTest, WithoutASignalTheProgramGoesOn) {

@@ -9,12 +9,17 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "font.h"
 #include "game_state.h"
 #include "name_entry.h"
+#include "platform/pad_buttons.h"
+#include "scripted_clock.h"
+#include "scripted_drawing_test.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
@@ -67,6 +72,48 @@ TEST_F(TopTen, AMissingFileIsCreatedEmptyAndGivesTheDefaultEntry) {
     char line[40];
     format_score_line(score_table[0], line, sizeof line);
     EXPECT_STREQ("VESKO      13  74 1134", line);
+}
+
+// A working directory in which no file can be made, by root neither: a folder removed while the
+// game runs in it. The test goes back to `back` (an absolute path) when it ends.
+class FolderThatTakesNoFiles {
+public:
+    explicit FolderThatTakesNoFiles(std::string back) : back_(std::move(back)) {
+        EXPECT_EQ(0, mkdir("gone", 0755));
+        EXPECT_EQ(0, chdir("gone"));
+        EXPECT_EQ(0, rmdir((back_ + "/gone").c_str()));
+    }
+    ~FolderThatTakesNoFiles() { EXPECT_EQ(0, chdir(back_.c_str())); }
+    FolderThatTakesNoFiles(const FolderThatTakesNoFiles&) = delete;
+    FolderThatTakesNoFiles& operator=(const FolderThatTakesNoFiles&) = delete;
+
+private:
+    std::string back_;
+};
+
+bool table_is_empty() {
+    const ScoreEntry empty[kScoreEntries] = {};
+    return std::memcmp(empty, score_table, sizeof score_table) == 0;
+}
+
+// FIX(corvanta-topten-read-safely): a missing "topten" that cannot be made (a folder the player
+// may not write) leaves the table empty, all zero, without a word; before, the failed create was
+// passed over and the default table came.
+TEST_F(TopTen, AMissingFileThatCannotBeMadeLeavesTheTableEmpty) {
+    ASSERT_EQ(0, chmod(dir_.path().c_str(), 0555));
+    const int status = run_in_child(
+        [] {
+            testing::internal::CaptureStderr();
+            load_scores();
+            const std::string said = testing::internal::GetCapturedStderr();
+            if (!table_is_empty())
+                return 1;
+            return said.empty() ? 0 : 2;
+        },
+        ChildRights::unprivileged);
+    ASSERT_EQ(0, chmod(dir_.path().c_str(), 0755));
+    EXPECT_EQ(0, status) << "1: the table is not empty, 2: a line on standard error";
+    EXPECT_FALSE(file_exists("topten"));
 }
 
 TEST_F(TopTen, AShortFileClearsNamesScoresAndKillsButKeepsTheOtherBytes) {
@@ -190,6 +237,47 @@ TEST_F(TopTen, ASaveThatCannotWriteEverythingKeepsTheOldTableAndSaysSo) {
     EXPECT_EQ(0, status);
     EXPECT_EQ(std::string(kScoreFileSize, 'x'), read_file("topten"));
     EXPECT_FALSE(file_exists("topten.new"));
+}
+
+class TopTenWithoutAFile : public ScriptedDrawingTest {};
+
+// FIX(corvanta-topten-replace): without a "topten" that can be made the top ten shows no line, a
+// play above 100 still gets the name entry, and each save tries to make the file again; only the
+// first that fails says so, in one line (before, every one did).
+TEST_F(TopTenWithoutAFile, TheTableShowsNoLineAndOnlyTheFirstFailedSaveIsNamed) {
+    {
+        FolderThatTakesNoFiles gone(dir_.path());
+        testing::internal::CaptureStderr();
+        load_scores();
+        EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    }
+    EXPECT_TRUE(table_is_empty());
+    // The glyphs of the table's font painted solid, so that every character drawn shows.
+    const FontMetrics& glyphs = font_table[kFontTable];
+    world_builder::fill_rgb(font_surface, glyphs.x0, glyphs.y0, 37 * glyphs.width, glyphs.height,
+                            0xFFFFFF);
+    show_scores(screen);
+    int text_pixels = 0;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x)
+            text_pixels += world_builder::pixel_rgb(screen, x, y) !=
+                           world_builder::kScreenPictureColours[2];  // the frame picture
+    }
+    EXPECT_EQ(0, text_pixels);
+
+    FolderThatTakesNoFiles gone(dir_.path());
+    testing::internal::CaptureStderr();
+    for (int16_t play = 0; play < 2; ++play) {
+        score = static_cast<int16_t>(101 + play);  // above 100 and above the empty last entry
+        ASSERT_EQ(1, score_qualifies()) << play;
+        scripted_clock::schedule(scripted_clock::now() + 2, kPadA);
+        EXPECT_EQ(1, enter_name(screen)) << play;
+    }
+    EXPECT_EQ("corvanta: cannot save topten: No such file or directory\n",
+              testing::internal::GetCapturedStderr());
+    // The table in memory holds both plays.
+    EXPECT_EQ(102, score_table[0].score);
+    EXPECT_EQ(101, score_table[1].score);
 }
 
 TEST_F(TopTen, TheDeductionIsAQuarterOfTheKillsOrOneWithoutKills) {

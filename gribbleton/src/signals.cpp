@@ -9,16 +9,13 @@ void print_banner() {
     std::fputs("\nGribbleton 2x\n", stderr);
 }
 
-// FIX(gribbleton-signal-record-only): guards against a signal ending the game from inside its
-// handler, in the middle of whatever it interrupted (a save of "topten" among it).
+// FIX(gribbleton-signal-record-only): guards against ending the game inside the handler (a save
+// cut) and a second signal ending it before the lines: the handler only writes them and records.
 void install_signal_handlers() {
-    quit_signals_install();
+    quit_signals_install("frog halt\n");
 }
 
 void end_if_signalled() {
-    const int number = quit_signal_received();
-    if (number == 0)
-        return;
-    std::fprintf(stderr, "caught signal %d\nfrog halt\n", number);
-    std::exit(1);
+    if (quit_signal_received() != 0)
+        std::exit(1);
 }

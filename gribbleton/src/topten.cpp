@@ -61,9 +61,8 @@ void scores_set_defaults(ScoreEntry table[kScoreEntries]) {
     }
 }
 
-// FIX(gribbleton-topten-read-safely): guards against a FIFO in the file's place holding the game
-// up, a read-only file never being read, and a file that cannot be used fully vanishing without a
-// word: what it cannot use is named in one line.
+// FIX(gribbleton-topten-read-safely): guards against a FIFO holding the game up, a read-only file
+// never read, a file not used fully without a word, and defaults where no file can be made.
 void load_scores() {
     unsigned char bytes[kScoreFileSize] = {};
     const ToptenRead read =

@@ -32,7 +32,8 @@ void scores_set_defaults(ScoreEntry table[kScoreEntries]);
 
 // Reads "topten" (made empty when missing). A file cut short gives the default table, a longer one
 // is read for its first 200 bytes, and either is named in one line; something that is no file, or
-// a file that cannot be read, leaves the table empty with one line.
+// a file that cannot be read, leaves the table empty with one line, and a missing file that cannot
+// be made leaves it empty without a word (no time qualifies, so no save follows).
 void load_scores();
 int score_qualifies();
 int compare_scores(const ScoreEntry& a, const ScoreEntry& b);

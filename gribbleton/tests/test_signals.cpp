@@ -1,5 +1,5 @@
-// SIGINT and SIGTERM: the handler only records the signal; the game's loops end the game with the
-// two lines and exit status 1, so nothing they were doing (a save among it) is cut off.
+// SIGINT and SIGTERM: the handler writes the two lines and records the signal; the game's loops end
+// the game with exit status 1, so nothing they were doing (a save among it) is cut off.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -14,7 +14,9 @@
 
 namespace {
 
-TEST(SignalDeathTest, TermAndIntEndWithStatusOneAndTwoLinesWhereTheGameAsks) {
+// The handler writes the two lines before the game can look at the signal; the game ends where it
+// asks.
+TEST(SignalDeathTest, TermAndIntWriteTwoLinesAndEndWithStatusOneWhereTheGameAsks) {
     for (int number : {SIGTERM, SIGINT}) {
         EXPECT_EXIT(
             {
@@ -25,7 +27,23 @@ TEST(SignalDeathTest, TermAndIntEndWithStatusOneAndTwoLinesWhereTheGameAsks) {
                 std::exit(0);
             },
             ::testing::ExitedWithCode(1),
-            "^went on\ncaught signal " + std::to_string(number) + "\nfrog halt\n$");
+            "^caught signal " + std::to_string(number) + "\nfrog halt\nwent on\n$");
+    }
+}
+
+// A second signal before the game asks ends it at once; the lines are out.
+TEST(SignalDeathTest, ASecondSignalBeforeTheGameAsksFindsTheLinesWritten) {
+    for (int number : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                install_signal_handlers();
+                std::raise(number);
+                std::raise(number);
+                end_if_signalled();
+                std::exit(0);
+            },
+            ::testing::KilledBySignal(number),
+            "^caught signal " + std::to_string(number) + "\nfrog halt\n$");
     }
 }
 
@@ -42,7 +60,8 @@ TEST(SignalDeathTest, WithoutASignalNothingHappens) {
 class SignalGameDeathTest : public GameTest {};
 
 // FIX(gribbleton-signal-record-only): a signal that comes during a save lets it finish; the game
-// ends at its next wait. Before, the handler ended the game at once, where the save stood.
+// ends at its next wait. Before, the handler ended the game at once, where the save stood. The
+// lines come from the handler, as the signal comes.
 TEST_F(SignalGameDeathTest, ASaveUnderWayIsFinishedAndTheNextWaitEndsTheGame) {
     EXPECT_EXIT(
         {

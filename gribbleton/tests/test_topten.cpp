@@ -68,6 +68,40 @@ TEST_F(TopTenTest, ZeroTableWhenTheFileCannotBeReadQualifiesNothingAndIsNamed) {
     EXPECT_EQ(0, score_qualifies());
 }
 
+// FIX(gribbleton-topten-read-safely): a missing "topten" that cannot be made (a folder the player
+// may not write) leaves the table empty: the table screen shows no row, no time qualifies, and
+// nothing is said. Before, the failed create was passed over and the default table came.
+TEST_F(TopTenTest, AMissingFileThatCannotBeMadeLeavesTheTableEmptyAndNothingQualifies) {
+    load_game();
+    SDL_Surface* target = surface();
+    ASSERT_EQ(0, chmod(dir_.path().c_str(), 0555));
+    const int status = run_in_child(
+        [target] {
+            testing::internal::CaptureStderr();
+            load_scores();
+            const std::string said = testing::internal::GetCapturedStderr();
+            const ScoreEntry empty[kScoreEntries] = {};
+            if (std::memcmp(empty, score_table, sizeof score_table) != 0)
+                return 1;
+            set_score_entry(1, 1);
+            if (score_qualifies() != 0)
+                return 2;
+            show_scores(target);
+            for (int y = 0; y < 240; ++y) {
+                for (int x = 0; x < 320; ++x) {
+                    if (fixture::pixel_at(target, x, y) != fixture::kFullScreenColour)
+                        return 3;
+                }
+            }
+            return said.empty() ? 0 : 4;
+        },
+        ChildRights::unprivileged);
+    ASSERT_EQ(0, chmod(dir_.path().c_str(), 0755));
+    EXPECT_EQ(0, status) << "1: the table is not empty, 2: a time qualifies, 3: a row is drawn, "
+                            "4: a line on standard error";
+    EXPECT_FALSE(file_exists("topten"));
+}
+
 // FIX(gribbleton-topten-read-safely): a FIFO in the file's place is refused at once (before, the
 // read waited for a writer for ever), and a file the player made read-only is still read.
 TEST_F(TopTenTest, AFifoIsRefusedWithoutWaitingAndAReadOnlyFileIsRead) {

@@ -1,0 +1,35 @@
+"""Two quick signals of one kind: the first one's two lines are on standard error before the second
+ends the game at once (killed by it, as by default: a game stuck before its next frame can still
+be stopped). The second comes before the game runs a step of its own after the first
+(signal_pair), so the lines must come from the handler itself."""
+
+import signal
+
+from game_screens import BANNER, Data
+from harness import GameSession, check, run
+from signal_pair import send_signal_pair
+
+
+def signal_pair_on_the_brand_picture(number):
+    # Without exec_trace the session's process is the game itself, not a tracer around it.
+    with GameSession() as game:
+        data = Data(game.workdir)
+        game.wait_window()
+        game.wait_screen(lambda image: data.shown(image, "brand"), timeout=15,
+                         message="bmp/brand.bmp is not shown")
+        send_signal_pair(game, number)
+        status, stderr = game.wait_exit(timeout=20)
+        where = f"signal {number}: "
+        check(status == -number, f"{where}exit status {status}, expected {-number}; standard "
+                                 f"error:\n{stderr}")
+        lines = f"caught signal {int(number)}\nfrog halt\n"
+        check(stderr.startswith(BANNER) and stderr.endswith(lines) and stderr.count(lines) == 1,
+              f"{where}standard error: {stderr!r}")
+
+
+def test():
+    for number in (signal.SIGTERM, signal.SIGINT):
+        signal_pair_on_the_brand_picture(number)
+
+
+run(test)

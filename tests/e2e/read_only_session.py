@@ -1,0 +1,44 @@
+"""A session whose working directory the game may not write, as on a card mounted read-only: a copy
+of the game's data in a folder of mode 0555, and, when the tests run as root (whom no mode stops),
+the game run as "nobody" through setpriv. The game reads its data as ever; nothing can be made or
+replaced in the folder.
+
+    from read_only_session import read_only_session
+    with read_only_session() as game:    # the options of GameSession, but binary and rundir
+        ...
+"""
+
+import os
+import shlex
+import shutil
+import tempfile
+from contextlib import contextmanager
+from pathlib import Path
+
+from harness import GameSession
+
+NOBODY = 65534
+
+
+@contextmanager
+def read_only_session(**options):
+    binary = Path(os.environ["E2E_BINARY"]).resolve()
+    with tempfile.TemporaryDirectory(prefix="e2e-read-only-") as scratch:
+        rundir = Path(scratch) / "run"
+        shutil.copytree(os.environ["E2E_RUNDIR"], rundir, symlinks=True)
+        rundir.chmod(0o555)  # the session's copy of it takes the same mode
+        program = binary
+        if os.geteuid() == 0:
+            # The wrapper replaces itself with the game: the session's process is the game.
+            program = Path(scratch) / binary.name
+            program.write_text(f"#!/bin/sh\nexec setpriv --reuid={NOBODY} --regid={NOBODY} "
+                               f"--clear-groups -- {shlex.quote(str(binary))} \"$@\"\n")
+            program.chmod(0o755)
+        try:
+            with GameSession(binary=program, rundir=rundir, **options) as game:
+                try:
+                    yield game
+                finally:
+                    game.workdir.chmod(0o755)  # so that the session's files can be removed
+        finally:
+            rundir.chmod(0o755)

@@ -1,0 +1,55 @@
+"""Two quick signals of one kind, the second before the program can run a single step of its own
+after the first: the program is stopped, both are sent (one to its main thread and one to the
+process, so the second cannot merge into the first while both wait), and it goes on. The main
+thread's first instructions are then the handler of one of them, and the other comes as soon as
+that handler returns: what the program is to say about the first signal must be out by then, on
+a busy machine as on an idle one.
+
+    from signal_pair import send_signal_pair
+    send_signal_pair(game, signal.SIGTERM)
+    status, stderr = game.wait_exit()
+"""
+
+import ctypes
+import os
+import signal
+from pathlib import Path
+
+from harness import E2EFailure, check
+
+
+def _thread_states(pid):
+    """The state letter (R, S, T, ...) of every thread of process `pid`."""
+    states = []
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            # The name in parentheses may hold blanks; the state follows the closing one.
+            stat = (task / "stat").read_text()
+        except OSError:
+            continue  # a thread that ended
+        states.append(stat[stat.rindex(")") + 2])
+    return states
+
+
+def _tgkill(pid, tid, number):
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.tgkill(pid, tid, number) != 0:
+        raise E2EFailure(f"tgkill({pid}, {tid}, {number}): {os.strerror(ctypes.get_errno())}")
+
+
+def send_signal_pair(game, number, timeout=20):
+    """Sends signal `number` twice to the session's program (run without exec_trace, so the
+    session's process is the program itself) while it is stopped, then lets it go on."""
+    pid = game.pid
+    program = os.path.realpath(f"/proc/{pid}/exe")
+    check(program == str(game.binary), f"process {pid} runs {program}, not the game")
+    os.kill(pid, signal.SIGSTOP)
+    try:
+        # Every thread must have stopped: a signal that came before the stop would be taken
+        # at once.
+        game.wait_for(lambda: all(state == "T" for state in _thread_states(pid)),
+                      timeout=timeout, message=f"the program did not stop within {timeout} s")
+        _tgkill(pid, pid, number)  # waits in the main thread's own queue
+        os.kill(pid, number)       # waits in the process's queue
+    finally:
+        os.kill(pid, signal.SIGCONT)
