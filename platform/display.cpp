@@ -1,5 +1,6 @@
 #include "platform/display.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -64,6 +65,17 @@ int show_on_desktop(SDL_Surface* screen) {
 int (*flip_hook)(SDL_Surface* screen) = nullptr;
 int (*still_hook)(SDL_Surface* screen) = nullptr;
 
+// A window without a title is hard to find among a desktop's windows: where the game gives no
+// caption, the window takes the program's name (as its window class does). A caption of the game's
+// own, set before or after, stays.
+void name_untitled_window() {
+    char* title = nullptr;
+    char* icon = nullptr;
+    SDL_WM_GetCaption(&title, &icon);
+    if (title == nullptr || title[0] == '\0')
+        SDL_WM_SetCaption(program_invocation_short_name, icon);
+}
+
 }  // namespace
 
 SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags) {
@@ -72,8 +84,10 @@ SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags
     // window shows the same picture.
     SDL_Surface* screen =
         SDL_SetVideoMode(width, height, bpp, flags & ~static_cast<Uint32>(SDL_FULLSCREEN));
-    if (screen != nullptr)
+    if (screen != nullptr) {
         event_chain_join(watch_close);
+        name_untitled_window();
+    }
     shut_sdl_down_at_exit();
     return screen;
 }

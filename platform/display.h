@@ -12,6 +12,8 @@
 // (a full-screen 320x240 mode would switch the monitor's resolution). The game's own switch to
 // full screen (SDL_WM_ToggleFullScreen) still works. Starts the watch for the window's close
 // button (see display_close_requested), and has SDL shut down at exit (platform/sdl_exit.h).
+// A window whose game has given no caption (SDL_WM_SetCaption) takes the program's name as its
+// title; a caption of the game's own, set before or after, stays.
 SDL_Surface* display_set_video_mode(int width, int height, int bpp, Uint32 flags);
 
 // SDL_Flip, then a wait so that flips come no faster than the handheld's 60 Hz refresh.

@@ -82,6 +82,8 @@ int level_step() {
     level_number = kLastLevel + 1;
     clip_rect = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
     SDL_SetClipRect(screen, &clip_rect);
+    // KEPT(gribbleton-play-clock-from-start-up): the play clock and a won game's time are SDL's
+    // clock since start-up, so they include the time spent on the pictures before play.
     set_score_entry(frame_ticks, static_cast<uint16_t>(frog_table[0].frogs_used));
     return 0;
 }

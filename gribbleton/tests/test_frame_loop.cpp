@@ -8,6 +8,7 @@
 #include "frogs.h"
 #include "game_fixture.h"
 #include "game_globals.h"
+#include "hud.h"
 #include "message_log.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
@@ -25,13 +26,15 @@ uint32_t fake_clock() {
     return fake_now;
 }
 std::vector<uint32_t> waits;
-std::vector<uint8_t> panel_pixels;  // a pixel of the panel strip as each frame's flip left it
+std::vector<uint8_t> panel_pixels;     // a pixel of the panel strip as each frame's flip left it
+std::vector<uint32_t> clock_at_waits;  // the play clock (frame_ticks) as each frame's wait began
 int quit_after = 0;
 int kill_enemy_at = -1;
 int weaken_player_at = -1;
 
 void fake_wait(uint32_t milliseconds) {
     waits.push_back(milliseconds);
+    clock_at_waits.push_back(frame_ticks);
     panel_pixels.push_back(fixture::pixel_at(screen, 10, 230));
     fake_now += milliseconds + 20;
     if (static_cast<int>(waits.size()) == kill_enemy_at)
@@ -53,6 +56,7 @@ protected:
         fake_now = 20;
         waits.clear();
         panel_pixels.clear();
+        clock_at_waits.clear();
         weaken_player_at = -1;
         frog_scatter_all();
     }
@@ -132,6 +136,26 @@ TEST_F(FrameLoopTest, WinningLevelEightEndsTheLoopAndTheNameEntrySavesTheGame) {
     EXPECT_STREQ("AB", score_table[0].name);
     EXPECT_EQ(current_entry.time, score_table[0].time);
     EXPECT_STREQ("KORVALDEN", score_table[1].name);
+}
+
+// The play clock is the frame clock's own count (SDL's, from start-up), never set back when play
+// begins: a minute spent on the pictures before play is in the HUD's clock from the first frame and
+// in a won game's time.
+TEST_F(FrameLoopTest, ThePlayClockCountsFromStartUpNotFromTheStartOfPlay) {
+    fake_now = 60000;
+    level_number = 8;
+    frog_count = 2;
+    kill_enemy_at = 1;
+    quit_after = 100;
+    run_frame_loop();
+    EXPECT_EQ(9, level_number);
+    ASSERT_FALSE(clock_at_waits.empty());
+    EXPECT_EQ(60000u, clock_at_waits[0]);
+    char text[32];
+    format_play_clock(clock_at_waits[0], text, sizeof text);
+    EXPECT_STREQ("00:00:55:33", text);  // the HUD's clock in the first frame of play
+    // The won game's time: the minute before play and the first frame's 20 ms of work.
+    EXPECT_EQ(60020u, current_entry.time);
 }
 
 // Closed during the name entry, the won game is not entered: the table's file stays as it was.

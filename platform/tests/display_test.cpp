@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -183,6 +185,47 @@ TEST_F(Display, WarpsThePointerToAPixelOfTheScreen) {
         setenv("SDL12COMPAT_WINDOW_SCALING", saved->c_str(), 1);
     else
         unsetenv("SDL12COMPAT_WINDOW_SCALING");
+}
+
+// The file name of the running program, as the system knows it (not as it was started).
+std::string program_file_name() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return "";
+    const std::string whole(path, static_cast<size_t>(length));
+    return whole.substr(whole.rfind('/') + 1);
+}
+
+// The window's title, or "(none)".
+std::string window_title() {
+    char* title = nullptr;
+    char* icon = nullptr;
+    SDL_WM_GetCaption(&title, &icon);
+    return title != nullptr ? title : "(none)";
+}
+
+// A game that sets no caption gets the program's name as its window's title; a game's own caption
+// stays, whether it comes before the window, after it, or before a later window (quindo's resize).
+TEST_F(Display, AWindowWithoutACaptionIsNamedAfterTheProgram) {
+    const std::string name = program_file_name();
+    ASSERT_FALSE(name.empty());
+    ASSERT_EQ("(none)", window_title());
+    ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+    EXPECT_EQ(name, window_title());
+    ASSERT_NE(nullptr, display_set_video_mode(320, 240, 8, SDL_HWPALETTE)) << SDL_GetError();
+    EXPECT_EQ(name, window_title());
+
+    SDL_WM_SetCaption("Own Title", nullptr);
+    EXPECT_EQ("Own Title", window_title());
+    ASSERT_NE(nullptr, display_set_video_mode(400, 300, 16, SDL_RESIZABLE)) << SDL_GetError();
+    EXPECT_EQ("Own Title", window_title());
+
+    SDL_Quit();
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    SDL_WM_SetCaption("Set First", nullptr);
+    ASSERT_NE(nullptr, display_set_video_mode(320, 240, 16, 0)) << SDL_GetError();
+    EXPECT_EQ("Set First", window_title());
 }
 
 TEST_F(Display, FlipHookTakesTheFlipAndItsWait) {
