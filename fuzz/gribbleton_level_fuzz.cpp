@@ -1,7 +1,8 @@
 // gribbleton's level file "bmp/mine.elf" as level_load reads it, once and over another level. The
 // input holds one or two level files, split at the first form feed: the first is read on a fresh
-// level, the second over it. Whatever they hold, the level keeps its rules: counts within the
-// file's lines, every object with its spare record and its frames there to be read, no more
+// level, the second over it. Whatever they hold, the level keeps its rules: declared counts within
+// kLevelCountLimit however few lines the file has, no more nine objects than the file's lines,
+// every object with its spare record and its frames there to be read, no more
 // pickups than objects, a map with an area, a message exactly when no level was loaded, and one
 // summary line at most. A level read over another is the level that file gives on a fresh start.
 #include <algorithm>
@@ -65,9 +66,10 @@ void check_level(const LevelFileResult& result, const std::string& text, const c
     const long lines = lines_of(text);
     FUZZ_CHECK(map_width > 0 && map_height > 0);
     FUZZ_CHECK(platform_count >= 0);
-    // A text without a usable "#" line keeps the platforms of the level before it.
-    if (result.loaded())
-        FUZZ_CHECK(platform_count <= lines && decor_count + nine_count <= lines);
+    // A text without a usable "#" line keeps the platforms of the level before it, which kept the
+    // limit too; the nine objects are the text's own "e" lines.
+    FUZZ_CHECK(platform_count <= kLevelCountLimit && decor_count <= kLevelCountLimit);
+    FUZZ_CHECK(nine_count <= lines);
     FUZZ_CHECK(platforms != nullptr || platform_count == 0);
     check_objects(decor_objects, decor_count);
     check_objects(nine_objects, nine_count);

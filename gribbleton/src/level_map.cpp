@@ -151,7 +151,7 @@ struct LevelCounts {
 };
 
 // A "#" line: the map's size, and a fresh platform array of the declared count.
-void read_sizes(const KeyLineValues& line, long lines, LevelCounts& counts, IgnoredLines& ignored) {
+void read_sizes(const KeyLineValues& line, LevelCounts& counts, IgnoredLines& ignored) {
     const long objects = line.v[0];
     const int16_t width = static_cast<int16_t>(line.v[1]);
     const int16_t height = static_cast<int16_t>(line.v[2]);
@@ -160,10 +160,10 @@ void read_sizes(const KeyLineValues& line, long lines, LevelCounts& counts, Igno
         ignored.add(line.token, kTooFewValues);
         return;
     }
-    // FIX(gribbleton-level-count-bound): guards against counts far beyond what the file can hold
-    // (every object and platform takes a line) reserving memory, and frame time, for records no
-    // line fills.
-    if (objects < 0 || objects > lines || platform_total < 0 || platform_total > lines) {
+    // FIX(gribbleton-level-count-bound): counts up to kLevelCountLimit get their arrays however few
+    // lines the file has; one above it (or below 0) is passed over as arrays that cannot be made.
+    if (objects < 0 || objects > kLevelCountLimit || platform_total < 0 ||
+        platform_total > kLevelCountLimit) {
         ignored.add(line.token, kCountOutOfRange);
         return;
     }
@@ -186,12 +186,11 @@ void read_sizes(const KeyLineValues& line, long lines, LevelCounts& counts, Igno
 // Pass 1: the sizes and counts. An "e" line counts as a nine object by its z and as a pickup by its
 // t; an "s" line's copies are pickups too when the last "e" line's t was.
 LevelCounts count_level_lines(const char* text, IgnoredLines& ignored) {
-    const long lines = text_line_count(text);
     LevelCounts counts;
     long last_t = 0;
     each_level_line(text, [&](const KeyLineValues& line) {
         switch (line.key) {
-        case '#': read_sizes(line, lines, counts, ignored); break;
+        case '#': read_sizes(line, counts, ignored); break;
         case 'e':
             if (line.n < kObjectLineValues)
                 break;  // counted as ignored in pass 2

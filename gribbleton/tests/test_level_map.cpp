@@ -226,12 +226,12 @@ TEST_F(LevelFileTest, ATextWithoutALevelIsNamed) {
     }
 }
 
-// FIX(gribbleton-level-count-bound): a "#" count above the file's lines cannot be filled; it is
-// passed over (and so the file holds no level) instead of reserving memory for it.
-TEST_F(LevelFileTest, CountsBeyondTheLinesOfTheFileArePassedOver) {
+// FIX(gribbleton-level-count-bound): a "#" count above kLevelCountLimit (or below 0) is passed over
+// (and so the file holds no level) instead of reserving memory for it.
+TEST_F(LevelFileTest, CountsAboveTheLimitArePassedOver) {
     TempDir dir(TempDir::Mode::enter);
     for (const char* line : {"#:30000000,2560,1920,0", "#:0,2560,1920,20000000", "#:-1,2560,1920,0",
-                             "#:3,2560,1920,3"}) {
+                             "#:0,2560,1920,-1", "#:32769,2560,1920,0", "#:0,2560,1920,32769"}) {
         write_file("level.elf", std::string(line) + "\n");  // two lines
         const LevelFileResult result = level_load("level.elf");
         EXPECT_FALSE(result.loaded()) << line;
@@ -244,6 +244,68 @@ TEST_F(LevelFileTest, CountsBeyondTheLinesOfTheFileArePassedOver) {
     // As many as the file has lines is in range.
     write_file("level.elf", "#:1,2560,1920,1\ne:0,0,0,0,0,1,0,0,0,0,0\nf:0,10,5");
     EXPECT_LOADED(level_load("level.elf"));
+}
+
+// FIX(gribbleton-level-count-bound): counts up to the limit that the file's lines cannot fill get
+// their zero-filled records (before, a count above the file's lines was passed over); a level
+// whose "#" line declares more than its lines give still does not load.
+TEST_F(LevelFileTest, CountsBeyondTheLinesOfTheFileGetTheirRecords) {
+    TempDir dir(TempDir::Mode::enter);
+    const std::string nine = "e:5,6,9,0,0,1,0,0,0,0,0\n";
+    struct Case {
+        std::string text;
+        int32_t decor, nine, platforms;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"#:3,2560,1920,3\n", 3, 0, 3, "cut short: 0 of its 3 objects and 0 of its 3 platforms"},
+        {"#:12,2560,1920,0\n" + nine + nine, 10, 2, 0,
+         "cut short: 2 of its 12 objects and 0 of its 0 platforms"},
+        {"#:32768,2560,1920,32768", 32768, 0, 32768,
+         "cut short: 0 of its 32768 objects and 0 of its 32768 platforms"},
+    };
+    for (const Case& c : cases) {
+        write_file("level.elf", c.text);
+        const LevelFileResult result = level_load("level.elf");
+        EXPECT_EQ("", result.ignored) << c.text;
+        EXPECT_EQ(std::string("level.elf: ") + c.problem, result.message("level.elf")) << c.text;
+        ASSERT_EQ(c.decor, decor_count) << c.text;
+        ASSERT_EQ(c.nine, nine_count) << c.text;
+        ASSERT_EQ(c.platforms, platform_count) << c.text;
+        for (int32_t k = 0; k <= decor_count; ++k) {
+            ASSERT_TRUE(decor_objects[k].x == 0 && decor_objects[k].frame_count == 0 &&
+                        decor_objects[k].frames == nullptr)
+                << c.text << ", decor " << k;
+        }
+        for (int32_t k = 0; k <= platform_count; ++k) {
+            ASSERT_TRUE(platforms[k].x == 0 && platforms[k].y == 0 && platforms[k].w == 0)
+                << c.text << ", platform " << k;
+        }
+        for (int32_t k = 0; k < nine_count; ++k)
+            EXPECT_EQ(5, nine_objects[k].x) << c.text;
+        EXPECT_EQ(0, pickup_count) << c.text;
+    }
+    level_free();
+}
+
+// The level form of the scanner keeps 254 characters of a line and appends its ",": an f line of
+// 254 is read whole; one of 255 or 256 is cut, and passed over as a line without its values.
+TEST_F(LevelFileTest, AnFLineOfUpTo254CharactersIsReadWhole) {
+    TempDir dir(TempDir::Mode::enter);
+    const std::string head = "f:100,200,";
+    for (size_t length : {254, 255, 256}) {
+        const std::string line = head + std::string(length - head.size() - 1, '0') + "7";
+        write_file("level.elf", "#:0,2560,1920,1\n" + line + "\n");
+        const LevelFileResult result = level_load("level.elf");
+        const bool whole = length <= 254;
+        EXPECT_EQ(whole, result.loaded()) << length << ": " << result.message("level.elf");
+        EXPECT_EQ(whole ? 1 : 0, ground_at(107, 200)) << length;
+        EXPECT_EQ(whole ? std::string::npos : 0,
+                  result.ignored.find("level.elf: 1 line ignored: " + head))
+            << result.ignored;
+        EXPECT_EQ(!whole, result.ignored.find("(too few values)") != std::string::npos) << length;
+    }
+    level_free();
 }
 
 // FIX(gribbleton-level-reread): a level read over another frees the old arrays by their own
