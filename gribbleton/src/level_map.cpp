@@ -130,13 +130,14 @@ enum IgnoredLevelLine {
     kCountOutOfRange,
     kMapWithoutArea,
     kNineBeyondObjects,
+    kFramesBeyondLimit,
 };
 
 IgnoredLines ignored_level_lines() {
-    return IgnoredLines({"too few values", "no object before it",
-                         "more objects than the # line declares",
-                         "more platforms than the # line declares", "count out of range",
-                         "map without area", "more nine objects than the # line's objects"});
+    return IgnoredLines(
+        {"too few values", "no object before it", "more objects than the # line declares",
+         "more platforms than the # line declares", "count out of range", "map without area",
+         "more nine objects than the # line's objects", "more frames than a level holds"});
 }
 
 // What the first pass over a level file finds besides the map's size and platforms: the "#"
@@ -242,6 +243,18 @@ struct LevelFiller {
     int32_t platform_index = 0;
     bool last_was_nine = false;
     LevelObject* frame_target = nullptr;  // the object that q lines extend
+    long frames_made = 0;                 // of all objects so far
+
+    // Whether an object of `frame_count` frames (at least one is made) still fits; if so, its
+    // frames are counted. FIX(gribbleton-level-frame-bound): guards against a few lines (an
+    // object of 32767 frames and its copies) taking gigabytes and minutes.
+    bool frames_fit(int16_t frame_count) {
+        const long frames = frame_count > 0 ? frame_count : 1;
+        if (frames_made + frames > kLevelFrameLimit)
+            return false;
+        frames_made += frames;
+        return true;
+    }
 
     void line(const KeyLineValues& line) {
         switch (line.key) {
@@ -266,6 +279,10 @@ struct LevelFiller {
         last_was_nine = nine;
         if (objects == nullptr || index >= count) {
             ignored.add(line.token, kObjectsBeyondCount);
+            return;
+        }
+        if (!frames_fit(static_cast<int16_t>(line.v[5]))) {  // the line's frame count
+            ignored.add(line.token, kFramesBeyondLimit);
             return;
         }
         object_fill(&objects[index], line.v);
@@ -307,14 +324,18 @@ struct LevelFiller {
         for (int16_t k = 0; k < copies; ++k) {
             if (decor_index >= decor_count) {
                 all_made = false;
+                ignored.add(line.token, kObjectsBeyondCount);
+                break;
+            }
+            if (!frames_fit(decor_objects[decor_index - 1].frame_count)) {
+                all_made = false;
+                ignored.add(line.token, kFramesBeyondLimit);
                 break;
             }
             copy_object(decor_objects[decor_index], decor_objects[decor_index - 1],
                         static_cast<int16_t>(line.v[1]), static_cast<int16_t>(line.v[2]));
             ++decor_index;
         }
-        if (!all_made)
-            ignored.add(line.token, kObjectsBeyondCount);
         // q lines after an s line belong to the last decor object, unless a nine object came last.
         if (!last_was_nine)
             frame_target = all_made ? &decor_objects[decor_index - 1] : nullptr;

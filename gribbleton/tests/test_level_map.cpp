@@ -288,6 +288,47 @@ TEST_F(LevelFileTest, CountsBeyondTheLinesOfTheFileGetTheirRecords) {
     level_free();
 }
 
+// FIX(gribbleton-level-frame-bound): the frames of all objects together are held to
+// kLevelFrameLimit; an object or copy beyond it is passed over and the level, cut short, does not
+// load (before, one object of 32767 frames and its 32767 copies took 8 GB and minutes).
+TEST_F(LevelFileTest, ObjectsBeyondTheLevelsFramesArePassedOver) {
+    TempDir dir(TempDir::Mode::enter);
+    ASSERT_EQ(262144, kLevelFrameLimit);  // eight objects of 32767 frames and 8 frames more
+    auto object = [](int frames) {
+        return "e:0,0,0,0,0," + std::to_string(frames) + ",0,0,0,0,0\n";
+    };
+    std::string eight;
+    for (int k = 0; k < 8; ++k)
+        eight += object(32767);
+    struct Case {
+        const char* what;
+        std::string text;
+        int32_t made;
+        std::string ignored;  // after "level.elf: "
+    };
+    const Case cases[] = {
+        {"copies", "#:20,100,100,0\n" + object(32767) + "s:19,0,0\n", 8,
+         "1 line ignored: s:19,0,0 (more frames than a level holds)"},
+        {"objects", "#:10,100,100,0\n" + eight + object(32767) + object(32767), 8,
+         "2 lines ignored: e:0,0,0,0,0,32767,0,0,0,0,0 and 1 more (more frames than a level "
+         "holds)"},
+        {"the last frame that fits", "#:9,100,100,0\n" + eight + object(8), 9, ""},
+        {"one frame more", "#:9,100,100,0\n" + eight + object(9), 8,
+         "1 line ignored: e:0,0,0,0,0,9,0,0,0,0,0 (more frames than a level holds)"},
+    };
+    for (const Case& c : cases) {
+        write_file("level.elf", c.text);
+        const LevelFileResult result = level_load("level.elf");
+        EXPECT_EQ(c.ignored.empty() ? "" : "level.elf: " + c.ignored, result.ignored) << c.what;
+        EXPECT_EQ(c.ignored.empty(), result.loaded()) << c.what;
+        int32_t made = 0;
+        while (made < decor_count && decor_objects[made].frames != nullptr)
+            ++made;
+        EXPECT_EQ(c.made, made) << c.what;
+    }
+    level_free();
+}
+
 // The level form of the scanner keeps 254 characters of a line and appends its ",": an f line of
 // 254 is read whole; one of 255 or 256 is cut, and passed over as a line without its values.
 TEST_F(LevelFileTest, AnFLineOfUpTo254CharactersIsReadWhole) {
