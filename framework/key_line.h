@@ -76,8 +76,8 @@ private:
 // KeyLineText::error gives (0: no system error text is added).
 std::string text_read_message(const char* path, TextReadResult result, int error = 0);
 
-// The number of lines of a text (1 + its LFs): no count a text declares can be above it, since
-// every record of a key-line file takes a line of its own.
+// The number of lines of a text (1 + its LFs): every record line of a key-line file takes a line of
+// its own, so no more records than this can be given.
 long text_line_count(const char* text);
 
 // Allocation used for the text buffer; calloc unless a test replaces it to simulate no memory.

@@ -19,7 +19,8 @@ namespace {
 
 const char sample_list_path[] = "wav/racket.elf";
 const int32_t start_volume = 16;
-// Slots are played by signed 16-bit numbers, so a larger bank could not be addressed.
+// Slots are played by signed 16-bit numbers, so a larger bank could not be addressed; 32768 slots
+// with their mixer channels take some 2 MB of the handheld's 64 MB.
 const long largest_sample_count = INT16_MAX;
 // Samples that fail to load are named one by one up to this many; the rest join the summary.
 const int load_errors_named = 8;
@@ -46,17 +47,16 @@ IgnoredLines ignored_sample_lines() {
                          "sample does not load"});
 }
 
-void read_count_line(const char* key_token, KeyLineToken& token, long lines,
-                     IgnoredLines& ignored) {
+void read_count_line(const char* key_token, KeyLineToken& token, IgnoredLines& ignored) {
     long count = 0;
     if (!token.next_number(count)) {
         ignored.add(key_token, kNoValue);
     } else if (sound_slots != nullptr) {
         // A second array would orphan the samples already loaded.
         ignored.add(key_token, kSecondCount);
-    } else if (count < 0 || count > largest_sample_count || count > lines) {
-        // FIX(sample-list-count-bound): guards against a count far beyond what the list can hold
-        // reserving memory and mixer channels for slots no line can fill.
+    } else if (count < 0 || count > largest_sample_count) {
+        // FIX(sample-list-count-bound): a count above the largest bank (or below 0) is passed over
+        // as slots that cannot be made; up to it the list gets its slots, however few its lines.
         ignored.add(key_token, kCountOutOfRange);
     } else {
         sound_slots = static_cast<Mix_Chunk**>(std::calloc(count + 1, sizeof(Mix_Chunk*)));
@@ -80,7 +80,6 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
     const auto last_slot = [spare] {
         return spare == SpareSlot::kept ? sound_count : sound_count - 1;
     };
-    const long lines = text_line_count(text);
     const char* position = text;
     char key_token[256];
     int32_t next_slot = 0;
@@ -90,7 +89,7 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
     while (key_line_scan(position, "#w", key_token, sizeof key_token)) {
         KeyLineToken token(key_token);
         if (token.key() == '#') {
-            read_count_line(key_token, token, lines, ignored);
+            read_count_line(key_token, token, ignored);
             continue;
         }
 

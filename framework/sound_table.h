@@ -20,8 +20,8 @@ extern int32_t sound_volume;
 // "wav/racket.elf", allocates and reserves sound_count + 1 channels and sets the declared slots to
 // volume 16. A list that is missing or cannot be read leaves the bank empty; something that is no
 // list (a directory, a file over the size cap) does too, with one line naming it. The lines the
-// bank cannot use are summed up in one line; a "#" count above the list's number of lines is one
-// of them.
+// bank cannot use are summed up in one line; a negative "#" count or one above 32767 is one of
+// them.
 void sound_init();
 
 // Whether a list's "#:n" gives the bank a spare last slot: n + 1 slots (the framework's own bank)
@@ -31,7 +31,8 @@ enum class SpareSlot { kept, none };
 // Reads a sample list's text into the bank (the part of sound_init after the list is read): the
 // "#" line makes the slots, each "w:name" loads "wav/name.wav" into the next one. The first eight
 // samples that fail to load are named ("error load PATH: REASON"); every line the bank cannot use
-// is summed up in one line, a "#" count above the text's number of lines among them.
+// is summed up in one line, a negative "#" count or one above 32767 among them. The slots that no
+// "w" line reaches stay empty.
 void sound_read_sample_list(const char* text, SpareSlot spare);
 
 // Opens the mixer (the part of sound_init before the list is read): 22050 Hz, `format`, stereo,

@@ -1,10 +1,12 @@
 // corvanta's five world files as start-up reads them, in order: "bmp/ocean.elf", "bmp/sprite.elf",
 // "bmp/fish.elf", "bmp/predator.elf" and "bmp/islands.elf". The input holds the five texts split
 // at form feeds (a missing part is an empty file). Each reader either fills its table, keeping the
-// reader's rules (a count within the file's lines, n + 1 records, every sprite definition with its
-// frames, islands that name a definition, no predator heading 5, a world whose recount period is
-// not 0), with at most one line naming its file; or it fails with one line naming its file, and
-// start-up would end there. Read again with the same random numbers, the files give the same world.
+// reader's rules (a count from 0 to 32767 however few lines the file has, n + 1 records, every
+// sprite definition with its frames, a definition's frames within the file's lines, islands that
+// name a definition, no predator heading 5, a world whose recount period is not 0), with at most
+// one line naming its file; or it fails with one line naming its file (a count that cannot be
+// allocated with the allocation message and status 1), and start-up would end there. Read again
+// with the same random numbers, the files give the same world.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -71,13 +73,13 @@ void check_table(int file, long lines) {
     switch (file) {
     case 0:
         FUZZ_CHECK(current_table != nullptr);
-        FUZZ_CHECK(current_count >= 0 && current_count <= lines);
+        FUZZ_CHECK(current_count >= 0);
         FUZZ_CHECK(reset_period != 0);
         static_cast<void>(current_table[current_count].drift);
         break;
     case 1:
         FUZZ_CHECK(sprite_defs != nullptr);
-        FUZZ_CHECK(sprite_def_count >= kFixedSpriteDefs && sprite_def_count <= lines);
+        FUZZ_CHECK(sprite_def_count >= kFixedSpriteDefs);
         for (int k = 0; k < sprite_def_count; ++k) {
             const SpriteDef& d = sprite_defs[k];
             FUZZ_CHECK(d.frame_rects != nullptr);
@@ -88,24 +90,29 @@ void check_table(int file, long lines) {
         break;
     case 2:
         FUZZ_CHECK(fish_table != nullptr);
-        FUZZ_CHECK(fish_count >= 0 && fish_count <= lines);
+        FUZZ_CHECK(fish_count >= 0);
         FUZZ_CHECK(fish_table[0].state == kAlive);
         static_cast<void>(fish_table[fish_count].x);
         break;
     case 3:
         FUZZ_CHECK(predator_table != nullptr);
-        FUZZ_CHECK(predator_count >= 0 && predator_count <= lines);
+        FUZZ_CHECK(predator_count >= 0);
         for (int k = 0; k <= predator_count; ++k)
             FUZZ_CHECK(predator_table[k].direction != 5);
         break;
     case 4:
         FUZZ_CHECK(island_table != nullptr);
-        FUZZ_CHECK(island_count >= 0 && island_count <= lines);
+        FUZZ_CHECK(island_count >= 0);
         for (int k = 0; k <= island_count; ++k)
             FUZZ_CHECK(island_table[k].sprite >= 0 && island_table[k].sprite < sprite_def_count);
         break;
     default: break;
     }
+}
+
+bool table_made(int file) {
+    const void* tables[] = {current_table, sprite_defs, fish_table, predator_table, island_table};
+    return tables[file] != nullptr;
 }
 
 bool one_line_naming(const std::string& text, const char* path) {
@@ -120,8 +127,10 @@ int read_world(const std::vector<std::string>& texts) {
         const std::string said = capture->said_by([&] { result = kReaders[file].read(); });
         if (!result.ok) {
             FUZZ_CHECK(said.empty());
-            FUZZ_CHECK(result.exit_status == 255 || result.exit_status == 1);
             const bool allocating = result.message.rfind("fatal error allocating ", 0) == 0;
+            // Only a count whose n + 1 records cannot be made fails to allocate, with status 1.
+            FUZZ_CHECK(result.exit_status == (allocating ? 1 : 255));
+            FUZZ_CHECK(!allocating || !table_made(file));
             FUZZ_CHECK(allocating || one_line_naming(result.message, kReaders[file].path));
             return file;
         }

@@ -1,7 +1,9 @@
 // gribbleton's level file "bmp/mine.elf" as level_load reads it, once and over another level. The
 // input holds one or two level files, split at the first form feed: the first is read on a fresh
-// level, the second over it. Whatever they hold, the level keeps its rules: counts within the
-// file's lines, every object with its spare record and its frames there to be read, no more
+// level, the second over it. Whatever they hold, the level keeps its rules: declared counts within
+// kLevelCountLimit however few lines the file has, no more nine objects than the file's lines,
+// no more frames than kLevelFrameLimit, every object with its spare record and its frames there
+// to be read, no more
 // pickups than objects, a map with an area, a message exactly when no level was loaded, and one
 // summary line at most. A level read over another is the level that file gives on a fresh start.
 #include <algorithm>
@@ -49,6 +51,16 @@ std::vector<int32_t> level_image() {
     return image;
 }
 
+// The frames the objects of a list hold (every object with frames has at least one).
+long frames_of(const LevelObject* objects, int32_t count) {
+    long frames = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        if (objects[k].frames != nullptr)
+            frames += std::max<int>(objects[k].frame_count, 1);
+    }
+    return frames;
+}
+
 void check_objects(const LevelObject* objects, int32_t count) {
     FUZZ_CHECK(count >= 0);
     FUZZ_CHECK(objects != nullptr);
@@ -65,12 +77,15 @@ void check_level(const LevelFileResult& result, const std::string& text, const c
     const long lines = lines_of(text);
     FUZZ_CHECK(map_width > 0 && map_height > 0);
     FUZZ_CHECK(platform_count >= 0);
-    // A text without a usable "#" line keeps the platforms of the level before it.
-    if (result.loaded())
-        FUZZ_CHECK(platform_count <= lines && decor_count + nine_count <= lines);
+    // A text without a usable "#" line keeps the platforms of the level before it, which kept the
+    // limit too; the nine objects are the text's own "e" lines.
+    FUZZ_CHECK(platform_count <= kLevelCountLimit && decor_count <= kLevelCountLimit);
+    FUZZ_CHECK(nine_count <= lines);
     FUZZ_CHECK(platforms != nullptr || platform_count == 0);
     check_objects(decor_objects, decor_count);
     check_objects(nine_objects, nine_count);
+    FUZZ_CHECK(frames_of(decor_objects, decor_count) + frames_of(nine_objects, nine_count) <=
+               kLevelFrameLimit);
     FUZZ_CHECK(pickup_count >= 0 && pickup_count <= decor_count + nine_count);
     FUZZ_CHECK(pickup_rects != nullptr && pickup_kinds != nullptr);
     for (int32_t k = 0; k < pickup_count; ++k)

@@ -1,5 +1,5 @@
 // gribbleton's sprite-type file "bmp/tank.elf" as sprites_load reads it. Whatever the file holds,
-// the type array keeps its rules: a count within 0 to 32767 and within the file's lines, the end
+// the type array keeps its rules: a count within 0 to 32767 however few lines the file has, the end
 // record after the last type, every record's frames there to be read (at least one), the types
 // counted as defined never more than declared, one summary line at most, and the same table from
 // a second read of the same file (a read over a table of its own).
@@ -14,11 +14,6 @@
 #include "sprite_types.h"
 
 namespace {
-
-long lines_of(const uint8_t* data, size_t size) {
-    const uint8_t* end = std::find(data, data + size, uint8_t{0});  // the text ends at a NUL
-    return 1 + std::count(data, end, uint8_t{'\n'});
-}
 
 // Every field of every record, and every frame, as plain numbers.
 std::vector<int32_t> table_image() {
@@ -40,9 +35,8 @@ std::vector<int32_t> table_image() {
     return image;
 }
 
-void check_table(const SpriteFileResult& result, long lines) {
+void check_table(const SpriteFileResult& result) {
     FUZZ_CHECK(sprite_type_count >= 0 && sprite_type_count <= INT16_MAX);
-    FUZZ_CHECK(sprite_type_count <= lines);
     FUZZ_CHECK(result.defined >= 0 && result.defined <= sprite_type_count);
     FUZZ_CHECK(result.ignored.find('\n') == std::string::npos);
     FUZZ_CHECK(result.ignored.empty() || result.ignored.rfind("bmp/tank.elf: ", 0) == 0);
@@ -80,14 +74,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_write_file("bmp/tank.elf", data, size);
-    const long lines = lines_of(data, size);
     const SpriteFileResult first = sprites_load("bmp/tank.elf");
     FUZZ_CHECK(first.read == TextReadResult::ok);
-    check_table(first, lines);
+    check_table(first);
     const std::vector<int32_t> image = table_image();
 
     const SpriteFileResult second = sprites_load("bmp/tank.elf");
-    check_table(second, lines);
+    check_table(second);
     FUZZ_CHECK(second.defined == first.defined);
     FUZZ_CHECK(second.ignored == first.ignored);
     FUZZ_CHECK(table_image() == image);

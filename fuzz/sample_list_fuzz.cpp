@@ -1,6 +1,6 @@
 // The sample list "wav/racket.elf" as sound_init reads it, on SDL's dummy audio driver. Whatever
-// the list holds, the bank keeps its rules: a count within 0 to 32767 and within the list's lines,
-// one mixer channel per slot, the loaded samples in the lowest slots without a gap, only real
+// the list holds, the bank keeps its rules: a count within 0 to 32767 (however few lines the list
+// has), one mixer channel per slot, the loaded samples in the lowest slots without a gap, only real
 // samples loaded, at most eight failed loads named and one summary line, silence for the slots the
 // list left empty, and one volume for every declared slot but the last.
 #include <SDL.h>
@@ -52,12 +52,6 @@ bool is_a_known_sample(const Mix_Chunk* chunk) {
                        [&](const Sample& s) { return chunk->alen == 2 * s.frames; });
 }
 
-long lines_read(const uint8_t* data, size_t size) {
-    // The reader's text ends at the first NUL.
-    const uint8_t* end = std::find(data, data + size, uint8_t{0});
-    return 1 + std::count(data, end, uint8_t{'\n'});
-}
-
 void check_messages(const std::string& errors) {
     size_t named_loads = 0, summaries = 0, start = 0;
     while (start < errors.size()) {
@@ -76,9 +70,9 @@ void check_messages(const std::string& errors) {
     FUZZ_CHECK(summaries <= 1);
 }
 
-void check_bank(long lines) {
+void check_bank() {
     FUZZ_CHECK(sound_enabled == 1);
-    FUZZ_CHECK(sound_count >= 0 && sound_count <= INT16_MAX && sound_count <= lines);
+    FUZZ_CHECK(sound_count >= 0 && sound_count <= INT16_MAX);
     FUZZ_CHECK(sound_slots != nullptr || sound_count == 0);
     FUZZ_CHECK(Mix_AllocateChannels(-1) == sound_count + 1);
     if (sound_slots == nullptr)
@@ -143,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sound_volume = 16;
 
     check_messages(capture->said_by(sound_init));
-    check_bank(lines_read(data, size));
+    check_bank();
     check_play_and_volume();
     empty_the_bank();
     return 0;

@@ -25,8 +25,8 @@ void sound_open() {
     case TextReadResult::ok:
         // FIX(corvanta-sample-list-bounds): guards against a "w" line before the "#" line or
         // beyond its n slots writing outside the slot array, a long name overflowing the path, a
-        // count beyond the list's lines, and a line on standard error for every line passed over:
-        // the framework's reading, without its spare slot.
+        // count above 32767, and a line on standard error for every line passed over: the
+        // framework's reading, without its spare slot.
         sound_read_sample_list(list.data(), SpareSlot::none);
         list.release();
         break;

@@ -1,5 +1,7 @@
 #include "world_files.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,10 +16,17 @@
 
 namespace {
 
+// A key line's token of up to 255 characters and its NUL, as every world file is read.
+constexpr size_t kWorldTokenSize = 256;
+// The reading loop appends a "," to the token, which takes one character more.
+constexpr size_t kWorldScanSize = kWorldTokenSize + 1;
+
 // Every world file is read with the same key set, so a line that belongs to another world file
 // (or has a digit key) is found and passed over.
+// FIX(corvanta-world-token-length): guards against a token of 255 characters, which the key token
+// holds, being cut to make room for the "," and its line refused.
 int scan_world_line(const char** position, char* token, bool* too_long) {
-    return key_line_scan_with_comma(position, "01234567icsqfp#", token, 256, too_long);
+    return key_line_scan_with_comma(position, "01234567icsqfp#", token, kWorldScanSize, too_long);
 }
 
 // What became of a key line. Lines passed over are summed up by reason, in this order.
@@ -51,11 +60,12 @@ constexpr int kFishValues = 3;
 constexpr int kPredatorValues = 4;
 constexpr int kIslandValues = 6;
 
-// A "#" count that the file cannot hold (every record takes a line of its own), or a negative one.
-// FIX(corvanta-world-count-bound): guards against counts beyond the file's lines.
-bool count_out_of_range(long count, long lines) {
-    return count < 0 || count > lines;
-}
+// The largest "#" count: every count of the 16-bit field, since n + 1 of the largest world record
+// take at most 1 MB of the handheld's 64 MB.
+constexpr int32_t kLargestWorldCount = INT16_MAX;
+static_assert((kLargestWorldCount + 1) * std::max({sizeof(Current), sizeof(SpriteDef), sizeof(Fish),
+                                                   sizeof(Predator), sizeof(Island)}) <=
+              1024 * 1024);
 
 // How many records of its table a file's lines filled, and how many its "#" line declared.
 struct RecordsGiven {
@@ -110,7 +120,7 @@ WorldFileResult read_world_file(const WorldFile& file, Handler handle, Ready tab
     const long lines = text_line_count(text.data());
     Verdict failure = Verdict::taken;
     IgnoredLines ignored = ignored_world_lines();
-    for_each_key_line<256>(text.data(), scan_world_line, [&](const KeyLineValues& line) {
+    for_each_key_line<kWorldScanSize>(text.data(), scan_world_line, [&](const KeyLineValues& line) {
         if (failure != Verdict::taken)
             return;
         const Verdict verdict = handle(line, lines);
@@ -142,9 +152,15 @@ WorldFileResult read_world_file(const WorldFile& file, Handler handle, Ready tab
     return WorldFileResult{};
 }
 
+// The n + 1 zero-filled records of a "#" line's count n, or nullptr when they cannot be allocated.
+// FIX(corvanta-world-count-bound): a count up to kLargestWorldCount gets its n + 1 records however
+// few lines the file has; a negative one (n + 1 below one record) is the allocation failure.
 template <typename Record>
 Record* allocate_table(int16_t n) {
-    return static_cast<Record*>(std::calloc(static_cast<size_t>(n) + 1, sizeof(Record)));
+    const int32_t records = int32_t{n} + 1;
+    if (records < 1 || records > kLargestWorldCount + 1)
+        return nullptr;
+    return static_cast<Record*>(std::calloc(static_cast<size_t>(records), sizeof(Record)));
 }
 
 // A record line: the next record of a table of n + 1, or none when the table is missing or full.
@@ -174,18 +190,18 @@ void exit_on_failure(const WorldFileResult& result) {
 
 WorldFileResult read_currents() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line, long lines) {
+    auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#') {
             if (current_table != nullptr)
                 return Verdict::second_count;
             // FIX(corvanta-reset-period-zero): guards against a recount period of 0, or a "#"
             // line without it, dividing by zero in every frame.
-            if (line.n < 5 || count_out_of_range(value16(line, 0), lines) || value16(line, 3) == 0)
+            if (line.n < 5 || value16(line, 3) == 0)
                 return Verdict::malformed;
-            current_count = value16(line, 0);
-            current_table = allocate_table<Current>(current_count);
+            current_table = allocate_table<Current>(value16(line, 0));
             if (current_table == nullptr)
                 return Verdict::no_memory;
+            current_count = value16(line, 0);
             world_width = value16(line, 1);
             world_height = value16(line, 2);
             reset_period = value16(line, 3);
@@ -222,14 +238,15 @@ WorldFileResult read_sprites() {
         case '#':
             if (sprite_defs != nullptr)
                 return Verdict::second_count;
+            if (line.n < 1)
+                return Verdict::malformed;
+            sprite_defs = allocate_table<SpriteDef>(value16(line, 0));
+            if (sprite_defs == nullptr)
+                return Verdict::no_memory;
+            sprite_def_count = value16(line, 0);
             // FIX(corvanta-sprite-count): guards against fewer definitions than the 20 whose
             // roles are fixed, which the drawing reads by number.
-            if (line.n < 1 || value16(line, 0) < kFixedSpriteDefs ||
-                count_out_of_range(value16(line, 0), lines))
-                return Verdict::malformed;
-            sprite_def_count = value16(line, 0);
-            sprite_defs = allocate_table<SpriteDef>(sprite_def_count);
-            return sprite_defs == nullptr ? Verdict::no_memory : Verdict::taken;
+            return sprite_def_count < kFixedSpriteDefs ? Verdict::malformed : Verdict::taken;
         case 's': {
             if (line.n < kSpriteValues) {
                 last = nullptr;
@@ -302,23 +319,25 @@ void scatter(Swimmer& swimmer) {
 
 // A "#" line of a file whose records are one kind of line: the count, and its table.
 template <typename Record>
-Verdict count_line(const KeyLineValues& line, long lines, Record*& table, int16_t& count) {
+Verdict count_line(const KeyLineValues& line, Record*& table, int16_t& count) {
     if (table != nullptr)
         return Verdict::second_count;
-    if (line.n < 1 || count_out_of_range(value16(line, 0), lines))
+    if (line.n < 1)
         return Verdict::malformed;
+    table = allocate_table<Record>(value16(line, 0));
+    if (table == nullptr)
+        return Verdict::no_memory;
     count = value16(line, 0);
-    table = allocate_table<Record>(count);
-    return table == nullptr ? Verdict::no_memory : Verdict::taken;
+    return Verdict::taken;
 }
 
 }  // namespace
 
 WorldFileResult read_fish() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line, long lines) {
+    auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#')
-            return count_line(line, lines, fish_table, fish_count);
+            return count_line(line, fish_table, fish_count);
         if (line.key != 'f')
             return Verdict::taken;
         if (line.n < kFishValues)
@@ -351,9 +370,9 @@ WorldFileResult read_fish() {
 
 WorldFileResult read_predators() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line, long lines) {
+    auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#')
-            return count_line(line, lines, predator_table, predator_count);
+            return count_line(line, predator_table, predator_count);
         if (line.key != 'p')
             return Verdict::taken;
         if (line.n < kPredatorValues)
@@ -385,9 +404,9 @@ WorldFileResult read_predators() {
 
 WorldFileResult read_islands() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line, long lines) {
+    auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#')
-            return count_line(line, lines, island_table, island_count);
+            return count_line(line, island_table, island_count);
         if (line.key != 'i')
             return Verdict::taken;
         if (line.n < kIslandValues)

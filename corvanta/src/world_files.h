@@ -14,10 +14,12 @@ struct WorldFileResult {
 
 // Each reader fills its globals and table from its file in the working directory. A file that
 // cannot be read, or whose content would leave its table missing or outside its bounds, gives
-// "fatal error reading bmp/NAME.elf" and status 255; a table that cannot be allocated gives
-// "fatal error allocating NAME" and status 1. Record lines the table has no room for (and "q"
-// lines beyond their definition's frames or before any "s" line) are passed over with one line
-// on standard error per file.
+// "fatal error reading bmp/NAME.elf" and status 255; a table that cannot be allocated (a negative
+// "#" count among them) gives "fatal error allocating NAME" and status 1. A "#" count from 0 to
+// 32767 gets its n + 1 zero-filled records whatever the file's lines; the records no line fills
+// are named in one line. Record lines the table has no room for (and "q" lines beyond their
+// definition's frames or before any "s" line) are passed over with one line on standard error per
+// file.
 WorldFileResult read_currents();
 WorldFileResult read_sprites();
 WorldFileResult read_fish();

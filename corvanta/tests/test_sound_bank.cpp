@@ -144,12 +144,25 @@ TEST_F(SoundBankTest, WhatIsNoListEndsTheProgramWithOneLineNamingIt) {
                 "^wav/racket.elf: not a regular file: Is a directory\n$");
 }
 
-// FIX(corvanta-sample-list-bounds): a count the list cannot hold makes no slots.
-TEST_F(SoundBankTest, ACountBeyondTheLinesOfTheListIsPassedOver) {
+// FIX(corvanta-sample-list-bounds): a count beyond the list's lines gets its n slots, those no
+// "w" line reaches left empty (before: passed over, no slot made).
+TEST_F(SoundBankTest, ACountBeyondTheLinesOfTheListGetsItsSlots) {
     testing::internal::CaptureStderr();
     open_with_list("#:30000\nw:s0\n");
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    ASSERT_EQ(30000, sound_count);
+    ASSERT_NE(nullptr, sound_slots);
+    EXPECT_EQ(loaded_length(100), sound_slots[0]->alen);
+    EXPECT_EQ(nullptr, sound_slots[1]);
+    EXPECT_EQ(nullptr, sound_slots[29999]);
+    EXPECT_EQ(30000, Mix_AllocateChannels(-1));
+}
+
+TEST_F(SoundBankTest, ACountAbove32767MakesNoSlots) {
+    testing::internal::CaptureStderr();
+    open_with_list("#:32768\nw:s0\n");
     EXPECT_EQ(
-        "wav/racket.elf: 2 lines ignored: #:30000 (count out of range); w:s0 (no # line "
+        "wav/racket.elf: 2 lines ignored: #:32768 (count out of range); w:s0 (no # line "
         "before it)\n",
         testing::internal::GetCapturedStderr());
     EXPECT_EQ(0, sound_count);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -181,35 +182,178 @@ TEST_F(WorldFiles, AFileCutShortIsNamedInOneLine) {
               testing::internal::GetCapturedStderr());
 }
 
-// FIX(corvanta-world-count-bound): counts (and a definition's frames) that the file's lines
-// cannot hold end the game as a file that cannot be read.
-TEST_F(WorldFiles, CountsBeyondTheLinesOfTheFileAreFatal) {
-    load_valid_currents_and_sprites();
+// Whether the n + 1 records of a table are all zero.
+template <typename Record>
+bool all_zero(const Record* table, int16_t n) {
+    const Record zero{};
+    for (int k = 0; k <= n; ++k) {
+        if (std::memcmp(&table[k], &zero, sizeof zero) != 0)
+            return false;
+    }
+    return true;
+}
+
+// FIX(corvanta-world-count-bound): a "#" line the file's lines cannot fill gets its n + 1
+// zero-filled records, n = 0 one (before, a count above the file's lines ended the game with
+// status 255); the records no line gave are named in one line.
+TEST_F(WorldFiles, ACountBeyondTheLinesOfTheFileGivesItsZeroRecords) {
     struct Case {
         const char* file;
         std::string text;
         WorldFileResult (*reader)();
+        int16_t count;
+        const char* said;
     };
-    std::string twenty_defs = "#:20\n";
-    for (int k = 0; k < 20; ++k)
-        twenty_defs +=
-            std::string(k == 0 ? "s:0,0,1,1,0,30000,1\n" : "s:0,0,1,1,0,1,1\n") + "q:0,0,1,1\n";
     const Case cases[] = {
-        {"fish.elf", "#:30000\nf:1,2,3\n", read_fish},
-        {"predator.elf", "#:3\n", read_predators},
-        {"islands.elf", "#:5\n\n\n", read_islands},
-        {"sprite.elf", twenty_defs, read_sprites},
-        {"ocean.elf", "#:9,640,480,10,1\n", read_currents},
+        {"islands.elf", "#:3", read_islands, 3,
+         "bmp/islands.elf: 3 of its 3 records not given, left empty\n"},
+        {"islands.elf", "#:0", read_islands, 0, ""},
+        {"islands.elf", "#:32767\n", read_islands, 32767,
+         "bmp/islands.elf: 32767 of its 32767 records not given, left empty\n"},
+        // Only the low 16 bits count: 98303 is 32767.
+        {"islands.elf", "#:98303\n", read_islands, 32767,
+         "bmp/islands.elf: 32767 of its 32767 records not given, left empty\n"},
+        {"predator.elf", "#:3\n", read_predators, 3,
+         "bmp/predator.elf: 3 of its 3 records not given, left empty\n"},
+        {"fish.elf", "#:5\n", read_fish, 5,
+         "bmp/fish.elf: 5 of its 5 records not given, left empty\n"},
+        {"ocean.elf", "#:9,640,480,10,1\n", read_currents, 9,
+         "bmp/ocean.elf: 9 of its 9 records not given, left empty\n"},
+    };
+    for (const Case& c : cases) {
+        free_world();
+        if (std::string(c.file) != "ocean.elf")
+            load_valid_currents_and_sprites();
+        write_file(std::string("bmp/") + c.file, c.text);
+        testing::internal::CaptureStderr();
+        const WorldFileResult result = c.reader();
+        EXPECT_EQ(c.said, testing::internal::GetCapturedStderr()) << c.text;
+        ASSERT_TRUE(result.ok) << c.text << ": " << result.message;
+        if (std::string(c.file) == "islands.elf") {
+            EXPECT_EQ(c.count, island_count) << c.text;
+            EXPECT_TRUE(all_zero(island_table, island_count)) << c.text;
+        } else if (std::string(c.file) == "predator.elf") {
+            EXPECT_EQ(c.count, predator_count) << c.text;
+            EXPECT_TRUE(all_zero(predator_table, predator_count)) << c.text;
+        } else if (std::string(c.file) == "fish.elf") {
+            EXPECT_EQ(c.count, fish_count) << c.text;
+            // Fish 0 is the player: alive, whatever its file gave it.
+            EXPECT_EQ(kAlive, fish_table[0].state);
+            fish_table[0].state = 0;
+            EXPECT_TRUE(all_zero(fish_table, fish_count)) << c.text;
+        } else {
+            EXPECT_EQ(c.count, current_count) << c.text;
+            EXPECT_TRUE(all_zero(current_table, current_count)) << c.text;
+            EXPECT_EQ(640, world_width);
+        }
+    }
+
+    // The record lines there are fill the table from its start.
+    free_world();
+    load_valid_currents_and_sprites();
+    write_file("bmp/fish.elf", "#:30000\nf:1,2,3\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(read_fish().ok);
+    EXPECT_EQ("bmp/fish.elf: 29999 of its 30000 records not given, left empty\n",
+              testing::internal::GetCapturedStderr());
+    ASSERT_EQ(30000, fish_count);
+    EXPECT_EQ(1, fish_table[0].extra1);
+    EXPECT_EQ(3, fish_table[0].extra3);
+    EXPECT_TRUE(all_zero(fish_table + 1, 29999));
+}
+
+// FIX(corvanta-world-count-bound): a count whose n + 1 records cannot be made (n + 1 below one
+// record; a count above 32767 reads as one in 16 bits) is the allocation failure, status 1
+// (before, a negative count gave the reading message and status 255).
+TEST_F(WorldFiles, ANegativeCountIsTheAllocationFailure) {
+    struct Case {
+        const char* file;
+        std::string text;
+        WorldFileResult (*reader)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ocean.elf", fixture("ocean_negative_count.elf"), read_currents,
+         "fatal error allocating ocean\n"},
+        {"sprite.elf", "#:-1\n", read_sprites, "fatal error allocating sprite\n"},
+        {"fish.elf", fixture("fish_negative_count.elf"), read_fish,
+         "fatal error allocating fish\n"},
+        {"predator.elf", "#:40000\np:1,2,3,4\n", read_predators,
+         "fatal error allocating predator\n"},
+        {"islands.elf", "#:-32768\n", read_islands, "fatal error allocating islands\n"},
+        {"islands.elf", "#:32768\n", read_islands, "fatal error allocating islands\n"},
     };
     for (const Case& c : cases) {
         free_world();
         if (std::string(c.file) != "ocean.elf" && std::string(c.file) != "sprite.elf")
             load_valid_currents_and_sprites();
         write_file(std::string("bmp/") + c.file, c.text);
+        testing::internal::CaptureStderr();
         const WorldFileResult result = c.reader();
-        EXPECT_FALSE(result.ok) << c.file;
-        EXPECT_EQ(255, result.exit_status) << c.file;
-        EXPECT_EQ(std::string("fatal error reading bmp/") + c.file + "\n", result.message);
+        EXPECT_EQ("", testing::internal::GetCapturedStderr()) << c.text;
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_EQ(1, result.exit_status) << c.text;
+        EXPECT_EQ(c.message, result.message) << c.text;
+    }
+    EXPECT_EQ(nullptr, island_table);
+}
+
+TEST_F(WorldFiles, LoadEndsTheProgramOnACountThatCannotBeAllocated) {
+    load_valid_currents_and_sprites();
+    write_file("bmp/islands.elf", "#:-1\n");
+    EXPECT_EXIT(load_islands(), testing::ExitedWithCode(1), "^fatal error allocating islands\n$");
+}
+
+// FIX(corvanta-frame-count): a definition's frames that the file's lines cannot give end the game
+// as a file that cannot be read.
+TEST_F(WorldFiles, AFrameCountBeyondTheLinesOfTheFileIsFatal) {
+    std::string twenty_defs = "#:20\n";
+    for (int k = 0; k < 20; ++k)
+        twenty_defs +=
+            std::string(k == 0 ? "s:0,0,1,1,0,30000,1\n" : "s:0,0,1,1,0,1,1\n") + "q:0,0,1,1\n";
+    write_file("bmp/sprite.elf", twenty_defs);
+    const WorldFileResult result = read_sprites();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(255, result.exit_status);
+    EXPECT_EQ("fatal error reading bmp/sprite.elf\n", result.message);
+}
+
+// The key token holds 255 characters: a "#" line or a record line of 254 or 255 is read whole;
+// one of 256 is too long for it, and is read as a line without values (a "#" line so is fatal).
+TEST_F(WorldFiles, ATokenOfUpTo255CharactersIsReadWhole) {
+    // A token of `length` characters: `head`, zeros, and the last value's digit.
+    auto token = [](const std::string& head, size_t length, char digit) {
+        return head + std::string(length - head.size() - 1, '0') + digit;
+    };
+    for (size_t length : {254, 255, 256}) {
+        const bool whole = length <= 255;
+        free_world();
+        load_valid_currents_and_sprites();
+        write_file("bmp/islands.elf", token("#:", length, '1') + "\ni:7,2,3,4,5,6\n");
+        testing::internal::CaptureStderr();
+        WorldFileResult result = read_islands();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(whole, result.ok) << "# line of " << length;
+        if (whole) {
+            ASSERT_EQ(1, island_count) << "# line of " << length;
+            EXPECT_EQ(7, island_table[0].x);
+        } else {
+            EXPECT_EQ(255, result.exit_status);
+            EXPECT_EQ("fatal error reading bmp/islands.elf\n", result.message);
+        }
+
+        free_world();
+        load_valid_currents_and_sprites();
+        write_file("bmp/islands.elf", "#:1\n" + token("i:7,2,3,4,5,", length, '6') + "\n");
+        testing::internal::CaptureStderr();
+        result = read_islands();
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(result.ok) << "i line of " << length;
+        EXPECT_EQ(whole ? 6 : 0, island_table[0].extra3) << "i line of " << length;
+        EXPECT_EQ(whole, said.empty()) << "i line of " << length << ": " << said;
+        if (!whole) {
+            EXPECT_NE(std::string::npos, said.find("1 line ignored: i:7,2,3,4,5,0")) << said;
+        }
     }
 }
 
@@ -249,8 +393,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "fatal error reading bmp/ocean.elf\n"},
                     RejectedFile{"ocean_hash_short.elf", "ocean.elf", read_currents,
                                  "fatal error reading bmp/ocean.elf\n"},
-                    RejectedFile{"ocean_negative_count.elf", "ocean.elf", read_currents,
-                                 "fatal error reading bmp/ocean.elf\n"},
                     RejectedFile{"ocean_no_hash.elf", "ocean.elf", read_currents,
                                  "fatal error reading bmp/ocean.elf\n"},
                     RejectedFile{"sprite_19.elf", "sprite.elf", read_sprites,
@@ -261,8 +403,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "fatal error reading bmp/sprite.elf\n"},
                     RejectedFile{"sprite_frame_count_zero.elf", "sprite.elf", read_sprites,
                                  "fatal error reading bmp/sprite.elf\n"},
-                    RejectedFile{"fish_negative_count.elf", "fish.elf", read_fish,
-                                 "fatal error reading bmp/fish.elf\n"},
                     RejectedFile{"islands_bad_sprite.elf", "islands.elf", read_islands,
                                  "fatal error reading bmp/islands.elf\n"},
                     RejectedFile{"islands_negative_sprite.elf", "islands.elf", read_islands,

@@ -219,6 +219,13 @@ std::vector<std::string> with(std::vector<std::string> messages, const std::stri
     return messages;
 }
 
+// `count` slot lengths, the first `first` and the others empty.
+std::vector<uint32_t> with_first(uint32_t first, size_t count) {
+    std::vector<uint32_t> lengths(count, 0);
+    lengths[0] = first;
+    return lengths;
+}
+
 std::string lines_of(const std::string& line, int times) {
     std::string text;
     for (int i = 0; i < times; ++i)
@@ -252,11 +259,17 @@ const LimitCase limit_cases[] = {
      1,
      {A, 0},
      {kList + "1 line ignored: #:40000 (count out of range)"}},
-    {"count beyond the lines of the list",
-     "#:5\nw:a\n",
-     0,
-     {},
-     {kList + "2 lines ignored: #:5 (count out of range); w:a (no # line before it)"}},
+    // FIX(sample-list-count-bound): a count the list's lines cannot fill gets its slots, those no
+    // "w" line reaches left empty (before: passed over, and the bank left empty).
+    {"count beyond the lines of the list", "#:5\nw:a\n", 5, {A, 0, 0, 0, 0, 0}, {}},
+    {"count alone", "#:4", 4, {0, 0, 0, 0, 0}, {}},
+    {"count 0 alone", "#:0", 0, {0}, {}},
+    {"the largest count", "#:32767\nw:b", 32767, with_first(B, 32768), {}},
+    {"count one above the largest",
+     "#:32768\n#:1\nw:a\n",
+     1,
+     {A, 0},
+     {kList + "1 line ignored: #:32768 (count out of range)"}},
     {"count of as many slots as the list has lines", "#:3\nw:a\n", 3, {A, 0, 0, 0}, {}},
     {"lines without a value",
      "#:\n#:2\nw:\nw:a\n",
@@ -305,6 +318,21 @@ const LimitCase limit_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundBankLimits, testing::ValuesIn(limit_cases));
+
+// A "#" token of `length` characters whose count, 2, stands in its last digit.
+std::string count_token(size_t length) {
+    return "#:" + std::string(length - 3, '0') + "2";
+}
+
+// The key token holds 255 characters: a token of 254 or 255 is read whole; one of 256 is cut to
+// 255, which leaves its count's zeros alone.
+const LimitCase token_length_cases[] = {
+    {"# token of 254 characters", count_token(254) + "\nw:a\n", 2, {A, 0, 0}, {}},
+    {"# token of 255 characters", count_token(255) + "\nw:a\n", 2, {A, 0, 0}, {}},
+    {"# token of 256 characters", count_token(256) + "\nw:a\n", 0, {A}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(TokenLengths, SoundBankLimits, testing::ValuesIn(token_length_cases));
 
 struct StepCase {
     int32_t start;

@@ -130,13 +130,14 @@ enum IgnoredLevelLine {
     kCountOutOfRange,
     kMapWithoutArea,
     kNineBeyondObjects,
+    kFramesBeyondLimit,
 };
 
 IgnoredLines ignored_level_lines() {
-    return IgnoredLines({"too few values", "no object before it",
-                         "more objects than the # line declares",
-                         "more platforms than the # line declares", "count out of range",
-                         "map without area", "more nine objects than the # line's objects"});
+    return IgnoredLines(
+        {"too few values", "no object before it", "more objects than the # line declares",
+         "more platforms than the # line declares", "count out of range", "map without area",
+         "more nine objects than the # line's objects", "more frames than a level holds"});
 }
 
 // What the first pass over a level file finds besides the map's size and platforms: the "#"
@@ -151,7 +152,7 @@ struct LevelCounts {
 };
 
 // A "#" line: the map's size, and a fresh platform array of the declared count.
-void read_sizes(const KeyLineValues& line, long lines, LevelCounts& counts, IgnoredLines& ignored) {
+void read_sizes(const KeyLineValues& line, LevelCounts& counts, IgnoredLines& ignored) {
     const long objects = line.v[0];
     const int16_t width = static_cast<int16_t>(line.v[1]);
     const int16_t height = static_cast<int16_t>(line.v[2]);
@@ -160,10 +161,10 @@ void read_sizes(const KeyLineValues& line, long lines, LevelCounts& counts, Igno
         ignored.add(line.token, kTooFewValues);
         return;
     }
-    // FIX(gribbleton-level-count-bound): guards against counts far beyond what the file can hold
-    // (every object and platform takes a line) reserving memory, and frame time, for records no
-    // line fills.
-    if (objects < 0 || objects > lines || platform_total < 0 || platform_total > lines) {
+    // FIX(gribbleton-level-count-bound): counts up to kLevelCountLimit get their arrays however few
+    // lines the file has; one above it (or below 0) is passed over as arrays that cannot be made.
+    if (objects < 0 || objects > kLevelCountLimit || platform_total < 0 ||
+        platform_total > kLevelCountLimit) {
         ignored.add(line.token, kCountOutOfRange);
         return;
     }
@@ -186,12 +187,11 @@ void read_sizes(const KeyLineValues& line, long lines, LevelCounts& counts, Igno
 // Pass 1: the sizes and counts. An "e" line counts as a nine object by its z and as a pickup by its
 // t; an "s" line's copies are pickups too when the last "e" line's t was.
 LevelCounts count_level_lines(const char* text, IgnoredLines& ignored) {
-    const long lines = text_line_count(text);
     LevelCounts counts;
     long last_t = 0;
     each_level_line(text, [&](const KeyLineValues& line) {
         switch (line.key) {
-        case '#': read_sizes(line, lines, counts, ignored); break;
+        case '#': read_sizes(line, counts, ignored); break;
         case 'e':
             if (line.n < kObjectLineValues)
                 break;  // counted as ignored in pass 2
@@ -243,6 +243,18 @@ struct LevelFiller {
     int32_t platform_index = 0;
     bool last_was_nine = false;
     LevelObject* frame_target = nullptr;  // the object that q lines extend
+    long frames_made = 0;                 // of all objects so far
+
+    // Whether an object of `frame_count` frames (at least one is made) still fits; if so, its
+    // frames are counted. FIX(gribbleton-level-frame-bound): guards against a few lines (an
+    // object of 32767 frames and its copies) taking gigabytes and minutes.
+    bool frames_fit(int16_t frame_count) {
+        const long frames = frame_count > 0 ? frame_count : 1;
+        if (frames_made + frames > kLevelFrameLimit)
+            return false;
+        frames_made += frames;
+        return true;
+    }
 
     void line(const KeyLineValues& line) {
         switch (line.key) {
@@ -267,6 +279,10 @@ struct LevelFiller {
         last_was_nine = nine;
         if (objects == nullptr || index >= count) {
             ignored.add(line.token, kObjectsBeyondCount);
+            return;
+        }
+        if (!frames_fit(static_cast<int16_t>(line.v[5]))) {  // the line's frame count
+            ignored.add(line.token, kFramesBeyondLimit);
             return;
         }
         object_fill(&objects[index], line.v);
@@ -308,14 +324,18 @@ struct LevelFiller {
         for (int16_t k = 0; k < copies; ++k) {
             if (decor_index >= decor_count) {
                 all_made = false;
+                ignored.add(line.token, kObjectsBeyondCount);
+                break;
+            }
+            if (!frames_fit(decor_objects[decor_index - 1].frame_count)) {
+                all_made = false;
+                ignored.add(line.token, kFramesBeyondLimit);
                 break;
             }
             copy_object(decor_objects[decor_index], decor_objects[decor_index - 1],
                         static_cast<int16_t>(line.v[1]), static_cast<int16_t>(line.v[2]));
             ++decor_index;
         }
-        if (!all_made)
-            ignored.add(line.token, kObjectsBeyondCount);
         // q lines after an s line belong to the last decor object, unless a nine object came last.
         if (!last_was_nine)
             frame_target = all_made ? &decor_objects[decor_index - 1] : nullptr;

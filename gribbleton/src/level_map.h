@@ -25,6 +25,12 @@ constexpr int16_t kPickupAmmo = 2;
 
 constexpr int kLevelPathSize = 32;
 constexpr int kLevelTokenSize = 256;
+// The most objects, and the most platforms, a level's "#" line may declare: at this count the
+// n + 1 records of every level array take some 2 MB of the handheld's 64 MB.
+constexpr long kLevelCountLimit = 32768;
+// The most frames all of a level's objects may hold together: 2 MB of the handheld's 64 MB, over
+// a hundred times the game's own level (2118 frames).
+constexpr long kLevelFrameLimit = 1L << 18;
 constexpr int16_t kDefaultMapWidth = 2560;
 constexpr int16_t kDefaultMapHeight = 1920;
 constexpr int16_t kFloorMargin = 22;  // the floor line is map_height - 22
@@ -52,8 +58,9 @@ void level_reset();
 void level_set_name(const char* name);
 void level_request_reload();
 // How reading a level file went. A level loads when its text is read whole, holds a "#" line with
-// the map's size and counts (each count no more than the file's lines), and defines every object
-// and platform that line declares. Lines the reader cannot use are passed over and summed up.
+// the map's size and counts (each from 0 to kLevelCountLimit), and defines every object and
+// platform that line declares, within kLevelFrameLimit frames. Lines the reader cannot use are
+// passed over and summed up.
 struct LevelFileResult {
     TextReadResult read = TextReadResult::ok;
     int error = 0;        // the system's error of a failed read (KeyLineText::error)

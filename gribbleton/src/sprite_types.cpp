@@ -41,6 +41,10 @@ void free_type_array() {
     sprite_type_count = 0;
 }
 
+// The most types a "#" line may declare: every count of its 16-bit field, since 32768 records take
+// some 1.5 MB of the handheld's 64 MB.
+constexpr int32_t kSpriteTypeCountLimit = INT16_MAX;
+
 // Why a line of the sprite-type file is passed over, in the order of the summary.
 enum IgnoredSpriteLine {
     kTooFewValues,
@@ -54,7 +58,6 @@ enum IgnoredSpriteLine {
 // do not fit the file's "#" count, come before the line they belong to or lack values: they are
 // passed over and summed up in one line.
 struct SpriteFileReader {
-    long lines = 0;          // of the whole file: no count can be above it
     int32_t next_type = 0;   // record that the next e line fills
     int32_t last_type = -1;  // record that q lines extend; -1 when there is none
     bool declared = false;   // this file's "#" line made the type array
@@ -72,14 +75,14 @@ struct SpriteFileReader {
     }
 
     void declare(const KeyLineValues& line) {
-        const int16_t count = static_cast<int16_t>(line.v[0]);
+        const int32_t count = static_cast<int16_t>(line.v[0]);
         if (line.n < 1) {
             ignored.add(line.token, kTooFewValues);
             return;
         }
-        // FIX(gribbleton-sprite-count-bound): guards against a count beyond what the file can
-        // hold (every type takes a line) making records no line fills.
-        if (count < 0 || count > lines) {
+        // FIX(gribbleton-sprite-count-bound): a count up to the limit gets its n + 1 records
+        // however few lines the file has; a negative one is passed over.
+        if (count < 0 || count > kSpriteTypeCountLimit) {
             ignored.add(line.token, kCountOutOfRange);
             return;
         }
@@ -163,7 +166,6 @@ SpriteFileResult sprites_load(const char* path) {
 
     SpriteFileReader reader;
     if (result.read == TextReadResult::ok) {
-        reader.lines = text_line_count(text.data());
         for_each_key_line<kSpriteTokenSize>(text.data(), sprite_key_line_scan,
                                             [&](const KeyLineValues& line) { reader.line(line); });
     }

@@ -114,7 +114,9 @@ struct SpriteFileResult {
 
 // Reads a sprite-type file; writes nothing. When it cannot be opened nothing changes; when it
 // cannot be read whole nothing of it is parsed, but the type array that exists is still closed
-// with its end record. A "#" count above the file's number of lines is passed over.
+// with its end record. A "#" count from 0 to 32767 (every 16-bit one: 32768 records take some
+// 1.5 MB of the handheld's 64 MB) makes its n + 1 records whatever the file's lines; a negative
+// one is passed over.
 SpriteFileResult sprites_load(const char* path);
 void sprites_free();
 

@@ -227,12 +227,12 @@ TEST_F(LevelFileTest, ATextWithoutALevelIsNamed) {
     }
 }
 
-// FIX(gribbleton-level-count-bound): a "#" count above the file's lines cannot be filled; it is
-// passed over (and so the file holds no level) instead of reserving memory for it.
-TEST_F(LevelFileTest, CountsBeyondTheLinesOfTheFileArePassedOver) {
+// FIX(gribbleton-level-count-bound): a "#" count above kLevelCountLimit (or below 0) is passed over
+// (and so the file holds no level) instead of reserving memory for it.
+TEST_F(LevelFileTest, CountsAboveTheLimitArePassedOver) {
     TempDir dir(TempDir::Mode::enter);
     for (const char* line : {"#:30000000,2560,1920,0", "#:0,2560,1920,20000000", "#:-1,2560,1920,0",
-                             "#:3,2560,1920,3"}) {
+                             "#:0,2560,1920,-1", "#:32769,2560,1920,0", "#:0,2560,1920,32769"}) {
         write_file("level.elf", std::string(line) + "\n");  // two lines
         const LevelFileResult result = level_load("level.elf");
         EXPECT_FALSE(result.loaded()) << line;
@@ -245,6 +245,109 @@ TEST_F(LevelFileTest, CountsBeyondTheLinesOfTheFileArePassedOver) {
     // As many as the file has lines is in range.
     write_file("level.elf", "#:1,2560,1920,1\ne:0,0,0,0,0,1,0,0,0,0,0\nf:0,10,5");
     EXPECT_LOADED(level_load("level.elf"));
+}
+
+// FIX(gribbleton-level-count-bound): counts up to the limit that the file's lines cannot fill get
+// their zero-filled records (before, a count above the file's lines was passed over); a level
+// whose "#" line declares more than its lines give still does not load.
+TEST_F(LevelFileTest, CountsBeyondTheLinesOfTheFileGetTheirRecords) {
+    TempDir dir(TempDir::Mode::enter);
+    const std::string nine = "e:5,6,9,0,0,1,0,0,0,0,0\n";
+    struct Case {
+        std::string text;
+        int32_t decor, nine, platforms;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"#:3,2560,1920,3\n", 3, 0, 3, "cut short: 0 of its 3 objects and 0 of its 3 platforms"},
+        {"#:12,2560,1920,0\n" + nine + nine, 10, 2, 0,
+         "cut short: 2 of its 12 objects and 0 of its 0 platforms"},
+        {"#:32768,2560,1920,32768", 32768, 0, 32768,
+         "cut short: 0 of its 32768 objects and 0 of its 32768 platforms"},
+    };
+    for (const Case& c : cases) {
+        write_file("level.elf", c.text);
+        const LevelFileResult result = level_load("level.elf");
+        EXPECT_EQ("", result.ignored) << c.text;
+        EXPECT_EQ(std::string("level.elf: ") + c.problem, result.message("level.elf")) << c.text;
+        ASSERT_EQ(c.decor, decor_count) << c.text;
+        ASSERT_EQ(c.nine, nine_count) << c.text;
+        ASSERT_EQ(c.platforms, platform_count) << c.text;
+        for (int32_t k = 0; k <= decor_count; ++k) {
+            ASSERT_TRUE(decor_objects[k].x == 0 && decor_objects[k].frame_count == 0 &&
+                        decor_objects[k].frames == nullptr)
+                << c.text << ", decor " << k;
+        }
+        for (int32_t k = 0; k <= platform_count; ++k) {
+            ASSERT_TRUE(platforms[k].x == 0 && platforms[k].y == 0 && platforms[k].w == 0)
+                << c.text << ", platform " << k;
+        }
+        for (int32_t k = 0; k < nine_count; ++k)
+            EXPECT_EQ(5, nine_objects[k].x) << c.text;
+        EXPECT_EQ(0, pickup_count) << c.text;
+    }
+    level_free();
+}
+
+// FIX(gribbleton-level-frame-bound): the frames of all objects together are held to
+// kLevelFrameLimit; an object or copy beyond it is passed over and the level, cut short, does not
+// load (before, one object of 32767 frames and its 32767 copies took 8 GB and minutes).
+TEST_F(LevelFileTest, ObjectsBeyondTheLevelsFramesArePassedOver) {
+    TempDir dir(TempDir::Mode::enter);
+    ASSERT_EQ(262144, kLevelFrameLimit);  // eight objects of 32767 frames and 8 frames more
+    auto object = [](int frames) {
+        return "e:0,0,0,0,0," + std::to_string(frames) + ",0,0,0,0,0\n";
+    };
+    std::string eight;
+    for (int k = 0; k < 8; ++k)
+        eight += object(32767);
+    struct Case {
+        const char* what;
+        std::string text;
+        int32_t made;
+        std::string ignored;  // after "level.elf: "
+    };
+    const Case cases[] = {
+        {"copies", "#:20,100,100,0\n" + object(32767) + "s:19,0,0\n", 8,
+         "1 line ignored: s:19,0,0 (more frames than a level holds)"},
+        {"objects", "#:10,100,100,0\n" + eight + object(32767) + object(32767), 8,
+         "2 lines ignored: e:0,0,0,0,0,32767,0,0,0,0,0 and 1 more (more frames than a level "
+         "holds)"},
+        {"the last frame that fits", "#:9,100,100,0\n" + eight + object(8), 9, ""},
+        {"one frame more", "#:9,100,100,0\n" + eight + object(9), 8,
+         "1 line ignored: e:0,0,0,0,0,9,0,0,0,0,0 (more frames than a level holds)"},
+    };
+    for (const Case& c : cases) {
+        write_file("level.elf", c.text);
+        const LevelFileResult result = level_load("level.elf");
+        EXPECT_EQ(c.ignored.empty() ? "" : "level.elf: " + c.ignored, result.ignored) << c.what;
+        EXPECT_EQ(c.ignored.empty(), result.loaded()) << c.what;
+        int32_t made = 0;
+        while (made < decor_count && decor_objects[made].frames != nullptr)
+            ++made;
+        EXPECT_EQ(c.made, made) << c.what;
+    }
+    level_free();
+}
+
+// The level form of the scanner keeps 254 characters of a line and appends its ",": an f line of
+// 254 is read whole; one of 255 or 256 is cut, and passed over as a line without its values.
+TEST_F(LevelFileTest, AnFLineOfUpTo254CharactersIsReadWhole) {
+    TempDir dir(TempDir::Mode::enter);
+    const std::string head = "f:100,200,";
+    for (size_t length : {254, 255, 256}) {
+        const std::string line = head + std::string(length - head.size() - 1, '0') + "7";
+        write_file("level.elf", "#:0,2560,1920,1\n" + line + "\n");
+        const LevelFileResult result = level_load("level.elf");
+        const bool whole = length <= 254;
+        EXPECT_EQ(whole, result.loaded()) << length << ": " << result.message("level.elf");
+        EXPECT_EQ(whole ? 1 : 0, ground_at(107, 200)) << length;
+        EXPECT_EQ(whole ? std::string::npos : 0,
+                  result.ignored.find("level.elf: 1 line ignored: " + head))
+            << result.ignored;
+        EXPECT_EQ(!whole, result.ignored.find("(too few values)") != std::string::npos) << length;
+    }
+    level_free();
 }
 
 // FIX(gribbleton-level-reread): a level read over another frees the old arrays by their own

@@ -89,20 +89,67 @@ TEST_F(SpriteFileTest, CountLineTakesItsFirstValueOnly) {
     EXPECT_EQ(-1, sprite_types[30].sentinel);
 }
 
-// FIX(gribbleton-sprite-count-bound): a count above the file's lines is passed over.
-TEST_F(SpriteFileTest, ACountBeyondTheLinesOfTheFileIsPassedOver) {
+// FIX(gribbleton-sprite-count-bound): a count above the file's lines makes its n + 1 records, those
+// no e line fills left zero (before, it was passed over); a negative count is passed over.
+TEST_F(SpriteFileTest, ACountBeyondTheLinesOfTheFileMakesItsRecords) {
     TempDir dir(TempDir::Mode::enter);
-    write_file("types.elf", "#:3\ne:0,0,0,0,0,1,0,0,0,0,0,0\n");  // three lines
-    SpriteFileResult result = sprites_load("types.elf");
-    EXPECT_EQ(3, sprite_type_count);
-    EXPECT_EQ(1, result.defined);
-    write_file("types.elf", "#:4\ne:0,0,0,0,0,1,0,0,0,0,0,0\n");
-    result = sprites_load("types.elf");
-    EXPECT_EQ(
-        "types.elf: 2 lines ignored: #:4 (count out of range); e:0,0,0,0,0,1,0,0,0,0,0,0 (no "
-        "# line before it)",
-        result.ignored);
-    EXPECT_EQ(0, result.defined);
+    struct Case {
+        std::string text;
+        int32_t count;  // -1: no type array
+        int32_t defined;
+        std::string ignored;
+    };
+    const std::string type = "e:1,0,0,0,0,1,0,0,0,0,0,0\n";
+    const Case cases[] = {
+        {"#:3\n" + type, 3, 1, ""},  // three lines
+        {"#:4\n" + type, 4, 1, ""},
+        {"#:30,5", 30, 0, ""},
+        {"#:32767", 32767, 0, ""},
+        {"#:-1\n" + type, -1, 0,
+         "types.elf: 2 lines ignored: #:-1 (count out of range); e:1,0,0,0,0,1,0,0,0,0,0,0 (no "
+         "# line before it)"},
+        {"#:40000", -1, 0, "types.elf: 1 line ignored: #:40000 (count out of range)"},
+    };
+    for (const Case& c : cases) {
+        sprites_free();
+        write_file("types.elf", c.text);
+        const SpriteFileResult result = sprites_load("types.elf");
+        EXPECT_EQ(c.defined, result.defined) << c.text;
+        EXPECT_EQ(c.ignored, result.ignored) << c.text;
+        if (c.count < 0) {
+            EXPECT_EQ(nullptr, sprite_types) << c.text;
+            continue;
+        }
+        ASSERT_EQ(c.count, sprite_type_count) << c.text;
+        ASSERT_NE(nullptr, sprite_types) << c.text;
+        EXPECT_EQ(c.defined, sprite_types[0].x) << c.text;
+        for (int32_t k = c.defined; k < c.count; ++k) {
+            const SpriteType& t = sprite_types[k];
+            ASSERT_TRUE(t.x == 0 && t.frame_count == 0 && t.sentinel == 0 && t.frames == nullptr)
+                << c.text << ", type " << k;
+        }
+        EXPECT_EQ(-1, sprite_types[c.count].sentinel) << c.text;
+    }
+}
+
+// The sprite form of the scanner keeps 254 characters of a line and appends its ",": an e line of
+// 254 is read whole; one of 255 or 256 is cut, and passed over as a line without its values.
+TEST_F(SpriteFileTest, AnELineOfUpTo254CharactersIsReadWhole) {
+    TempDir dir(TempDir::Mode::enter);
+    const std::string head = "e:1,0,0,0,0,1,0,0,0,0,0,";
+    for (size_t length : {254, 255, 256}) {
+        const std::string line = head + std::string(length - head.size() - 1, '0') + "7";
+        write_file("types.elf", "#:1\n" + line + "\n");
+        const SpriteFileResult result = sprites_load("types.elf");
+        const bool whole = length <= 254;
+        EXPECT_EQ(whole ? 1 : 0, result.defined) << length;
+        EXPECT_EQ(whole ? 7 : 0, sprite_types[0].palette) << length;
+        EXPECT_EQ(whole, result.ignored.empty()) << length << ": " << result.ignored;
+        EXPECT_EQ(whole ? std::string::npos : 0,
+                  result.ignored.find("types.elf: 1 line ignored: " + head))
+            << result.ignored;
+        EXPECT_EQ(!whole, result.ignored.find("(too few values)") != std::string::npos) << length;
+    }
 }
 
 // The types defined are counted from 0, one after another: a type skipped for its values, or

@@ -6,9 +6,10 @@ START is pressed on each screen until play).
 
 The sample list, a world file that cannot be read or whose content cannot be played, end the
 game with status 255 and one line naming the file; a picture that does not load ends it with
-status 0 (as its rules say) and one line. Each world file cut to half loses its "#" line, or keeps
-one whose count its lines can no longer hold: it cannot be played. A sample that does not load is
-named and the game goes on. The name entry's picture, the closing pictures are read only then. The top
+status 0 (as its rules say) and one line. A world file cut to half loses its "#" line, or keeps
+it with fewer records than it declares: the ocean and the fish play on with the records no line
+gave left empty, named in one line; the sprite definitions cut off cannot be drawn. A sample that
+does not load is named and the game goes on. The name entry's picture, the closing pictures are read only then. The top
 ten is read as far as it goes, any size but 0 or 160 named."""
 
 import struct
@@ -42,12 +43,16 @@ for name in ("corvanta", "fish", "agua2", "help", "controls", "frame"):
 for name in ("topten2", "fishfood", "orca"):
     rows[f"bmp/{name}.bmp"] = Runs()
 
+# Cut to half, each file keeps only this many of its records, or loses its "#" line.
+CUT_SHORT = {"ocean": Runs("bmp/ocean.elf: 14 of its 16 records not given, left empty"),
+             "fish": Runs("bmp/fish.elf: 70 of its 131 records not given, left empty")}
 for name in WORLD_FILES:
     fatal = Ends(f"fatal error reading bmp/{name}.elf", status=255)
     rows[f"bmp/{name}.elf"] = {
         "deleted": fatal,
         "empty": fatal,  # no "#" line: no table
-        "truncated": fatal,  # the "#" line is gone, or declares more than the lines left
+        # The "#" line is gone, or sprite definitions without their frames are left.
+        "truncated": CUT_SHORT.get(name, fatal),
         "garbled": fatal,
         "directory": Ends(f"bmp/{name}.elf: not a regular file: Is a directory", status=255),
     }

@@ -63,8 +63,9 @@ NO_COUNT = Runs("wav/racket.elf: no # line; no sample is loaded")
 rows["wav/racket.elf"] = {
     "deleted": Runs(),  # no list: the game plays without sound, as its rules say
     "empty": NO_COUNT,
-    # Half the list is its comments and the "#" line, which declares more samples than lines.
-    "truncated": Runs("wav/racket.elf: 1 line ignored: #:24 (count out of range)"),
+    # Half the list is its comments and the "#" line: 25 slots that no "w" line fills, as a
+    # list that declares more samples than it gives leaves them, so the game plays silent.
+    "truncated": Runs(),
     "garbled": NO_COUNT,
     "directory": Runs("wav/racket.elf: not a regular file: Is a directory"),
 }
