@@ -40,7 +40,7 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from harness import E2EFailure, GameSession, check, run
+from harness import E2EFailure, GameSession, built_data_files, check, copy_built_data, run
 
 FAULTS = ("deleted", "empty", "truncated", "garbled", "directory")
 
@@ -253,8 +253,7 @@ def run_case(table, binary, rundir, path, fault):
     expected = table.expectation(path, fault)
     folder = Path(tempfile.mkdtemp(prefix=f"faults-{table.game}-"))
     try:
-        workdir = folder / "run"
-        shutil.copytree(rundir, workdir, symlinks=True)
+        workdir = copy_built_data(rundir, folder / "run")  # no score table a player left
         for name, data in table.seed_files.items():
             (workdir / name).write_bytes(data)
         left = apply_fault(workdir / path, fault)
@@ -273,7 +272,7 @@ def run_case(table, binary, rundir, path, fault):
 # The whole table.
 
 def data_files(rundir):
-    return sorted(str(p.relative_to(rundir)) for p in Path(rundir).rglob("*") if p.is_file())
+    return built_data_files(rundir)
 
 
 def run_fault_table(table, binary=None, rundir=None):

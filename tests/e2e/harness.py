@@ -282,6 +282,57 @@ def downscale(image, scale):
 
 
 # ---------------------------------------------------------------------------------------------
+# The built data a session runs on.
+
+# The sources of the games' data: assets/GAME/recipe.txt names every file the build makes in
+# run/GAME/, one line each ("kind  output  source ..."). What else lies there is a player's: the
+# score table that ./play keeps beside the data, a temporary file of a save that was killed.
+ASSETS_DIR = Path(__file__).resolve().parents[2] / "assets"
+
+
+def _recipe_outputs(rundir):
+    """The files a game's recipe builds in `rundir`, or None when the folder is not named after
+    a game with a recipe (as the build's run/GAME/ is)."""
+    recipe = ASSETS_DIR / Path(rundir).name / "recipe.txt"
+    if not recipe.is_file():
+        return None
+    outputs = []
+    for line in recipe.read_text().splitlines():
+        fields = line.split()
+        if len(fields) >= 3 and not fields[0].startswith("#"):
+            outputs.append(fields[1])
+    return outputs
+
+
+def built_data_files(rundir):
+    """The files of a working directory that a session copies, relative to it: of a game's
+    run/GAME/ the recipe's outputs that are there, so a player's score table is never read; of
+    any other folder (one that a test made and planted itself, or a program's without a recipe)
+    every file."""
+    rundir = Path(rundir)
+    outputs = _recipe_outputs(rundir)
+    if outputs is None:
+        return sorted(str(p.relative_to(rundir)) for p in rundir.rglob("*") if p.is_file())
+    return sorted(name for name in outputs if (rundir / name).is_file())
+
+
+def copy_built_data(rundir, target):
+    """Copies a working directory into the new folder `target` and returns `target`: of a
+    game's run/GAME/ only the files of built_data_files, of any other folder all it holds (a
+    folder that a test put in place of a file too). A test that makes its own copy of
+    E2E_RUNDIR (to take a file out) makes it with this, and plants what else it wants itself."""
+    rundir, target = Path(rundir), Path(target)
+    if _recipe_outputs(rundir) is None:
+        shutil.copytree(rundir, target, symlinks=True)
+        return target
+    target.mkdir(parents=True)
+    for name in built_data_files(rundir):
+        (target / name).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(rundir / name, target / name)
+    return target
+
+
+# ---------------------------------------------------------------------------------------------
 # System-call trace of the program (chdir and execve).
 
 _TRACE_LINE = re.compile(r"^(\d+)\s+(\w+)\((.*)\)\s+=\s+(-?\d+|\?)(?:\s+(\w+))?")
@@ -405,10 +456,25 @@ def _send_close_request(display_name, window):
         xlib.XCloseDisplay(display)
 
 
+def display_range(text=None):
+    """The X display numbers the harness's servers may take, as (first, last): E2E_DISPLAYS
+    ("FIRST-LAST", e.g. "100-199"), or 100 to 999."""
+    text = os.environ.get("E2E_DISPLAYS", "") if text is None else text
+    if not text.strip():
+        return XServer.FIRST_DISPLAY, XServer.LAST_DISPLAY
+    match = re.fullmatch(r"\s*(\d+)\s*-\s*(\d+)\s*", text)
+    if not match or not 0 < int(match.group(1)) <= int(match.group(2)) <= 65535:
+        raise E2EFailure(f"E2E_DISPLAYS={text!r}: expected FIRST-LAST, two display numbers "
+                         f"from 1 to 65535 with FIRST <= LAST")
+    return int(match.group(1)), int(match.group(2))
+
+
 class XServer:
-    """An Xvfb of its own. Display numbers are taken from FIRST_DISPLAY upward, skipping any
-    with a lock file, a socket file or a listening socket; starts are serialised between
-    harnesses by a lock, and the server reports through -displayfd when it accepts clients."""
+    """An Xvfb of its own. Display numbers are taken from the first of display_range() upward,
+    skipping any with a lock file, a socket file or a listening socket; starts are serialised
+    between harnesses by a lock, and the server reports through -displayfd when it accepts
+    clients. Keys do not repeat while held (-r): a held key is a held pad button, which sends
+    one press and one release, and a repeat's release would reach a busy game as a real one."""
 
     FIRST_DISPLAY = 100
     LAST_DISPLAY = 999
@@ -418,6 +484,7 @@ class XServer:
         self.log_path = Path(directory) / "xvfb.log"
         self.process = None
         self.display = None
+        self.first, self.last = display_range()
         with open(self.START_LOCK, "a") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
             failures = []
@@ -428,6 +495,9 @@ class XServer:
                 failures.append(f":{number}: {self._log()}")
                 if len(failures) >= 5:
                     break
+        if not failures:
+            raise E2EFailure(f"Xvfb did not start: no free display from :{self.first} to "
+                             f":{self.last} (E2E_DISPLAYS)")
         raise E2EFailure("Xvfb did not start:\n" + "\n".join(failures))
 
     def _free_numbers(self):
@@ -435,7 +505,7 @@ class XServer:
             listening = Path("/proc/net/unix").read_text(errors="replace")
         except OSError:
             listening = ""
-        for number in range(self.FIRST_DISPLAY, self.LAST_DISPLAY + 1):
+        for number in range(self.first, self.last + 1):
             socket_path = f"/tmp/.X11-unix/X{number}"
             if (os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(socket_path) or
                     re.search(re.escape(socket_path) + r"$", listening, re.MULTILINE)):
@@ -448,7 +518,7 @@ class XServer:
             with open(self.log_path, "w") as log:
                 self.process = subprocess.Popen(
                     ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", screen,
-                     "-nolisten", "tcp", "-noreset"],
+                     "-nolisten", "tcp", "-noreset", "-r"],
                     pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                     start_new_session=True, preexec_fn=_preexec())
             os.close(write_end)
@@ -491,7 +561,9 @@ class GameSession:
     """One run of a program in its own X server and its own copy of its working directory.
 
     binary, rundir: the program and the working directory to copy (default: the environment's
-        E2E_BINARY and E2E_RUNDIR, set by add_e2e_test). A missing rundir starts empty.
+        E2E_BINARY and E2E_RUNDIR, set by add_e2e_test). A missing rundir starts empty. Of a
+        game's run/GAME/ only the built data is copied, never a score table a player left there
+        (see built_data_files); the tables a test needs it plants with `files`.
     audio: "dummy" (no sound), or "disk": SDL writes the sound to `audio_file`.
     exec_trace: run the program under strace, tracing chdir and execve; see `trace()`.
     library: "classic" or "compat" (default: the environment's E2E_LIBRARY, else "classic").
@@ -554,7 +626,7 @@ class GameSession:
         self.session_dir = Path(tempfile.mkdtemp(prefix=f"e2e-{self.name}-"))
         self.workdir = self.session_dir / "run"
         if self.source_rundir and self.source_rundir.is_dir():
-            shutil.copytree(self.source_rundir, self.workdir, symlinks=True)
+            copy_built_data(self.source_rundir, self.workdir)
         else:
             self.workdir.mkdir()
         for relative, content in self.files.items():
