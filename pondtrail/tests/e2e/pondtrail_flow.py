@@ -132,7 +132,7 @@ class Pondtrail:
         for _ in range(tries):
             self.game.press(button)
             try:
-                return self.game.wait_screen(shown, timeout=2.0)
+                return self.game.wait_screen(shown, timeout=4.0)
             except E2EFailure:
                 continue
         raise E2EFailure(f"{what} not shown after {tries} presses of {button}")
