@@ -164,7 +164,16 @@ def press_through(game, button, presses, timeout=20.0):
         before = picture()
         if before is None:
             break
-        game.press(button)
+        try:
+            game.press(button)
+        except E2EFailure:
+            # The window went with the game between the picture and the press: the game ends on
+            # its own, as a busy machine can show between any two steps.
+            try:
+                game.wait_for(lambda: not game.running(), timeout=10)
+            except E2EFailure:
+                raise E2EFailure(f"a press of {button} failed while the game ran on") from None
+            break
         made += 1
         try:
             game.wait_for(lambda: picture() != before, timeout=timeout, interval=0.03)
