@@ -76,10 +76,36 @@ def play_on_the_pond(game, pond):
           "the water does not ripple between two frames")
 
 
+def wait_pause_in_some_game(game, pond, games=3):
+    """The pause menu asked for at the end of the play. Enemies come at places and times that no
+    test sets, and on a busy machine one may reach the player before B does: the game then ends
+    for the main menu, where a new game is started and B asked for at its first frame."""
+    start_y = 240 - 2 * pond.data.player.height
+
+    def new_game(image):
+        """A game at its first frames: score 0 and the player at its start (B, come late, may
+        have started it from the main menu)."""
+        return pond.hud_score(image) == 0 and \
+            pond.players(image, y_range=range(start_y, start_y + 1)) == [(160, start_y)]
+
+    for _ in range(games):
+        seen = game.wait_screen(lambda image: pond.pause_selected(image) == 0 or
+                                pond.main_menu_selected(image) is not None or new_game(image),
+                                message="neither the pause menu nor the main menu after B")
+        if pond.pause_selected(seen) == 0:
+            return seen
+        print("the player was reached before the pause; a new game")
+        if not new_game(seen):
+            pond.choose_in_main_menu(0)
+            pond.wait_play()
+        game.press("b")
+    return pond.wait_pause(selected=0)
+
+
 def pause_then_exit_to_main_menu(game, pond):
     """Pause (asked for at the end of the play): CONTINUE selected, the game frozen and not
     drawn; EXIT leads to the main menu."""
-    paused = pond.wait_pause(selected=0)
+    paused = wait_pause_in_some_game(game, pond)
     keep(game, "pause.png")
     check(pond.players(paused) == [], "the player is drawn in the pause menu")
     check(pond.hud_score(paused) is None, "the HUD is drawn in the pause menu")
