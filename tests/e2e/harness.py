@@ -1083,6 +1083,11 @@ class GameSession:
         if not self.window:
             self.wait_window()
         image = self._connection().picture(int(self.window))
+        if image is None and self.running():
+            # The compatibility library may replace its first window after it took the focus.
+            self.window = None
+            self.wait_window()
+            image = self._connection().picture(int(self.window))
         if image is None:
             raise E2EFailure(f"screenshot failed: no picture of window {self.window} "
                              f"(running: {self.running()})")
