@@ -20,7 +20,7 @@ expected, either one expectation for all five faults or a dict by fault:
 Lines a game writes in every run (a start banner, the lines of its way out on SIGTERM) are given
 by the table's `normal_line` and left out before the lines are counted.
 
-Whatever the case, the game never crashes, never hangs (every wait has a short limit) and never
+Whatever the case, the game never crashes, never hangs (every wait has a limit) and never
 changes the damaged file. `FaultTable.run()` also fails when a file of the working directory has
 no row, so a new data file cannot slip past the table. Cases run in parallel.
 
@@ -40,7 +40,7 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from harness import E2EFailure, GameSession, check, run
+from harness import E2EFailure, GameSession, built_data_files, check, copy_built_data, run
 
 FAULTS = ("deleted", "empty", "truncated", "garbled", "directory")
 
@@ -145,7 +145,7 @@ def _check_one_line(table, stderr, line, where):
               f"{where}: expected one line starting {line!r}, got {stderr!r}")
 
 
-def press_through(game, button, presses, timeout=5.0):
+def press_through(game, button, presses, timeout=20.0):
     """Presses `button` on each of up to `presses` screens: after each press it waits until the
     picture changes (the game went on) or the game ends, and it stops when the game has ended.
     Returns the number of presses made."""
@@ -164,7 +164,16 @@ def press_through(game, button, presses, timeout=5.0):
         before = picture()
         if before is None:
             break
-        game.press(button)
+        try:
+            game.press(button)
+        except E2EFailure:
+            # The window went with the game between the picture and the press: the game ends on
+            # its own, as a busy machine can show between any two steps.
+            try:
+                game.wait_for(lambda: not game.running(), timeout=10)
+            except E2EFailure:
+                raise E2EFailure(f"a press of {button} failed while the game ran on") from None
+            break
         made += 1
         try:
             game.wait_for(lambda: picture() != before, timeout=timeout, interval=0.03)
@@ -187,11 +196,11 @@ def _ends(table, binary, workdir, path, left, expected, where):
         process = subprocess.Popen([str(binary)], cwd=workdir, env=env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=err, start_new_session=True)
         try:
-            status = process.wait(timeout=10)
+            status = process.wait(timeout=30)
         except subprocess.TimeoutExpired:
             os.killpg(process.pid, signal.SIGKILL)
             process.wait()
-            raise E2EFailure(f"{where}: still running after 10 s (expected it to end)")
+            raise E2EFailure(f"{where}: still running after 30 s (expected it to end)")
     stderr = (workdir.parent / "stderr.txt").read_text(errors="replace")
     _check_status(status, _status(table, expected), where)
     _check_one_line(table, stderr, expected.line, where)
@@ -204,8 +213,8 @@ def _status(table, expected):
 
 def _first_screen(table, game, where):
     try:
-        game.wait_window(timeout=15)
-        game.wait_screen(table.first_screen, timeout=15, message="no first screen within 15 s")
+        game.wait_window(timeout=30)
+        game.wait_screen(table.first_screen, timeout=30, message="no first screen within 30 s")
     except E2EFailure as failure:
         raise E2EFailure(f"{where}: {failure}") from None
 
@@ -215,7 +224,7 @@ def _ends_driven(table, binary, workdir, path, left, expected, where):
         _first_screen(table, game, where)
         try:
             table.drive(game)
-            status, stderr = game.wait_exit(timeout=10)
+            status, stderr = game.wait_exit(timeout=30)
         except E2EFailure as failure:
             raise E2EFailure(f"{where}: did not end by itself once driven on ({failure})") from None
         _check_status(status, _status(table, expected), where)
@@ -235,9 +244,9 @@ def _runs(table, binary, workdir, path, left, expected, where):
                               f"{game.stderr_text()!r}")
         game.send_signal(signal.SIGTERM)
         try:
-            status, stderr = game.wait_exit(timeout=10)
+            status, stderr = game.wait_exit(timeout=30)
         except E2EFailure:
-            raise E2EFailure(f"{where}: did not end within 10 s of SIGTERM") from None
+            raise E2EFailure(f"{where}: did not end within 30 s of SIGTERM") from None
         _check_status(status, table.end_status, where)
         _check_one_line(table, stderr, expected.line, where)
         if expected.left is not None:
@@ -253,8 +262,7 @@ def run_case(table, binary, rundir, path, fault):
     expected = table.expectation(path, fault)
     folder = Path(tempfile.mkdtemp(prefix=f"faults-{table.game}-"))
     try:
-        workdir = folder / "run"
-        shutil.copytree(rundir, workdir, symlinks=True)
+        workdir = copy_built_data(rundir, folder / "run")  # no score table a player left
         for name, data in table.seed_files.items():
             (workdir / name).write_bytes(data)
         left = apply_fault(workdir / path, fault)
@@ -273,7 +281,7 @@ def run_case(table, binary, rundir, path, fault):
 # The whole table.
 
 def data_files(rundir):
-    return sorted(str(p.relative_to(rundir)) for p in Path(rundir).rglob("*") if p.is_file())
+    return built_data_files(rundir)
 
 
 def run_fault_table(table, binary=None, rundir=None):

@@ -10,7 +10,7 @@ MENU_FOLDER = "/usr/gp2x"
 MENU_PROGRAM = "/usr/gp2x/gp2xmenu"
 
 
-def check_exit(game, expected, timeout=10, where=""):
+def check_exit(game, expected, timeout=30, where=""):
     """Waits for the program's end, which must come with status `expected`; returns its standard
     error. `where` starts each message (the screen or the signal a case is about)."""
     status, stderr = game.wait_exit(timeout=timeout)
@@ -31,7 +31,7 @@ def check_menu_started(game, argv=(MENU_PROGRAM,), where=""):
           f"{where}execve before chdir: {calls}")
 
 
-def check_way_out_after_banner(game, banner, timeout=10):
+def check_way_out_after_banner(game, banner, timeout=30):
     """The game ended with status 0 through the console's menu program (run with exec_trace), and
     standard error starts with its banner and holds nothing after it but SDL's line about a
     joystick it could not open."""

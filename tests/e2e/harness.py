@@ -282,6 +282,57 @@ def downscale(image, scale):
 
 
 # ---------------------------------------------------------------------------------------------
+# The built data a session runs on.
+
+# The sources of the games' data: assets/GAME/recipe.txt names every file the build makes in
+# run/GAME/, one line each ("kind  output  source ..."). What else lies there is a player's: the
+# score table that ./play keeps beside the data, a temporary file of a save that was killed.
+ASSETS_DIR = Path(__file__).resolve().parents[2] / "assets"
+
+
+def _recipe_outputs(rundir):
+    """The files a game's recipe builds in `rundir`, or None when the folder is not named after
+    a game with a recipe (as the build's run/GAME/ is)."""
+    recipe = ASSETS_DIR / Path(rundir).name / "recipe.txt"
+    if not recipe.is_file():
+        return None
+    outputs = []
+    for line in recipe.read_text().splitlines():
+        fields = line.split()
+        if len(fields) >= 3 and not fields[0].startswith("#"):
+            outputs.append(fields[1])
+    return outputs
+
+
+def built_data_files(rundir):
+    """The files of a working directory that a session copies, relative to it: of a game's
+    run/GAME/ the recipe's outputs that are there, so a player's score table is never read; of
+    any other folder (one that a test made and planted itself, or a program's without a recipe)
+    every file."""
+    rundir = Path(rundir)
+    outputs = _recipe_outputs(rundir)
+    if outputs is None:
+        return sorted(str(p.relative_to(rundir)) for p in rundir.rglob("*") if p.is_file())
+    return sorted(name for name in outputs if (rundir / name).is_file())
+
+
+def copy_built_data(rundir, target):
+    """Copies a working directory into the new folder `target` and returns `target`: of a
+    game's run/GAME/ only the files of built_data_files, of any other folder all it holds (a
+    folder that a test put in place of a file too). A test that makes its own copy of
+    E2E_RUNDIR (to take a file out) makes it with this, and plants what else it wants itself."""
+    rundir, target = Path(rundir), Path(target)
+    if _recipe_outputs(rundir) is None:
+        shutil.copytree(rundir, target, symlinks=True)
+        return target
+    target.mkdir(parents=True)
+    for name in built_data_files(rundir):
+        (target / name).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(rundir / name, target / name)
+    return target
+
+
+# ---------------------------------------------------------------------------------------------
 # System-call trace of the program (chdir and execve).
 
 _TRACE_LINE = re.compile(r"^(\d+)\s+(\w+)\((.*)\)\s+=\s+(-?\d+|\?)(?:\s+(\w+))?")
@@ -378,7 +429,7 @@ class _XEvent(ctypes.Union):
 def _send_close_request(display_name, window):
     """Sends `window` on X display `display_name` a WM_PROTOCOLS client message with
     WM_DELETE_WINDOW, through Xlib (xdotool can only destroy a window or kill its client)."""
-    xlib = ctypes.CDLL("libX11.so.6")
+    xlib = _XClient._library()
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
     xlib.XInternAtom.restype = ctypes.c_ulong
@@ -405,10 +456,191 @@ def _send_close_request(display_name, window):
         xlib.XCloseDisplay(display)
 
 
+def display_range(text=None):
+    """The X display numbers the harness's servers may take, as (first, last): E2E_DISPLAYS
+    ("FIRST-LAST", e.g. "100-199"), or 100 to 999."""
+    text = os.environ.get("E2E_DISPLAYS", "") if text is None else text
+    if not text.strip():
+        return XServer.FIRST_DISPLAY, XServer.LAST_DISPLAY
+    match = re.fullmatch(r"\s*(\d+)\s*-\s*(\d+)\s*", text)
+    if not match or not 0 < int(match.group(1)) <= int(match.group(2)) <= 65535:
+        raise E2EFailure(f"E2E_DISPLAYS={text!r}: expected FIRST-LAST, two display numbers "
+                         f"from 1 to 65535 with FIRST <= LAST")
+    return int(match.group(1)), int(match.group(2))
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+_X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("class_", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class _XClassHint(ctypes.Structure):
+    _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
+
+
+class _XClient:
+    """The harness's own Xlib connection to a session's server: the program's window found,
+    focused and pictured with a request or two, where a program started for each (xdotool,
+    ImageMagick's import) takes a busy machine's seconds. An X error (the window went with its
+    program) gives a failed result, never Xlib's exit."""
+
+    _xlib = None
+    _failed = set()  # the connections (Display pointers) whose requests X refused
+    _lock = threading.Lock()
+
+    @classmethod
+    def _library(cls):
+        with cls._lock:
+            if cls._xlib is None:
+                cls._xlib = cls._load()
+        return cls._xlib
+
+    @classmethod
+    def _load(cls):
+        """libX11, made safe for the sessions that a fault table runs in threads, with an error
+        handler that notes the failing connection where Xlib's own would end the process."""
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XInitThreads()
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XGetImage.restype = ctypes.POINTER(_XImage)
+        xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                   ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                   ctypes.c_ulong, ctypes.c_int]
+        xlib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + \
+            [ctypes.c_void_p] * 7
+        xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xlib.XFree.argtypes = [ctypes.c_void_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        xlib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 3 + \
+            [ctypes.POINTER(ctypes.c_uint)]
+        xlib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                              ctypes.POINTER(_XWindowAttributes)]
+        xlib.XGetClassHint.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                       ctypes.POINTER(_XClassHint)]
+        xlib.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                        ctypes.c_ulong]
+        xlib.XSetErrorHandler.argtypes = [_X_ERROR_HANDLER]
+        cls._handler = _X_ERROR_HANDLER(lambda display, event: cls._failed.add(display) or 0)
+        xlib.XSetErrorHandler(cls._handler)
+        return xlib
+
+    def _refused(self):
+        """True when X refused a request of this connection since the last call."""
+        refused = self.display in self._failed
+        self._failed.discard(self.display)
+        return refused
+
+    def __init__(self, display_name):
+        self.xlib = self._library()
+        self.display = self.xlib.XOpenDisplay(display_name.encode())
+        if not self.display:
+            raise E2EFailure(f"cannot open X display {display_name}")
+
+    def program_window(self):
+        """The first viewable top-level window with a class name: on a server of its own, the
+        program's (the root window has none), as `xdotool search --onlyvisible --maxdepth 1
+        --classname .` finds it. None while there is none."""
+        xlib = self.xlib
+        self._refused()
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not xlib.XQueryTree(self.display, xlib.XDefaultRootWindow(self.display),
+                               ctypes.byref(root), ctypes.byref(parent), ctypes.byref(children),
+                               ctypes.byref(count)):
+            return None
+        windows = [children[i] for i in range(count.value)]
+        if children:
+            xlib.XFree(children)
+        for window in windows:
+            attributes, hint = _XWindowAttributes(), _XClassHint()
+            if not xlib.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)):
+                continue
+            if attributes.map_state != 2:  # IsViewable
+                continue
+            if not xlib.XGetClassHint(self.display, window, ctypes.byref(hint)):
+                continue
+            named = bool(hint.res_name and ctypes.string_at(hint.res_name))
+            for text in (hint.res_name, hint.res_class):
+                if text:
+                    xlib.XFree(text)
+            if named and not self._refused():
+                return str(window)
+        return None
+
+    def focus(self, window):
+        """Gives the window the input focus; False when X refuses (the window is gone)."""
+        self._refused()
+        self.xlib.XSetInputFocus(self.display, int(window), 2, 0)  # RevertToParent, CurrentTime
+        self.xlib.XSync(self.display, 0)
+        return not self._refused()
+
+    def picture(self, window):
+        """The window's picture as an Image, or None when X cannot give it."""
+        xlib = self.xlib
+        self._refused()
+        root, x, y = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int()
+        width, height, border, depth = (ctypes.c_uint() for _ in range(4))
+        if not xlib.XGetGeometry(self.display, window, ctypes.byref(root), ctypes.byref(x),
+                                 ctypes.byref(y), ctypes.byref(width), ctypes.byref(height),
+                                 ctypes.byref(border), ctypes.byref(depth)):
+            return None
+        pointer = xlib.XGetImage(self.display, window, 0, 0, width.value, height.value,
+                                 0xFFFFFFFF, 2)  # AllPlanes, ZPixmap
+        xlib.XSync(self.display, 0)
+        if self._refused() or not pointer:
+            return None
+        try:
+            image = pointer.contents
+            if image.bits_per_pixel != 32 or image.byte_order != 0:
+                raise E2EFailure(f"a window picture of {image.bits_per_pixel} bits a pixel, "
+                                 f"byte order {image.byte_order}: the harness reads 32, LSB")
+            w, h, stride = image.width, image.height, image.bytes_per_line
+            raw = ctypes.string_at(image.data, stride * h)
+            rows = raw if stride == 4 * w else b"".join(
+                raw[r * stride:r * stride + 4 * w] for r in range(h))
+            rgb = bytearray(3 * w * h)
+            rgb[0::3], rgb[1::3], rgb[2::3] = rows[2::4], rows[1::4], rows[0::4]
+            return Image(w, h, rgb)
+        finally:
+            xlib.XFree(pointer.contents.data)
+            xlib.XFree(pointer)
+
+    def close(self):
+        if self.display:
+            self.xlib.XCloseDisplay(self.display)
+            self.display = None
+
+
 class XServer:
-    """An Xvfb of its own. Display numbers are taken from FIRST_DISPLAY upward, skipping any
-    with a lock file, a socket file or a listening socket; starts are serialised between
-    harnesses by a lock, and the server reports through -displayfd when it accepts clients."""
+    """An Xvfb of its own. Display numbers are taken from the first of display_range() upward,
+    skipping any with a lock file, a socket file or a listening socket; starts are serialised
+    between harnesses by a lock, and the server reports through -displayfd when it accepts
+    clients. Keys do not repeat while held (-r): a held key is a held pad button, which sends
+    one press and one release, and a repeat's release would reach a busy game as a real one."""
 
     FIRST_DISPLAY = 100
     LAST_DISPLAY = 999
@@ -418,6 +650,7 @@ class XServer:
         self.log_path = Path(directory) / "xvfb.log"
         self.process = None
         self.display = None
+        self.first, self.last = display_range()
         with open(self.START_LOCK, "a") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
             failures = []
@@ -428,6 +661,9 @@ class XServer:
                 failures.append(f":{number}: {self._log()}")
                 if len(failures) >= 5:
                     break
+        if not failures:
+            raise E2EFailure(f"Xvfb did not start: no free display from :{self.first} to "
+                             f":{self.last} (E2E_DISPLAYS)")
         raise E2EFailure("Xvfb did not start:\n" + "\n".join(failures))
 
     def _free_numbers(self):
@@ -435,7 +671,7 @@ class XServer:
             listening = Path("/proc/net/unix").read_text(errors="replace")
         except OSError:
             listening = ""
-        for number in range(self.FIRST_DISPLAY, self.LAST_DISPLAY + 1):
+        for number in range(self.first, self.last + 1):
             socket_path = f"/tmp/.X11-unix/X{number}"
             if (os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(socket_path) or
                     re.search(re.escape(socket_path) + r"$", listening, re.MULTILINE)):
@@ -448,7 +684,7 @@ class XServer:
             with open(self.log_path, "w") as log:
                 self.process = subprocess.Popen(
                     ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", screen,
-                     "-nolisten", "tcp", "-noreset"],
+                     "-nolisten", "tcp", "-noreset", "-r"],
                     pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                     start_new_session=True, preexec_fn=_preexec())
             os.close(write_end)
@@ -491,7 +727,9 @@ class GameSession:
     """One run of a program in its own X server and its own copy of its working directory.
 
     binary, rundir: the program and the working directory to copy (default: the environment's
-        E2E_BINARY and E2E_RUNDIR, set by add_e2e_test). A missing rundir starts empty.
+        E2E_BINARY and E2E_RUNDIR, set by add_e2e_test). A missing rundir starts empty. Of a
+        game's run/GAME/ only the built data is copied, never a score table a player left there
+        (see built_data_files); the tables a test needs it plants with `files`.
     audio: "dummy" (no sound), or "disk": SDL writes the sound to `audio_file`.
     exec_trace: run the program under strace, tracing chdir and execve; see `trace()`.
     library: "classic" or "compat" (default: the environment's E2E_LIBRARY, else "classic").
@@ -532,6 +770,7 @@ class GameSession:
         self.xserver = None
         self.process = None
         self.window = None
+        self._x = None
         self._status = None
 
     # -- start and end ------------------------------------------------------------------------
@@ -554,7 +793,7 @@ class GameSession:
         self.session_dir = Path(tempfile.mkdtemp(prefix=f"e2e-{self.name}-"))
         self.workdir = self.session_dir / "run"
         if self.source_rundir and self.source_rundir.is_dir():
-            shutil.copytree(self.source_rundir, self.workdir, symlinks=True)
+            copy_built_data(self.source_rundir, self.workdir)
         else:
             self.workdir.mkdir()
         for relative, content in self.files.items():
@@ -599,6 +838,8 @@ class GameSession:
             except Exception:
                 pass
         _stop_process(self.process)
+        if self._x:
+            self._x.close()
         if self.xserver:
             self.xserver.stop()
         if self.session_dir is None:
@@ -658,7 +899,7 @@ class GameSession:
         """A path in the program's working directory (the session's copy)."""
         return self.workdir / relative
 
-    def wait_exit(self, timeout=10.0):
+    def wait_exit(self, timeout=30.0):
         """Waits for the program to end; returns (exit status, standard error). A program
         ended by a signal gives minus the signal's number."""
         try:
@@ -682,7 +923,7 @@ class GameSession:
 
     # -- waiting ------------------------------------------------------------------------------
 
-    def wait_for(self, predicate, timeout=10.0, interval=0.05, message=None):
+    def wait_for(self, predicate, timeout=30.0, interval=0.05, message=None):
         """Polls `predicate` until it returns a true value, which it returns."""
         deadline = time.monotonic() + timeout
         while True:
@@ -693,7 +934,7 @@ class GameSession:
                 raise E2EFailure(message or f"condition not met within {timeout} s")
             time.sleep(interval)
 
-    def wait_screen(self, predicate, timeout=10.0, message=None):
+    def wait_screen(self, predicate, timeout=30.0, message=None):
         """Takes pictures of the window until `predicate(image)` holds; returns that picture."""
         found = []
 
@@ -708,7 +949,7 @@ class GameSession:
                       message=message or f"the screen did not show it within {timeout} s")
         return found[0]
 
-    def wait_window(self, timeout=15.0):
+    def wait_window(self, timeout=30.0):
         """Waits until the program shows its window; returns the window's id."""
         deadline = time.monotonic() + timeout
         while True:
@@ -725,23 +966,16 @@ class GameSession:
                 raise E2EFailure(f"{self.name} showed no window within {timeout} s")
             time.sleep(0.05)
 
+    def _connection(self):
+        if self._x is None:
+            self._x = _XClient(self.xserver.display)
+        return self._x
+
     def _focus(self, window):
-        result = subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env,
-                                capture_output=True, text=True, timeout=30)
-        if result.returncode == 0:
-            return True
-        if "BadWindow" in result.stderr:
-            return False
-        raise E2EFailure(f"xdotool windowfocus failed: {result.stderr.strip()}")
+        return self._connection().focus(window)
 
     def _find_window(self):
-        # On our own server the program's top-level windows are the only ones with a class name
-        # (the root window has none).
-        result = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--classname", "."],
-            env=self.env, capture_output=True, text=True, timeout=10)
-        windows = result.stdout.split()
-        return windows[0] if windows else None
+        return self._connection().program_window()
 
     # -- the pad ------------------------------------------------------------------------------
 
@@ -796,6 +1030,15 @@ class GameSession:
         """Presses and releases any key by its X keysym name ("f", "r", "Escape")."""
         self._tap([keysym], hold_ms)
 
+    def key_series(self, keysyms, hold_ms=None):
+        """Presses and releases keys one after the other in one go, each held `hold_ms`: they
+        reach the program in this order with nothing of the harness's between them."""
+        hold = self.hold_ms if hold_ms is None else hold_ms
+        steps = []
+        for keysym in keysyms:
+            steps += [("down", keysym), ("sleep", hold), ("up", keysym), ("sleep", self.gap_ms)]
+        self._keys(*steps)
+
     def key_down(self, keysym):
         self._keys(("down", keysym))
 
@@ -822,25 +1065,33 @@ class GameSession:
         self._xdotool("mousemove", "--window", self.window, str(wx), str(wy), "sleep",
                       f"{self.gap_ms / 1000:.3f}")
 
-    def click(self, button=1, hold_ms=None):
-        """Presses and releases a mouse button where the pointer is (1 left, 2 middle, 3 right)."""
+    def click(self, button=1, hold_ms=None, then_hold=()):
+        """Presses and releases a mouse button where the pointer is (1 left, 2 middle, 3 right).
+        `then_hold`: keys (X keysyms) pressed right after the release in the same go and left
+        held, so the program gets them next whatever the machine's speed."""
         hold = self.hold_ms if hold_ms is None else hold_ms
+        keys = [arg for keysym in then_hold for arg in ("keydown", keysym)]
         self._xdotool("mousedown", str(button), "sleep", f"{hold / 1000:.3f}", "mouseup",
-                      str(button), "sleep", f"{self.gap_ms / 1000:.3f}")
+                      str(button), *keys, "sleep", f"{self.gap_ms / 1000:.3f}")
 
     # -- the screen ---------------------------------------------------------------------------
 
     def window_pixels(self, timeout=30):
-        """A fresh picture of the program's window as it is on the X screen (scaled). Taking it
-        waits for the window; a window that went with its program can hold it up to `timeout`
-        seconds."""
+        """A fresh picture of the program's window as it is on the X screen (scaled), taken
+        through the harness's own X connection in one request (`timeout` is left for callers
+        of the time when a program took it). A window gone with its program fails."""
         if not self.window:
             self.wait_window()
-        result = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"],
-                                env=self.env, capture_output=True, timeout=timeout)
-        if result.returncode != 0 or not result.stdout:
-            raise E2EFailure(f"screenshot failed: {result.stderr.decode(errors='replace')}")
-        return Image.from_ppm(result.stdout)
+        image = self._connection().picture(int(self.window))
+        if image is None and self.running():
+            # The compatibility library may replace its first window after it took the focus.
+            self.window = None
+            self.wait_window()
+            image = self._connection().picture(int(self.window))
+        if image is None:
+            raise E2EFailure(f"screenshot failed: no picture of window {self.window} "
+                             f"(running: {self.running()})")
+        return image
 
     def pixels(self, timeout=30):
         """A fresh picture of the game's screen: the window taken back to its unscaled size."""

@@ -1,6 +1,7 @@
 """Tests of the harness itself: pictures, the trace reader, the key map, X servers side by side,
 and a program that fails at start."""
 
+import ctypes
 import fcntl
 import os
 import subprocess
@@ -239,6 +240,146 @@ def test_session_files():
                                          "from")
 
 
+class _KeyboardState(ctypes.Structure):
+    _fields_ = [("key_click_percent", ctypes.c_int), ("bell_percent", ctypes.c_int),
+                ("bell_pitch", ctypes.c_uint), ("bell_duration", ctypes.c_uint),
+                ("led_mask", ctypes.c_ulong), ("global_auto_repeat", ctypes.c_int),
+                ("auto_repeats", ctypes.c_char * 32)]
+
+
+def keys_repeat(display_name):
+    """True when the X server on `display_name` repeats a held key (XGetKeyboardControl)."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XGetKeyboardControl.argtypes = [ctypes.c_void_p, ctypes.POINTER(_KeyboardState)]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    check(display, f"cannot open X display {display_name}")
+    try:
+        state = _KeyboardState()
+        xlib.XGetKeyboardControl(display, ctypes.byref(state))
+        return state.global_auto_repeat != 0  # AutoRepeatModeOff is 0
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+def test_no_key_repeat():
+    """A held key is a held pad button: one press and one release, whatever the game's speed."""
+    with tempfile.TemporaryDirectory() as directory:
+        server = XServer(directory)
+        try:
+            check(not keys_repeat(server.display), "the X server repeats held keys")
+        finally:
+            server.stop()
+    with GameSession() as game:
+        game.wait_window()
+        game.key("f", hold_ms=1500)  # past X's usual repeat delay of 660 ms
+        game.press("start")
+        status, _ = game.wait_exit()
+        lines = game.file("events.log").read_text().splitlines()
+        check(status == 3 and lines == ["key f", "keyup f", "down 8"],
+              f"f held 1.5 s, then START: status {status}, events {lines}")
+
+
+def test_display_range():
+    check(harness.display_range("") == (100, 999), "the displays without E2E_DISPLAYS")
+    check(harness.display_range(" 200 - 210 ") == (200, 210), "E2E_DISPLAYS=200-210")
+    for text in ("200", "210-200", "0-5", "a-b", "100-70000"):
+        try:
+            harness.display_range(text)
+            raise E2EFailure(f"E2E_DISPLAYS={text!r} was taken")
+        except E2EFailure as failure:
+            check("E2E_DISPLAYS" in str(failure), f"the failure does not name it: {failure}")
+
+    # A range of its own, far above the default one, so no other harness competes for it.
+    with tempfile.TemporaryDirectory() as directory, \
+            _environment(E2E_DISPLAYS="5100-5119"):
+        os.mkdir(directory + "/first")
+        first = XServer(directory + "/first")
+        try:
+            number = int(first.display[1:])
+            check(5100 <= number <= 5119, f"a server outside E2E_DISPLAYS: {first.display}")
+            with _environment(E2E_DISPLAYS=f"{number}-{number}"):
+                try:
+                    XServer(directory)
+                    raise E2EFailure(f"a second server started on the taken {first.display}")
+                except E2EFailure as failure:
+                    check(f"no free display from :{number} to :{number}" in str(failure),
+                          f"the failure does not say the range is taken: {failure}")
+        finally:
+            first.stop()
+
+
+class _environment:
+    """Sets environment variables for a `with` block and puts the old values back."""
+
+    def __init__(self, **values):
+        self.values = values
+        self.old = {}
+
+    def __enter__(self):
+        for name, value in self.values.items():
+            self.old[name] = os.environ.get(name)
+            os.environ[name] = value
+
+    def __exit__(self, *_):
+        for name, value in self.old.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+        return False
+
+
+# The score table each game keeps beside its data, and the temporary file of a killed save.
+PLAYER_FILES = {"corvanta": ["topten", "topten.new"], "gribbleton": ["topten", "topten.new"],
+                "pondtrail": ["scores.dat", "scores.dat.new"],
+                "quindo": ["quindo/scores.dat", "quindo/scores.dat.new"],
+                "zorikblast": ["scores.dat"]}
+
+
+def test_player_files_left_out():
+    """A session on a game's run/GAME/ gets its built data and no file that ./play left there,
+    whether the folder comes as E2E_RUNDIR or as `rundir`; a table the test plants with `files`
+    is there. A folder that a test made itself (not named after a game) is copied whole, and
+    copy_built_data makes such a folder without the player's files."""
+    with tempfile.TemporaryDirectory() as directory:
+        for game_name, player_files in PLAYER_FILES.items():
+            rundir = Path(directory) / game_name
+            built = harness._recipe_outputs(rundir)
+            check(built, f"no recipe outputs for {game_name}")
+            for name in built[:3] + player_files:
+                (rundir / name).parent.mkdir(parents=True, exist_ok=True)
+                (rundir / name).write_bytes(b"a player's " + name.encode())
+            check(harness.built_data_files(rundir) == sorted(built[:3]),
+                  f"{game_name}: the files a session copies: {harness.built_data_files(rundir)}")
+            copy = harness.copy_built_data(rundir, Path(directory) / "copies" / game_name / "run")
+            (copy / "planted.bin").write_bytes(b"planted")
+            check(harness.built_data_files(copy) == sorted(built[:3] + ["planted.bin"]),
+                  f"{game_name}: copy_built_data made {harness.built_data_files(copy)}")
+
+        # Sessions on quindo's folder, whose table lies in a subfolder.
+        rundir = Path(directory) / "quindo"
+        table, temporary = PLAYER_FILES["quindo"]
+        planted = {table: b"the test's own table"}
+        for source in ("E2E_RUNDIR", "rundir"):
+            given = {"E2E_RUNDIR": str(rundir)} if source == "E2E_RUNDIR" else {}
+            with _environment(**given), GameSession(rundir=rundir if not given else None,
+                                                    files=planted) as game:
+                check(game.file(table).read_bytes() == b"the test's own table",
+                      f"quindo by {source}: the planted table is not there")
+                check(not game.file(temporary).exists(),
+                      f"quindo by {source}: the temporary file of a player's save is there")
+                check(game.file(harness._recipe_outputs(rundir)[0]).is_file(),
+                      f"quindo by {source}: the built data is not there")
+        with _environment(E2E_RUNDIR=str(rundir)), GameSession() as game:
+            check(not game.file(table).exists(), "quindo: the player's table is there")
+        with GameSession(rundir=Path(directory) / "copies" / "quindo" / "run") as game:
+            check(game.file("planted.bin").read_bytes() == b"planted",
+                  "a file planted in a test's own folder was left out")
+
+
 def test():
     test_pictures()
     test_trace()
@@ -247,6 +388,9 @@ def test():
     test_failing_program()
     test_session_cleans_up()
     test_session_files()
+    test_player_files_left_out()
+    test_no_key_repeat()
+    test_display_range()
 
 
 run(test)

@@ -138,7 +138,7 @@ def wait_play(game, screens, timeout=10):
         raise E2EFailure(problems[-1] if problems else "no play screen") from None
 
 
-def press_until(game, button, predicate, message, attempts=6, timeout=1.5):
+def press_until(game, button, predicate, message, attempts=6, timeout=4.0):
     """Presses `button` until the screen satisfies `predicate`: a press that comes during one of
     the game's pauses after a wait is dropped, and nothing on the screen shows when they end."""
     for _ in range(attempts):

@@ -18,7 +18,7 @@ def test():
         for _ in range(6):
             game.key("Escape")
             try:
-                game.wait_for(lambda: not game.running(), timeout=1.5)
+                game.wait_for(lambda: not game.running(), timeout=4.0)
                 break
             except E2EFailure:
                 continue

@@ -100,13 +100,31 @@ class Pondtrail:
     # -- moves --------------------------------------------------------------------------------
 
     def _choose(self, read_selected, wait_menu, index):
-        """Moves a menu's selection to `index`, one step per shown frame, and takes it with B."""
+        """Moves a menu's selection to `index`, one step per shown frame, and takes it with B.
+        A press the menu drops (while its repeat timer runs) shows nothing, so each press is
+        made again until the screen shows its effect: the step, or the menu gone."""
         current = read_selected(wait_menu())
         while current != index:
-            self.game.press("down" if index > current else "up")
-            current += 1 if index > current else -1
-            wait_menu(selected=current)
-        self.game.press("b")
+            step = 1 if index > current else -1
+            self._press_until("down" if step > 0 else "up",
+                              lambda image, want=current + step: read_selected(image) == want,
+                              f"the selection on item {current + step}")
+            current += step
+
+        def left():
+            try:
+                return read_selected(self.game.pixels()) != index
+            except E2EFailure:
+                return True  # the window went: the program ends (EXIT)
+
+        for _ in range(5):
+            self.game.press("b")
+            try:
+                self.game.wait_for(left, timeout=4.0)
+                return
+            except E2EFailure:
+                continue
+        raise E2EFailure(f"item {index} not taken after 5 presses of B")
 
     def choose_in_main_menu(self, index):
         self._choose(self.main_menu_selected, self.wait_main_menu, index)
@@ -132,7 +150,7 @@ class Pondtrail:
         for _ in range(tries):
             self.game.press(button)
             try:
-                return self.game.wait_screen(shown, timeout=2.0)
+                return self.game.wait_screen(shown, timeout=4.0)
             except E2EFailure:
                 continue
         raise E2EFailure(f"{what} not shown after {tries} presses of {button}")

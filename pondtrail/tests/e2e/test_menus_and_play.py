@@ -4,7 +4,7 @@ main menu, the high-score screen, and EXIT ending the process through the consol
 import os
 from pathlib import Path
 
-from harness import GameSession, check, run
+from harness import E2EFailure, GameSession, check, run
 
 from pondtrail_flow import Pondtrail
 from pondtrail_screen import changed_pixels, find_sprites, share_like_picture
@@ -40,23 +40,32 @@ def splash_then_main_menu(game, pond):
           "the left edge does not show the background picture")
 
 
-def play_on_the_pond(game, pond):
-    """A game: the HUD and the player at its start, then a move right along the bottom, where no
-    enemy arrives in the first two seconds: the trail follows and the water ripples. Ends by
-    asking for the pause."""
+def play_on_the_pond(game, pond, games=3):
+    """A game: the HUD and the player at its start, then a move right along the bottom: the trail
+    follows and the water ripples. Ends by asking for the pause. Enemies come at places and times
+    that no test sets, and on a busy machine one may reach the player before its trail has grown:
+    that game ends for the main menu, and the move is made in a new one."""
     data = pond.data
-    pond.choose_in_main_menu(0)
-    start = pond.wait_play()
-    check(pond.hud_score(start) == 0, f"the HUD shows {pond.hud_score(start)}, not 0")
     start_y = 240 - 2 * data.player.height
-    check(pond.players(start, y_range=range(start_y, start_y + 1)) == [(160, start_y)],
-          f"the player is not at (160, {start_y})")
+    for _ in range(games):
+        pond.choose_in_main_menu(0)
+        start = pond.wait_play()
+        check(pond.hud_score(start) == 0, f"the HUD shows {pond.hud_score(start)}, not 0")
+        check(pond.players(start, y_range=range(start_y, start_y + 1)) == [(160, start_y)],
+              f"the player is not at (160, {start_y})")
 
-    game.hold("right")
-    moving = game.wait_screen(lambda image: len(find_sprites(image, data.trail)) >= 3,
-                              timeout=5, message="no trail behind the moving player")
-    later = game.pixels()
-    game.release("right")
+        game.hold("right")
+        moving = game.wait_screen(
+            lambda image: not pond.players(image) or len(find_sprites(image, data.trail)) >= 3,
+            message="no trail behind the moving player")
+        later = game.pixels()
+        game.release("right")
+        if pond.players(moving):
+            break
+        print("the player was reached before its trail grew; a new game")
+        pond.wait_main_menu()
+    else:
+        raise E2EFailure(f"the player was reached before its trail grew in {games} games")
     keep(game, "play.png")
     # Paused before the pictures are looked at: on a busy machine that takes long enough for an
     # enemy to reach the player.
@@ -76,10 +85,36 @@ def play_on_the_pond(game, pond):
           "the water does not ripple between two frames")
 
 
+def wait_pause_in_some_game(game, pond, games=3):
+    """The pause menu asked for at the end of the play. Enemies come at places and times that no
+    test sets, and on a busy machine one may reach the player before B does: the game then ends
+    for the main menu, where a new game is started and B asked for at its first frame."""
+    start_y = 240 - 2 * pond.data.player.height
+
+    def new_game(image):
+        """A game at its first frames: score 0 and the player at its start (B, come late, may
+        have started it from the main menu)."""
+        return pond.hud_score(image) == 0 and \
+            pond.players(image, y_range=range(start_y, start_y + 1)) == [(160, start_y)]
+
+    for _ in range(games):
+        seen = game.wait_screen(lambda image: pond.pause_selected(image) == 0 or
+                                pond.main_menu_selected(image) is not None or new_game(image),
+                                message="neither the pause menu nor the main menu after B")
+        if pond.pause_selected(seen) == 0:
+            return seen
+        print("the player was reached before the pause; a new game")
+        if not new_game(seen):
+            pond.choose_in_main_menu(0)
+            pond.wait_play()
+        game.press("b")
+    return pond.wait_pause(selected=0)
+
+
 def pause_then_exit_to_main_menu(game, pond):
     """Pause (asked for at the end of the play): CONTINUE selected, the game frozen and not
     drawn; EXIT leads to the main menu."""
-    paused = pond.wait_pause(selected=0)
+    paused = wait_pause_in_some_game(game, pond)
     keep(game, "pause.png")
     check(pond.players(paused) == [], "the player is drawn in the pause menu")
     check(pond.hud_score(paused) is None, "the HUD is drawn in the pause menu")

@@ -8,7 +8,7 @@ import shutil
 import tempfile
 from pathlib import Path
 
-from harness import GameSession, check, run
+from harness import GameSession, check, copy_built_data, run
 
 from no_audio import HINT
 from pondtrail_flow import Pondtrail
@@ -29,8 +29,7 @@ def ends_with_one_line(game, expected_start, then=()):
 def rundir_without(names):
     """A copy of the game's working directory without some data files."""
     folder = Path(tempfile.mkdtemp(prefix="pondtrail-e2e-data-"))
-    copy = folder / "run"
-    shutil.copytree(os.environ["E2E_RUNDIR"], copy)
+    copy = copy_built_data(os.environ["E2E_RUNDIR"], folder / "run")
     for name in names:
         (copy / "data" / name).unlink()
     return folder, copy

@@ -23,12 +23,9 @@ def table_bytes():
 
 
 def start_play(game):
-    game.wait_screen(qs.is_menu, timeout=15, message="no menu after the splash")
-    game.mouse_move(60, 60)
-    game.wait_screen(lambda i: qs.label_is_green(i, 30, 75), message="Play not selected")
-    game.click(1)
-    game.wait_screen(lambda i: qs.count_colour(i, qs.GREEN, 240, 0, 60, 30, tolerance=60) > 15,
-                     timeout=8, message="the play did not start")
+    """From start-up to play, held still by Y so that no enemy ends it before the next step."""
+    game.wait_screen(qs.is_menu, timeout=30, message="no menu after the splash")
+    qs.choose_play_held_still(game)
 
 
 def session(table, steps, end):
@@ -56,15 +53,12 @@ def in_play(game):
 
 def in_the_name_entry(game):
     start_play(game)
-    # Right held and Y (restart): the block runs into the border at once.
-    game.key_down("Right")
-    game.key("w")
-    game.wait_screen(qs.centre_text_green, timeout=6, message="no Game Over")
+    qs.run_into_right_border(game)
     game.key_up("Right")
-    game.key("d")
+    game.key(qs.KEY_B)
     game.wait_screen(lambda i: qs.count_colour(i, qs.WHITE, 10, 60, 200, 30) > 100,
                      message="no name entry")
-    game.key("Up")  # A -> B at the first place: the name as it stands is "B"
+    qs.name_entry_key(game, "Up")  # A -> B at the first place: the name as it stands is "B"
 
 
 def test():

@@ -1,16 +1,14 @@
 """quindo without one of its pictures: one line naming the file, status 1, no crash."""
 import os
-import shutil
 import tempfile
 from pathlib import Path
 
-from harness import GameSession, check, run
+from harness import GameSession, check, copy_built_data, run
 
 
 def test():
     with tempfile.TemporaryDirectory() as copy:
-        rundir = Path(copy) / "run"
-        shutil.copytree(os.environ["E2E_RUNDIR"], rundir)
+        rundir = copy_built_data(os.environ["E2E_RUNDIR"], Path(copy) / "run")
         (rundir / "quindo" / "vapterinlogo.png").unlink()
         with GameSession(rundir=rundir) as game:
             status, stderr = game.wait_exit(timeout=10)

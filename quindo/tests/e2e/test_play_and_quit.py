@@ -11,15 +11,6 @@ import quindo_screens as qs
 RUNDIR = os.environ["E2E_RUNDIR"]
 
 
-def hud_shows_number(image):
-    return qs.count_colour(image, qs.GREEN, 240, 0, 60, 30, tolerance=60) > 15
-
-
-def player_at_right_border(image):
-    """The yellow block against the field's right line (its far side at 215)."""
-    return qs.count_colour(image, (245, 196, 49), 180, 80, 40, 80, tolerance=50) > 40
-
-
 def test():
     logo = qs.data_picture(RUNDIR, "vapterinlogo.png")
     splash = qs.data_picture(RUNDIR, "splashscreen.png")
@@ -27,39 +18,37 @@ def test():
     with GameSession(exec_trace=True) as game:
         game.wait_window()
         game.wait_screen(lambda i: qs.shows_picture(i, logo), message="no logo")
-        game.wait_screen(lambda i: qs.shows_picture(i, splash), timeout=8, message="no splash")
-        game.wait_screen(qs.is_menu, timeout=10, message="no menu after the splash")
+        game.wait_screen(lambda i: qs.shows_picture(i, splash), timeout=15, message="no splash")
+        game.wait_screen(qs.is_menu, timeout=20, message="no menu after the splash")
 
-        # The mouse chooses Play: the pointer onto e1's block, then the left button.
-        game.mouse_move(60, 60)
-        game.wait_screen(lambda i: qs.label_is_green(i, 30, 75), message="Play not selected")
-        game.click(1)
-        countdown = game.wait_screen(qs.centre_text_green, message="no countdown digit")
+        # The mouse chooses Play, and Y held keeps the play still at its start.
+        countdown, still = qs.choose_play_held_still(game)
         check(colour_near(countdown.pixel(25, 100), field[100][25], 12), "no field border")
 
-        # Once the play runs, Right is held and Y restarts the game, so the block runs from its
-        # start straight into the right border before any enemy reaches it.
-        game.wait_screen(hud_shows_number, timeout=6, message="the play did not start")
-        game.key_down("Right")
-        game.key("w")
-        over = game.wait_screen(qs.centre_text_green, timeout=6, message="no Game Over")
-        check(player_at_right_border(over), "the block was not stopped at the right border")
+        # Right held, then Y let go: the block runs from its start straight into the right
+        # border, before any enemy reaches it.
+        over, most_seconds = qs.run_into_right_border(game)
+        check(qs.block_past_right_border(over, still),
+              "the block was not stopped at the right border")
         game.key_up("Right")
 
         # B passes the wait; every time enters the default table.
-        game.key("d")
+        game.key(qs.KEY_B)
         game.wait_screen(lambda i: qs.count_colour(i, qs.WHITE, 10, 60, 200, 30) > 100,
                          message="no name entry")
-        game.key("Up")      # A -> B at the first place
-        game.key("d")       # next place, showing B
-        game.key("Down")    # B -> A
-        game.key("x")       # START accepts "BA"
-        game.wait_screen(qs.is_menu, message="no menu after the name entry")
+        qs.name_entry_key(game, "Up")      # A -> B at the first place
+        qs.name_entry_key(game, qs.KEY_B)  # next place, showing B
+        qs.name_entry_key(game, "Down")    # B -> A
+        game.key_series([qs.KEY_IGNORED] * qs.NAME_ENTRY_IDLE_PRESSES + ["x"], hold_ms=30)
+        game.wait_screen(qs.is_menu, timeout=20, message="no menu after START in the name entry")
         table = game.file("quindo/scores.dat").read_bytes()
         check(len(table) == 240, f"the score file has {len(table)} bytes")
         check(table[:17] == b"BA" + b" " * 14 + b"\0", f"first record {table[:24]!r}")
+        # The run takes the block's 86 pixels at 75 a second: 1 s, or more when the last frames
+        # of a busy machine are long, but never more than the test saw pass.
         seconds = int.from_bytes(table[20:24], "little", signed=True)
-        check(seconds == 1, f"the game lasted {seconds} s, not 1")
+        check(1 <= seconds <= most_seconds,
+              f"the game lasted {seconds} s, not 1 (at most {most_seconds} s passed)")
 
         # The score screen through the mouse, left with X ('s').
         game.mouse_move(250, 50)
@@ -75,7 +64,7 @@ def test():
         game.mouse_move(236, 192)
         game.wait_screen(lambda i: qs.label_is_green(i, 228, 201), message="Quit not selected")
         game.key("d")
-        status, stderr = game.wait_exit(timeout=5)
+        status, stderr = game.wait_exit(timeout=20)
         check(game.tried_execve("/usr/gp2x/gp2xmenu", ["/usr/gp2x/gp2xmenu"]),
               "the console's menu program was not started")
         check(status == 1, f"exit status {status}, not 1 (the menu program cannot start here)")

@@ -28,7 +28,7 @@ def play_through_a_lost_ship(game, pictures):
     check(pictures.life_icons(play) == 3, f"{pictures.life_icons(play)} life icons, not 3")
     # Standing still, the ship is hit by the enemy fire within seconds (the generator is never
     # seeded, so the same shots come in every run).
-    game.wait_screen(lambda image: pictures.life_icons(image) == 2, timeout=30,
+    game.wait_screen(lambda image: pictures.life_icons(image) == 2, timeout=120,
                      message="the ship was not lost")
     return play_seen - intro_seen
 

@@ -5,12 +5,12 @@ import shutil
 import tempfile
 from pathlib import Path
 
-from harness import GameSession, check, run
+from harness import GameSession, check, copy_built_data, run
 
 
 def rundir_without(relative):
-    target = Path(tempfile.mkdtemp(prefix="zorikblast-e2e-")) / "run"
-    shutil.copytree(os.environ["E2E_RUNDIR"], target)
+    target = copy_built_data(os.environ["E2E_RUNDIR"],
+                             Path(tempfile.mkdtemp(prefix="zorikblast-e2e-")) / "run")
     (target / relative).unlink()
     return target
 
