@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/loadable_file.h"
+
 SDL_Color palette_variants[4][256];
 
 namespace {
@@ -34,7 +36,10 @@ void build_palette_variants(const SDL_Palette& palette) {
 }  // namespace
 
 SDL_Surface* load_bmp_or_exit(const char* path) {
-    SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
+    // FIX(loads-checked): guards against a FIFO or a huge file at the path holding the load, and
+    // the answer to SIGTERM, for ever; it ends the program as a picture that does not load does.
+    SDL_Surface* picture =
+        loadable_file(path) ? SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1) : nullptr;
     if (picture == nullptr) {
         std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
         std::exit(0);

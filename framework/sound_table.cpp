@@ -3,6 +3,7 @@
 #include "framework/ignored_lines.h"
 #include "framework/key_line.h"
 #include "platform/audio_hint.h"
+#include "platform/loadable_file.h"
 #include "platform/sdl_exit.h"
 
 #include <SDL.h>
@@ -115,7 +116,9 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
             ignored.add(key_token, kPathTooLong);
             continue;
         }
-        SDL_RWops* file = SDL_RWFromFile(path, "rb");
+        // FIX(loads-checked): a FIFO or a huge file named by the list does not load, as a damaged
+        // sample does, instead of holding start-up for ever.
+        SDL_RWops* file = loadable_file(path) ? SDL_RWFromFile(path, "rb") : nullptr;
         Mix_Chunk* sample = (file != nullptr) ? Mix_LoadWAV_RW(file, 1) : nullptr;
         sound_slots[next_slot] = sample;
         if (sample != nullptr)

@@ -11,11 +11,89 @@
 
 #include "platform/pixel_table.h"
 
+// Last: XESetCloseDisplay is declared for extension writers, in a header whose min and max
+// macros would break the C++ library's headers after it.
+#include <X11/Xlibint.h>
+
+namespace {
+
+// FIX(window-image-gc-freed): guards against leaking the graphics context at every exit. Xlib
+// frees no graphics context of a client's when it closes the connection, and SDL closes it at
+// SDL_Quit, which a game may call at any time: so the context is freed when its image stops
+// (the connection still stands), or else by the connection's close hook, before it closes.
+class OwnGc {
+public:
+    OwnGc() = default;
+    OwnGc(const OwnGc&) = delete;
+    OwnGc& operator=(const OwnGc&) = delete;
+    ~OwnGc() { release(); }
+
+    // A context for `window`, freed at the latest as `display` closes; false when there is none.
+    bool create(Display* display, Window window) {
+        XExtCodes* codes = XAddExtension(display);
+        if (codes == nullptr)
+            return false;
+        gc_ = XCreateGC(display, window, 0, nullptr);
+        if (gc_ == nullptr)
+            return false;
+        display_ = display;
+        hook_ = codes->extension;
+        XESetCloseDisplay(display, hook_, free_at_close);
+        next_ = first_;
+        first_ = this;
+        return true;
+    }
+    GC gc() const { return gc_; }
+
+    // Frees the context while the connection stands; nothing when it was freed already.
+    void release() {
+        if (gc_ == nullptr)
+            return;
+        XESetCloseDisplay(display_, hook_, nullptr);
+        XFreeGC(display_, gc_);
+        forget();
+    }
+
+private:
+    // The display's close hook: frees this hook's context before the connection goes.
+    static int free_at_close(Display* display, XExtCodes* codes) {
+        for (OwnGc* own = first_; own != nullptr; own = own->next_) {
+            if (own->display_ == display && own->hook_ == codes->extension) {
+                XFreeGC(display, own->gc_);
+                own->forget();
+                break;
+            }
+        }
+        return 0;
+    }
+
+    void forget() {
+        gc_ = nullptr;
+        for (OwnGc** link = &first_; *link != nullptr; link = &(*link)->next_) {
+            if (*link == this) {
+                *link = next_;
+                break;
+            }
+        }
+        next_ = nullptr;
+    }
+
+    // The contexts not yet freed, for the close hook, which Xlib gives only the display and the
+    // hook's number. A plain list, gone with nothing to destroy at exit.
+    static inline OwnGc* first_ = nullptr;
+    OwnGc* next_ = nullptr;
+    Display* display_ = nullptr;
+    GC gc_ = nullptr;
+    int hook_ = 0;
+};
+
+}  // namespace
+
 struct X11WindowImage::State {
     SDL_Surface* screen = nullptr;
     Display* display = nullptr;
     Window window = 0;
-    GC gc = nullptr;  // lives as long as the display connection: SDL closes it at SDL_Quit
+    OwnGc gc;
     void (*lock)() = nullptr;
     void (*unlock)() = nullptr;
     XImage* image = nullptr;  // describes `pixels` to Xlib
@@ -26,6 +104,11 @@ struct X11WindowImage::State {
         if (image != nullptr) {
             image->data = nullptr;  // ours, not Xlib's
             XDestroyImage(image);
+        }
+        if (gc.gc() != nullptr) {
+            lock();
+            gc.release();
+            unlock();
         }
     }
 };
@@ -114,8 +197,7 @@ bool X11WindowImage::start(SDL_Surface* screen) {
         // The pixels are written as the host's 32-bit values; Xlib swaps them if the server's
         // byte order differs.
         state->image->byte_order = host_is_little_endian() ? LSBFirst : MSBFirst;
-        state->gc = XCreateGC(state->display, state->window, 0, nullptr);
-        usable = state->gc != nullptr;
+        usable = state->gc.create(state->display, state->window);
     }
     state->unlock();
     if (!usable)
@@ -136,7 +218,7 @@ void X11WindowImage::show() {
                         screen->w, screen->h);
     SDL_UnlockSurface(screen);
     state.lock();
-    XPutImage(state.display, state.window, state.gc, state.image, 0, 0, 0, 0,
+    XPutImage(state.display, state.window, state.gc.gc(), state.image, 0, 0, 0, 0,
               static_cast<unsigned>(screen->w), static_cast<unsigned>(screen->h));
     // As SDL's own update does: the frame is on the server before the flip returns.
     XSync(state.display, False);

@@ -4,6 +4,7 @@
 
 #include "framework/pictures.h"
 #include "picture_variants.h"
+#include "platform/loadable_file.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ void font_free() {
 }
 
 void font_reload() {
-    SDL_Surface* fresh = SDL_LoadBMP_RW(SDL_RWFromFile(kFontPath, "rb"), 1);
+    // FIX(corvanta-loads-checked): a FIFO or a huge file is a font picture that does not load.
+    SDL_Surface* fresh =
+        loadable_file(kFontPath) ? SDL_LoadBMP_RW(SDL_RWFromFile(kFontPath, "rb"), 1) : nullptr;
     if (fresh == nullptr)
         return;
     // FIX(corvanta-font-reload-leak): guards against each reload dropping the old picture

@@ -8,6 +8,7 @@
 #include "framework/sound_table.h"
 #include "game_state.h"
 #include "platform/display.h"
+#include "platform/loadable_file.h"
 #include "platform/pad_buttons.h"
 #include "quit.h"
 #include "signals.h"
@@ -24,6 +25,10 @@ constexpr Uint32 kFrameBlue = 0x007EFFFF;  // red, green, blue, alpha
 constexpr Uint32 kBlack = 0x000000FF;
 
 SDL_Surface* load_name_picture() {
+    // FIX(corvanta-loads-checked): guards against a FIFO or a huge file holding the entry, and
+    // the answer to SIGTERM, for ever: it is a picture that does not load.
+    if (!loadable_file(kPicturePath))
+        return nullptr;
     return SDL_LoadBMP_RW(SDL_RWFromFile(kPicturePath, "rb"), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "framework/sound_table.h"
 #include "sound_bank.h"
 #include "tests/support/audio_failure.h"
+#include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
@@ -191,6 +192,28 @@ TEST_F(SoundBankTest, AMixerThatCannotOpenEndsWithTheCauseAndTheHint) {
         SDL_SetError("There are 0 joysticks available");
         sound_open();
     });
+}
+
+// A FIFO or a huge file named by the list is a sample that does not load: named, without waiting
+// for a writer, and the next samples take the slots.
+TEST_F(SoundBankTest, AFifoOrAHugeSampleIsNamedAndTheNextOnesMoveUp) {
+    make_fifo("wav/pipe.wav");
+    write_file("wav/huge.wav", make_wav(100));
+    extend_file("wav/huge.wav", 128ull * 1024 * 1024);
+    const std::string list = "#:4\nw:s0\nw:pipe\nw:huge\nw:s1\n";
+    ASSERT_TRUE(comes_back_within(10, [&] { open_with_list(list); }))
+        << "the bank waited on the FIFO";
+    testing::internal::CaptureStderr();
+    open_with_list(list);
+    EXPECT_EQ(
+        "error load wav/pipe.wav: not a regular file\n"
+        "error load wav/huge.wav: too large for a data file (more than 32 MiB)\n",
+        testing::internal::GetCapturedStderr());
+    ASSERT_EQ(4, sound_count);
+    EXPECT_EQ(100u, slot_frames(0));
+    EXPECT_EQ(200u, slot_frames(1));
+    EXPECT_EQ(0u, slot_frames(2));
+    EXPECT_EQ(0u, slot_frames(3));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/ignored_lines.h"
 #include "framework/key_line_loop.h"
 #include "game_globals.h"
+#include "platform/loadable_file.h"
 
 SDL_Surface* tile_picture = nullptr;
 SDL_Surface* decor_picture = nullptr;
@@ -484,7 +485,8 @@ void level_load_background(const char* name, int number) {
     char path[64];
     std::snprintf(path, sizeof path, "bmp/%s%d.bmp", name, number);
     free_surface(tile_picture);
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    // FIX(gribbleton-loads-checked): a FIFO or a huge file is a picture that does not load.
+    SDL_RWops* stream = loadable_file(path) ? SDL_RWFromFile(path, "rb") : nullptr;
     tile_picture = stream != nullptr ? SDL_LoadBMP_RW(stream, 1) : nullptr;
 }
 

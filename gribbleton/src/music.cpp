@@ -9,6 +9,7 @@
 #include "framework/sound_table.h"
 #include "game_globals.h"
 #include "message_log.h"
+#include "platform/loadable_file.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ void music_next_track() {
             // the slot stays empty, as for a file that does not load.
             std::fprintf(stderr, "music file name too long: %s\n", name.c_str());
         } else {
-            sound_slots[0] = Mix_LoadWAV(buffer);
+            // FIX(gribbleton-loads-checked): a FIFO or a huge file in the folder is a track that
+            // does not load, instead of holding the game for ever.
+            if (loadable_file(buffer))
+                sound_slots[0] = Mix_LoadWAV(buffer);
             // FIX(gribbleton-music-load-named): guards against a music file that does not load
             // going unnamed; it is named once here, and its empty slot then plays nothing.
             if (sound_slots[0] == nullptr)

@@ -4,8 +4,13 @@
 
 #include "data_failure.h"
 #include "game_globals.h"
+#include "platform/loadable_file.h"
 
 SDL_Surface* load_picture(const char* path) {
+    // FIX(gribbleton-loads-checked): guards against a FIFO or a huge file holding the load, and
+    // the answer to SIGTERM, for ever: it is a picture that does not load.
+    if (!loadable_file(path))
+        return nullptr;
     SDL_RWops* stream = SDL_RWFromFile(path, "rb");
     if (stream == nullptr)
         return nullptr;

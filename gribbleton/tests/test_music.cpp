@@ -13,6 +13,7 @@
 #include "game_globals.h"
 #include "message_log.h"
 #include "music.h"
+#include "tests/support/child.h"
 #include "tests/support/wav.h"
 
 namespace {
@@ -125,6 +126,31 @@ TEST_F(MusicTest, MissingFolderLeavesTheMusicOffAndTheLogAlone) {
     music_next_track();
     EXPECT_EQ("", newest_line());
     EXPECT_EQ(3, music_index);
+}
+
+// A FIFO in the folder is a track that does not load: named once, without waiting for a writer,
+// and the next press goes on to the next track.
+TEST_F(MusicTest, AFifoInTheFolderIsNamedAndSkipped) {
+    make_fifo("wav/music/alpha.wav");
+    write_wav("wav/music/beta.wav");
+    // In a fresh process, as the audio thread runs here: the alarm ends a load that waits.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_EXIT(
+        {
+            end_by_alarm_after(10);
+            music_next_track();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^error load wav/music/alpha.wav: not a regular file\n$");
+    testing::internal::CaptureStderr();
+    music_next_track();
+    EXPECT_EQ("error load wav/music/alpha.wav: not a regular file\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(nullptr, sound_slots[0]);
+    EXPECT_EQ("now playing: alpha", newest_line());
+    music_next_track();
+    EXPECT_NE(nullptr, sound_slots[0]);
+    EXPECT_EQ("now playing: beta", newest_line());
 }
 
 TEST_F(MusicTest, NothingWithoutASampleBank) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/caught_stderr.h"
+#include "platform/loadable_file.h"
 #include "platform/surface_copy.h"
 #include "system.h"
 
@@ -59,6 +60,10 @@ void draw_centered_culled(SDL_Surface* picture, SDL_Surface* target, int x, int 
 }  // namespace
 
 SDL_Surface* load_image(const char* path) {
+    // FIX(pondtrail-loads-checked): guards against a FIFO or a huge file holding start-up, and
+    // the answer to SIGTERM, for ever: it is a picture that does not load.
+    if (!loadable_file(path))
+        return nullptr;
     SDL_Surface* loaded = nullptr;
     // FIX(pondtrail-one-line-per-picture): guards against libpng's own line on standard error
     // beside the game's: what it says joins SDL's error, which the game's one line shows.

@@ -1,7 +1,11 @@
 #include "sound.h"
 
+#include "platform/loadable_file.h"
+
+// FIX(pondtrail-loads-checked): a FIFO or a huge file is a sound that does not load, instead of
+// holding start-up for ever.
 Mix_Chunk* load_sound(const char* path) {
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    SDL_RWops* stream = loadable_file(path) ? SDL_RWFromFile(path, "rb") : nullptr;
     if (stream == nullptr)
         return nullptr;
     return Mix_LoadWAV_RW(stream, 1);  // the loader closes the stream
@@ -14,7 +18,7 @@ void play_sound(Mix_Chunk* sample, int loops) {
 }
 
 Mix_Music* load_music(const char* path) {
-    return Mix_LoadMUS(path);
+    return loadable_file(path) ? Mix_LoadMUS(path) : nullptr;
 }
 
 void play_music(Mix_Music* music, int loops) {

@@ -4,10 +4,12 @@
 
 #include "bitmap_font.h"
 #include "picture.h"
+#include "platform/loadable_file.h"
 #include "system.h"
 
 TTF_Font* open_ttf_font(const char* path, int point_size) {
-    return TTF_OpenFont(path, point_size);
+    // FIX(pondtrail-loads-checked): a FIFO or a huge file is a font that does not open.
+    return loadable_file(path) ? TTF_OpenFont(path, point_size) : nullptr;
 }
 
 void draw_ttf_text(TTF_Font* font, int x, int y, int align, const char* text, uint8_t red,

@@ -6,6 +6,7 @@
 
 #include "input.h"
 #include "platform/caught_stderr.h"
+#include "platform/loadable_file.h"
 #include "score_file.h"
 #include "system.h"
 #include "text.h"
@@ -58,9 +59,14 @@ SDL_Surface* load_picture_or_exit(const char* path) {
     // FIX(quindo-unchecked-loads): guards against converting, drawing or measuring a picture
     // that did not load.
     SDL_Surface* loaded = nullptr;
-    // FIX(quindo-one-line-per-picture): guards against libpng's own line on standard error beside
-    // the game's: what it says joins the reason in the game's one line.
-    const std::string library_says = run_catching_stderr([&] { loaded = IMG_Load(path); });
+    std::string library_says;
+    // FIX(quindo-loads-checked): guards against a FIFO or a huge file holding start-up, and the
+    // answer to SIGTERM, for ever: it is a file that does not load (so are a sample's, a track's).
+    if (loadable_file(path)) {
+        // FIX(quindo-one-line-per-picture): guards against libpng's own line on standard error
+        // beside the game's: what it says joins the reason in the game's one line.
+        library_says = run_catching_stderr([&] { loaded = IMG_Load(path); });
+    }
     if (loaded == nullptr) {
         std::string reason = IMG_GetError();
         if (!library_says.empty())
@@ -76,7 +82,7 @@ SDL_Surface* load_picture_or_exit(const char* path) {
 }
 
 Mix_Chunk* load_sample_or_exit(const char* path) {
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    SDL_RWops* stream = loadable_file(path) ? SDL_RWFromFile(path, "rb") : nullptr;
     Mix_Chunk* sample = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (sample == nullptr)
         exit_with_message(1, "quindo: cannot load %s\n",
@@ -85,7 +91,7 @@ Mix_Chunk* load_sample_or_exit(const char* path) {
 }
 
 Mix_Music* load_music_or_exit(const char* path) {
-    Mix_Music* music = Mix_LoadMUS(path);
+    Mix_Music* music = loadable_file(path) ? Mix_LoadMUS(path) : nullptr;
     if (music == nullptr)
         exit_with_message(1, "quindo: cannot load %s\n",
                           (std::string(path) + ": " + Mix_GetError()).c_str());

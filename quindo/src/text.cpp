@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/loadable_file.h"
 #include "platform/surface_copy.h"
 #include "system.h"
 
@@ -16,7 +17,9 @@ void load_font(TTF_Font*& font, uint8_t size) {
     if (font != nullptr)
         TTF_CloseFont(font);
     font = nullptr;
-    font = TTF_OpenFont(kFontFile, size);
+    // FIX(quindo-loads-checked): a FIFO or a huge file is a font that does not open.
+    if (loadable_file(kFontFile))
+        font = TTF_OpenFont(kFontFile, size);
     // FIX(quindo-unchecked-loads): guards against rendering with a font that did not open.
     if (font == nullptr)
         exit_with_message(1, "quindo: cannot load quindo/Nationalyze-ALP.ttf: %s\n",

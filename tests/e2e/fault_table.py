@@ -1,8 +1,9 @@
-"""The fault table: every data file of a game deleted, emptied, cut to half, garbled and replaced by
-a folder, each in a fresh copy of the game's working directory, and what the game must do then.
+"""The fault table: every data file of a game deleted, emptied, cut to half, garbled, replaced by a
+folder, replaced by a FIFO and made huge (the file followed by zeros up to 128 MiB), each in a
+fresh copy of the game's working directory, and what the game must do then.
 
 A game's table is a dict from each file's path (relative to its working directory) to what is
-expected, either one expectation for all five faults or a dict by fault:
+expected, either one expectation for all seven faults or a dict by fault:
 
     Ends(line="pondtrail: cannot load data/back.png: ", status=None, driven=False)
         The game ends on its own, in order (its exit status, never a signal), with exactly one line
@@ -20,8 +21,9 @@ expected, either one expectation for all five faults or a dict by fault:
 Lines a game writes in every run (a start banner, the lines of its way out on SIGTERM) are given
 by the table's `normal_line` and left out before the lines are counted.
 
-Whatever the case, the game never crashes, never hangs (every wait has a limit) and never
-changes the damaged file. `FaultTable.run()` also fails when a file of the working directory has
+Whatever the case, the game never crashes, never hangs (every wait has a limit: a FIFO it opened
+without a writer, or a huge file it read through, holds it past them) and never changes the
+damaged file. `FaultTable.run()` also fails when a file of the working directory has
 no row, so a new data file cannot slip past the table. Cases run in parallel.
 
     from fault_table import Ends, FaultTable, Runs, run_fault_table
@@ -32,6 +34,7 @@ import os
 import random
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -42,11 +45,16 @@ from pathlib import Path
 
 from harness import E2EFailure, GameSession, built_data_files, check, copy_built_data, run
 
-FAULTS = ("deleted", "empty", "truncated", "garbled", "directory")
+FAULTS = ("deleted", "empty", "truncated", "garbled", "directory", "fifo", "huge")
 
 # Bytes a garbled file keeps from its start: enough for a format's signature, so its reader gets
 # past the first check and into the damage.
 GARBLE_KEEP = 16
+
+# The size of a huge file: the real file, then zeros (sparse: no block is written). Far past every
+# reader's limit; a music track of this size held a game's start-up, and its answer to SIGTERM,
+# for minutes.
+HUGE_SIZE = 128 * 1024 * 1024
 
 
 class Ends:
@@ -100,9 +108,17 @@ class FaultTable:
 # ---------------------------------------------------------------------------------------------
 # Faults.
 
+class Extended:
+    """What a huge file holds: `head`, then zeros up to `size` bytes."""
+
+    def __init__(self, head, size):
+        self.head = head
+        self.size = size
+
+
 def apply_fault(target, fault):
     """Damages the file at `target` as `fault` says; returns what it left, for the check that the
-    game never changes it: bytes, "absent" or "directory"."""
+    game never changes it: bytes, "absent", "directory", "fifo" or an Extended."""
     if fault == "deleted":
         target.unlink()
         return "absent"
@@ -110,7 +126,14 @@ def apply_fault(target, fault):
         target.unlink()
         target.mkdir()
         return "directory"
+    if fault == "fifo":
+        target.unlink()
+        os.mkfifo(target)
+        return "fifo"
     data = target.read_bytes()
+    if fault == "huge":
+        os.truncate(target, HUGE_SIZE)
+        return Extended(data, HUGE_SIZE)
     if fault == "empty":
         data = b""
     elif fault == "truncated":
@@ -126,10 +149,17 @@ def apply_fault(target, fault):
 
 
 def left_as_damaged(target, left):
+    if isinstance(left, Extended):
+        if not target.is_file() or target.stat().st_size != left.size:
+            return False
+        with open(target, "rb") as file:
+            return file.read(len(left.head)) == left.head
     if left == "absent":
-        return not target.exists()
+        return not os.path.lexists(target)
     if left == "directory":
         return target.is_dir()
+    if left == "fifo":
+        return os.path.lexists(target) and stat.S_ISFIFO(os.lstat(target).st_mode)
     return target.is_file() and target.read_bytes() == left
 
 
@@ -188,9 +218,19 @@ def _check_status(status, expected, where):
     check(status == expected, f"{where}: exit status {status}, expected {expected}")
 
 
-def _ends(table, binary, workdir, path, left, expected, where):
+def _session(table, binary, workdir, path, fault):
+    """A session over a copy of `workdir`, the fault made in the copy (a FIFO or a sparse file
+    would not be copied as what it is), and a dict whose "left" is what the fault left."""
+    damage = {}
+    game = GameSession(binary=binary, rundir=workdir, name=f"{table.game}-faults",
+                       prepare=lambda copy: damage.update(left=apply_fault(copy / path, fault)))
+    return game, damage
+
+
+def _ends(table, binary, workdir, path, fault, expected, where):
     if expected.driven:
-        return _ends_driven(table, binary, workdir, path, left, expected, where)
+        return _ends_driven(table, binary, workdir, path, fault, expected, where)
+    left = apply_fault(workdir / path, fault)
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     with open(workdir.parent / "stderr.txt", "wb") as err:
         process = subprocess.Popen([str(binary)], cwd=workdir, env=env, stdin=subprocess.DEVNULL,
@@ -219,8 +259,10 @@ def _first_screen(table, game, where):
         raise E2EFailure(f"{where}: {failure}") from None
 
 
-def _ends_driven(table, binary, workdir, path, left, expected, where):
-    with GameSession(binary=binary, rundir=workdir, name=f"{table.game}-faults") as game:
+def _ends_driven(table, binary, workdir, path, fault, expected, where):
+    game, damage = _session(table, binary, workdir, path, fault)
+    with game:
+        left = damage["left"]
         _first_screen(table, game, where)
         try:
             table.drive(game)
@@ -232,8 +274,10 @@ def _ends_driven(table, binary, workdir, path, left, expected, where):
         check(left_as_damaged(game.file(path), left), f"{where}: the game changed the file")
 
 
-def _runs(table, binary, workdir, path, left, expected, where):
-    with GameSession(binary=binary, rundir=workdir, name=f"{table.game}-faults") as game:
+def _runs(table, binary, workdir, path, fault, expected, where):
+    game, damage = _session(table, binary, workdir, path, fault)
+    with game:
+        left = damage["left"]
         _first_screen(table, game, where)
         if expected.driven:
             try:
@@ -265,9 +309,8 @@ def run_case(table, binary, rundir, path, fault):
         workdir = copy_built_data(rundir, folder / "run")  # no score table a player left
         for name, data in table.seed_files.items():
             (workdir / name).write_bytes(data)
-        left = apply_fault(workdir / path, fault)
         play = _ends if isinstance(expected, Ends) else _runs
-        play(table, binary, workdir, path, left, expected, where)
+        play(table, binary, workdir, path, fault, expected, where)
         return None
     except E2EFailure as failure:
         return str(failure)

@@ -739,6 +739,8 @@ class GameSession:
         640x480x24, or large enough for the scaled window).
     files: path -> bytes put into the session's copy of the working directory before the program
         starts (a score file, say), or None for a file taken out of it (when it is there).
+    prepare: a function given the session's copy of the working directory, called after `files`
+        are in, before the program starts (for what cannot be copied: a FIFO, a sparse file).
     hold_ms, gap_ms: how long `press` holds a key, and the pause after each release (long
         enough for programs that read the pad once a frame, and for SDL to tell a release and
         the next press of the same key from a key repeat).
@@ -746,7 +748,7 @@ class GameSession:
 
     def __init__(self, binary=None, rundir=None, audio="dummy", exec_trace=False, env=None,
                  hold_ms=100, gap_ms=60, name=None, library=None, scale=None, args=(),
-                 screen=None, files=None):
+                 screen=None, files=None, prepare=None):
         self.binary = Path(binary or os.environ["E2E_BINARY"]).resolve()
         source = rundir or os.environ.get("E2E_RUNDIR")
         self.source_rundir = Path(source).resolve() if source else None
@@ -762,6 +764,7 @@ class GameSession:
         self.scale = scale or (COMPAT_SCALE if self.library == "compat" else 1)
         self.args = [str(a) for a in args]
         self.files = dict(files or {})
+        self.prepare = prepare
         self.screen = screen or (f"{max(640, 320 * self.scale)}x{max(480, 240 * self.scale)}x24")
         self.session_dir = None
         self.workdir = None
@@ -803,6 +806,8 @@ class GameSession:
             else:
                 path.parent.mkdir(parents=True, exist_ok=True)
                 path.write_bytes(content)
+        if self.prepare is not None:
+            self.prepare(self.workdir)
         self.xserver = XServer(self.session_dir, screen=self.screen)
 
         env = dict(os.environ)

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -31,4 +32,23 @@ int run_in_child(const std::function<int()>& body, ChildRights rights) {
         return 128 + WTERMSIG(status);
     const int code = WEXITSTATUS(status);
     return code == kRightsNotDropped ? -1 : code;
+}
+
+void end_by_alarm_after(unsigned seconds) {
+    std::signal(SIGALRM, SIG_DFL);
+    ::alarm(seconds);
+}
+
+int run_in_child_for(unsigned seconds, const std::function<int()>& body) {
+    return run_in_child([&] {
+        end_by_alarm_after(seconds);
+        return body();
+    });
+}
+
+bool comes_back_within(unsigned seconds, const std::function<void()>& body) {
+    return run_in_child_for(seconds, [&] {
+               body();
+               return 0;
+           }) == 0;
 }

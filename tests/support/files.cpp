@@ -1,5 +1,8 @@
 #include "files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,4 +36,23 @@ std::vector<uint8_t> read_bytes(const std::string& path) {
 bool file_exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
+}
+
+void make_fifo(const std::string& path) {
+    const fs::path file(path);
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path());
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    if (::mkfifo(path.c_str(), 0644) != 0) {
+        std::fprintf(stderr, "cannot make the test FIFO %s\n", path.c_str());
+        std::abort();
+    }
+}
+
+void extend_file(const std::string& path, uint64_t size) {
+    if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0) {
+        std::fprintf(stderr, "cannot extend the test file %s\n", path.c_str());
+        std::abort();
+    }
 }

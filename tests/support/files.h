@@ -14,3 +14,11 @@ std::string read_file(const std::string& path);
 std::vector<uint8_t> read_bytes(const std::string& path);
 
 bool file_exists(const std::string& path);
+
+// Puts a FIFO at `path` in place of what stood there (making its parent folders): what a loader
+// must not wait on. Aborts the test program when it cannot.
+void make_fifo(const std::string& path);
+
+// Makes the file at `path` `size` bytes long, what it held followed by zeros, without writing a
+// block (a sparse file, as `truncate -s` makes one). Aborts the test program when it cannot.
+void extend_file(const std::string& path, uint64_t size);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/loadable_file.h"
+
 Assets assets;
 
 const std::array<AssetEntry, kAssetCount> kAssetTable{{
@@ -37,19 +39,24 @@ std::array<SDL_Surface**, kPictureCount> picture_slots() {
 
 // Loads one asset into its slot; false when the file could not be loaded.
 bool load_one(int index, const AssetEntry& entry) {
+    // FIX(zorikblast-loads-checked): guards against a FIFO or a huge file holding start-up, and
+    // the answer to SIGTERM, for ever: it is a file that does not load.
+    const bool loadable = loadable_file(entry.path);
     switch (entry.kind) {
     case AssetKind::picture: {
-        SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(entry.path, "rb"), 1);
+        SDL_Surface* picture =
+            loadable ? SDL_LoadBMP_RW(SDL_RWFromFile(entry.path, "rb"), 1) : nullptr;
         *picture_slots()[index] = picture;
         return picture != nullptr;
     }
     case AssetKind::sample: {
-        Mix_Chunk* sample = Mix_LoadWAV_RW(SDL_RWFromFile(entry.path, "rb"), 1);
+        Mix_Chunk* sample =
+            loadable ? Mix_LoadWAV_RW(SDL_RWFromFile(entry.path, "rb"), 1) : nullptr;
         assets.samples[index - kPictureCount] = sample;
         return sample != nullptr;
     }
     case AssetKind::music: {
-        Mix_Music* music = Mix_LoadMUS(entry.path);
+        Mix_Music* music = loadable ? Mix_LoadMUS(entry.path) : nullptr;
         assets.music[index - kPictureCount - kSampleCount] = music;
         return music != nullptr;
     }

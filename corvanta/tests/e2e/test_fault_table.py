@@ -1,5 +1,5 @@
-"""corvanta's fault table: each data file deleted, emptied, cut to half, garbled and replaced by a
-folder (see tests/e2e/fault_table.py). The game reads its sample list, its samples, the font, the
+"""corvanta's fault table: each data file deleted, emptied, cut to half, garbled, replaced by a
+folder or a FIFO, and made huge (see tests/e2e/fault_table.py). The game reads its sample list, its samples, the font, the
 top ten and the five world files before its first screen; the title picture, the sprite sheet and
 the backdrop, and the help pictures, come with the presses that lead into play (driven rows:
 START is pressed on each screen until play).
@@ -55,6 +55,8 @@ for name in WORLD_FILES:
         "truncated": CUT_SHORT.get(name, fatal),
         "garbled": fatal,
         "directory": Ends(f"bmp/{name}.elf: not a regular file: Is a directory", status=255),
+        "fifo": Ends(f"bmp/{name}.elf: not a regular file", status=255),
+        "huge": Ends(f"bmp/{name}.elf: too large for a data file (more than 4 MiB)", status=255),
     }
 
 for name in SAMPLES:
@@ -65,6 +67,8 @@ rows["wav/racket.elf"] = {
     "truncated": Runs("wav/racket.elf: no # line; no sample is loaded"),  # only comments left
     "garbled": Runs("wav/racket.elf: no # line; no sample is loaded"),
     "directory": Ends("wav/racket.elf: not a regular file: Is a directory", status=255),
+    "fifo": Ends("wav/racket.elf: not a regular file", status=255),
+    "huge": Ends("wav/racket.elf: too large for a data file (more than 4 MiB)", status=255),
 }
 rows["topten"] = {
     "deleted": Runs(left=b""),  # a first start: made empty, the default entry in memory
@@ -74,6 +78,9 @@ rows["topten"] = {
     "garbled": Runs(),  # 160 bytes: names, scores and counts as they come
     "directory": Runs("corvanta: cannot read topten: not a regular file; the table starts "
                       "empty"),
+    "fifo": Runs("corvanta: cannot read topten: not a regular file; the table starts empty"),
+    "huge": Runs("corvanta: topten holds 134217728 bytes, not 160; the bytes past them are not "
+                 "read"),
 }
 
 BANNER = ("", "CORVANTA", "save the fish, mind the predators")

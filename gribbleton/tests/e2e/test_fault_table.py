@@ -1,13 +1,13 @@
-"""gribbleton's fault table: each data file deleted, emptied, cut to half, garbled and replaced by a
-folder (see tests/e2e/fault_table.py). The game reads its data as it goes: the sample list and the
+"""gribbleton's fault table: each data file deleted, emptied, cut to half, garbled, replaced by a
+folder or a FIFO, and made huge (see tests/e2e/fault_table.py). The game reads its data as it goes: the sample list and the
 samples before its first screen, the brand picture for it; the sprite types, the pictures every
 frame draws from and the help pictures after the presses that lead into play, and the level there.
 So the rows of files read on the way are driven: A is pressed on each screen until play.
 
 A picture shown whole that does not load ends the game with status 0 (its show_bmp); the sprite
 sheet, the pictures frames draw from, the sprite types and the level end it with status 1; each
-with one line naming the file. A sample that does not load is named and the game goes on without
-it; so is a music file, but only when L picks it, and the level pictures of levels 2 to 8, the
+with one line naming the file (a FIFO or a huge file among them, refused before it is opened). A
+sample that does not load is named and the game goes on without it; so is a music file, but only when L picks it, and the level pictures of levels 2 to 8, the
 closing pictures and the music are read only then: those rows see a first screen and nothing
 else. The score file is read as far as it goes; any size but 0 or its 200 bytes is named."""
 
@@ -68,6 +68,8 @@ rows["wav/racket.elf"] = {
     "truncated": Runs(),
     "garbled": NO_COUNT,
     "directory": Runs("wav/racket.elf: not a regular file: Is a directory"),
+    "fifo": Runs("wav/racket.elf: not a regular file"),
+    "huge": Runs("wav/racket.elf: too large for a data file (more than 4 MiB)"),
 }
 rows["topten"] = {
     "deleted": Runs(left=b""),  # a first start: made empty, the defaults in memory
@@ -77,6 +79,9 @@ rows["topten"] = {
     "garbled": Runs(),  # 200 bytes: names and times as they come
     "directory": Runs("gribbleton: cannot read topten: not a regular file; the table starts "
                       "empty"),
+    "fifo": Runs("gribbleton: cannot read topten: not a regular file; the table starts empty"),
+    "huge": Runs("gribbleton: topten holds 134217728 bytes, not 200; the bytes past them are not "
+                 "read"),
 }
 
 

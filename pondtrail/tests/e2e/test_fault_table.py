@@ -1,5 +1,5 @@
-"""pondtrail's fault table: each data file deleted, emptied, cut to half, garbled and replaced by a
-folder (see tests/e2e/fault_table.py). A picture whose size or pixels the game reads is required:
+"""pondtrail's fault table: each data file deleted, emptied, cut to half, garbled, replaced by a
+folder or a FIFO, and made huge (see tests/e2e/fault_table.py). A picture whose size or pixels the game reads is required:
 without it the game ends with one line naming it. A picture only drawn, a sound only played and
 the music it does without, after one line naming the file; a cut music file plays as far as it
 goes. The score file is read as far as it goes; any size but its 200 bytes is named."""
@@ -34,6 +34,8 @@ rows["data/music.ogg"] = {
     "truncated": Runs(),  # plays as far as it goes
     "garbled": without_it("data/music.ogg"),
     "directory": without_it("data/music.ogg"),
+    "fifo": without_it("data/music.ogg"),
+    "huge": without_it("data/music.ogg"),  # refused before its start-up would take minutes
 }
 rows["scores.dat"] = {
     "deleted": Runs(),  # a first run
@@ -44,6 +46,9 @@ rows["scores.dat"] = {
     "garbled": Runs(),  # 200 bytes: names and scores as they come, names shown within 16 bytes
     "directory": Runs("pondtrail: cannot read scores.dat: not a regular file; the table starts "
                       "empty"),
+    "fifo": Runs("pondtrail: cannot read scores.dat: not a regular file; the table starts empty"),
+    "huge": Runs("pondtrail: scores.dat holds 134217728 bytes, not 200; the bytes past them are "
+                 "not read"),
 }
 
 # The score file, which the build does not make: a table of two entries.

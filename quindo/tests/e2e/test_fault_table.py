@@ -1,5 +1,5 @@
-"""quindo's fault table: each data file deleted, emptied, cut to half, garbled and replaced by a
-folder (see tests/e2e/fault_table.py). The game loads everything at start-up, behind its logo and
+"""quindo's fault table: each data file deleted, emptied, cut to half, garbled, replaced by a
+folder or a FIFO, and made huge (see tests/e2e/fault_table.py). The game loads everything at start-up, behind its logo and
 splash (three seconds each): every picture, the font, each spoken sample and both tracks are
 needed, so a file that does not load ends the game (status 1) with one line naming it. The score
 file is read as far as it goes; any size but its 240 bytes is named, and something in its place
@@ -33,7 +33,7 @@ for name in ("music1", "music2"):
     ends = Ends(cannot_load(f"quindo/{name}.ogg"))
     # A track cut short plays as far as it goes.
     rows[f"quindo/{name}.ogg"] = {"deleted": ends, "empty": ends, "truncated": Runs(),
-                                  "garbled": ends, "directory": ends}
+                                  "garbled": ends, "directory": ends, "fifo": ends, "huge": ends}
 rows["quindo/scores.dat"] = {
     "deleted": Runs(),  # a first run: the default table
     "empty": Runs("quindo: quindo/scores.dat holds 0 of its 240 bytes; the rest of the table "
@@ -43,6 +43,10 @@ rows["quindo/scores.dat"] = {
     "garbled": Runs(),  # 240 bytes: names and times as they come, names ended within 20 bytes
     "directory": Runs("quindo: cannot read quindo/scores.dat: not a regular file; the table "
                       "starts with its defaults"),
+    "fifo": Runs("quindo: cannot read quindo/scores.dat: not a regular file; the table starts "
+                 "with its defaults"),
+    "huge": Runs("quindo: quindo/scores.dat holds 134217728 bytes, not 240; the bytes past them "
+                 "are not read"),
 }
 
 # The cases wait out the logo and the splash asleep, not spinning: twice as many run at once.

@@ -1,5 +1,5 @@
-"""zorikblast's fault table: each data file deleted, emptied, cut to half, garbled and replaced by a
-folder (see tests/e2e/fault_table.py). The game loads every picture, sample and track at start-up,
+"""zorikblast's fault table: each data file deleted, emptied, cut to half, garbled, replaced by a
+folder or a FIFO, and made huge (see tests/e2e/fault_table.py). The game loads every picture, sample and track at start-up,
 printing its percentages; each is needed, so one that does not load ends the game (status 1) with
 one line naming it. A track cut short plays as far as it goes. The game reads and writes no score
 file."""
@@ -23,6 +23,7 @@ for name in SAMPLES:
 for name in TRACKS:
     path = f"sfx/{name}.ogg"
     rows[path] = {"deleted": cannot_load(path), "empty": cannot_load(path), "truncated": Runs(),
-                  "garbled": cannot_load(path), "directory": cannot_load(path)}
+                  "garbled": cannot_load(path), "directory": cannot_load(path),
+                  "fifo": cannot_load(path), "huge": cannot_load(path)}
 
 run_fault_table(FaultTable(game="zorikblast", rows=rows, end_status=1))

@@ -1,0 +1,77 @@
+// A FIFO or a huge file at a path gribbleton hands to SDL's loaders is refused without an open:
+// the load fails as for a picture that does not load, with one line naming the file and why, and
+// goes the same way on (the end of the game, or the play without the level's tiles).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "dead_overlay.h"
+#include "game_fixture.h"
+#include "level_map.h"
+#include "panel.h"
+#include "tests/support/child.h"
+#include "tests/support/files.h"
+#include "topten_pictures.h"
+
+namespace {
+
+constexpr unsigned kPatienceSeconds = 10;
+// Past the loaders' limit: what an attack makes of a real file with truncate.
+constexpr uint64_t kHugeSize = 128ull * 1024 * 1024;
+
+struct Fault {
+    const char* what;
+    void (*make)(const std::string& path);
+    const char* cause;  // as a pattern
+};
+const Fault kFaults[] = {
+    {"FIFO", [](const std::string& path) { make_fifo(path); }, "not a regular file"},
+    {"huge file", [](const std::string& path) { extend_file(path, kHugeSize); },
+     "too large for a data file \\(more than 32 MiB\\)"},
+};
+
+class RefusedLoadDeathTest : public GameTest {};
+
+TEST_F(RefusedLoadDeathTest, APictureFramesDrawFromEndsTheGameWithOneLine) {
+    const struct {
+        const char* path;
+        std::function<void()> load;
+    } cases[] = {
+        {"bmp/control.bmp", [] { panel_load(); }},
+        {"bmp/tesk.bmp", [] { dead_overlay_init(); }},
+        {"bmp/topten.bmp", [] { topten_pictures_init(); }},
+    };
+    for (const Fault& fault : kFaults) {
+        for (const auto& c : cases) {
+            fixture::write_game_data();
+            fault.make(c.path);
+            // The alarm ends a load that waits on the FIFO: the test fails instead of hanging.
+            EXPECT_EXIT(
+                {
+                    end_by_alarm_after(kPatienceSeconds);
+                    c.load();
+                },
+                testing::ExitedWithCode(1),
+                std::string("^Error loading ") + c.path + ": " + fault.cause + "\n$")
+                << c.path << " as a " << fault.what;
+            std::remove(c.path);  // a FIFO would hold the next case's writing
+        }
+    }
+}
+
+TEST_F(RefusedLoadDeathTest, ALevelPictureOnlyLosesTheTiles) {
+    load_game();
+    for (const Fault& fault : kFaults) {
+        fixture::write_bmp("bmp/level2.bmp", 64, 64, 1);
+        fault.make("bmp/level2.bmp");
+        ASSERT_TRUE(comes_back_within(kPatienceSeconds, [] { level_load_background("level", 2); }))
+            << "the load waited on the " << fault.what;
+        level_load_background("level", 2);
+        EXPECT_EQ(nullptr, tile_picture) << fault.what;
+        std::remove("bmp/level2.bmp");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// A FIFO or a huge file among the assets is refused without an open: loading stops there with
+// one line naming it and why, as at a file that does not load.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "assets.h"
+#include "tests/support/child.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wav.h"
+
+namespace {
+
+constexpr unsigned kPatienceSeconds = 10;
+// Past the loaders' limit: what an attack makes of a real file with truncate.
+constexpr uint64_t kHugeSize = 128ull * 1024 * 1024;
+
+std::string text_of(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    int c = 0;
+    while ((c = std::fgetc(file)) != EOF)
+        text.push_back(static_cast<char>(c));
+    return text;
+}
+
+// Every asset: each picture and sample in a form its loader takes; the tracks, which the cases
+// below never load, as WAVs.
+void write_assets() {
+    SDL_Surface* picture =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 24, 0xff0000, 0xff00, 0xff, 0);
+    ASSERT_NE(nullptr, picture);
+    write_file("gfx/.keep", "");
+    for (int i = 0; i < kPictureCount; ++i)
+        ASSERT_EQ(0, SDL_SaveBMP(picture, kAssetTable[i].path));
+    SDL_FreeSurface(picture);
+    for (int i = kPictureCount; i < kAssetCount; ++i)
+        write_file(kAssetTable[i].path, mono_pcm_wav(16, 44100, std::vector<uint16_t>(32, 0)));
+}
+
+class RefusedAssets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(0, SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO));
+        ASSERT_EQ(0, Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 4096));
+    }
+    void TearDown() override {
+        free_assets();
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+    TempDir dir_{TempDir::Mode::enter};
+};
+
+TEST_F(RefusedAssets, AFifoOrAHugeFileStopsTheLoadingWithOneLine) {
+    const struct {
+        const char* what;
+        void (*make)(const std::string& path);
+        const char* cause;
+    } faults[] = {
+        {"FIFO", [](const std::string& path) { make_fifo(path); }, "not a regular file"},
+        {"huge file", [](const std::string& path) { extend_file(path, kHugeSize); },
+         "too large for a data file (more than 32 MiB)"},
+    };
+    // A picture, a sample and a track, with the percentages printed up to each.
+    const struct {
+        int index;
+        const char* printed;
+    } assets_at[] = {
+        {3, "  0%  2%  4%  6%"},
+        {11, "  0%  2%  4%  6%  8%  10%  12%  14%  16%  18%  20%  22%"},
+        {16, "  0%  2%  4%  6%  8%  10%  12%  14%  16%  18%  20%  22%  24%  26%  28%  30%  40%"},
+    };
+    for (const auto& fault : faults) {
+        for (const auto& at : assets_at) {
+            const char* path = kAssetTable[at.index].path;
+            write_assets();
+            fault.make(path);
+            // The child's loads take no lock that the mixer's thread may hold.
+            ASSERT_TRUE(comes_back_within(kPatienceSeconds,
+                                          [] {
+                                              std::FILE* null = std::fopen("/dev/null", "w");
+                                              load_assets(null, null);
+                                          }))
+                << path << ": the loading waited on the " << fault.what;
+            std::FILE* out = std::tmpfile();
+            std::FILE* err = std::tmpfile();
+            EXPECT_FALSE(load_assets(out, err)) << path;
+            EXPECT_EQ(at.printed, text_of(out)) << path;
+            EXPECT_EQ(std::string("zorikblast: cannot load ") + path + ": " + fault.cause + "\n",
+                      text_of(err));
+            std::fclose(out);
+            std::fclose(err);
+            free_assets();
+            std::remove(path);  // a FIFO would hold the next case's writing
+        }
+    }
+}
+
+}  // namespace
