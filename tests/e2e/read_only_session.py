@@ -10,12 +10,11 @@ replaced in the folder.
 
 import os
 import shlex
-import shutil
 import tempfile
 from contextlib import contextmanager
 from pathlib import Path
 
-from harness import GameSession
+from harness import GameSession, copy_built_data
 
 NOBODY = 65534
 
@@ -25,7 +24,8 @@ def read_only_session(**options):
     binary = Path(os.environ["E2E_BINARY"]).resolve()
     with tempfile.TemporaryDirectory(prefix="e2e-read-only-") as scratch:
         rundir = Path(scratch) / "run"
-        shutil.copytree(os.environ["E2E_RUNDIR"], rundir, symlinks=True)
+        # The built data only: a player's score table in build/run/GAME/ is never read.
+        copy_built_data(os.environ["E2E_RUNDIR"], rundir)
         rundir.chmod(0o555)  # the session's copy of it takes the same mode
         program = binary
         if os.geteuid() == 0:
