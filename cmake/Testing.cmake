@@ -1,7 +1,7 @@
 # Helpers shared by every directory's tests.
 
 # The test-support library: the headless GoogleTest main, temporary folders, file helpers, child
-# processes, WAV files and the sample banks' failed start.
+# processes, WAV files, the sample banks' failed start and the files a loader must refuse.
 # Tests include "tests/support/....h".
 add_library(test_support STATIC
   ${CMAKE_SOURCE_DIR}/tests/support/headless_main.cpp
@@ -9,7 +9,8 @@ add_library(test_support STATIC
   ${CMAKE_SOURCE_DIR}/tests/support/files.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/child.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/wav.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/audio_failure.cpp)
+  ${CMAKE_SOURCE_DIR}/tests/support/audio_failure.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/refused_files.cpp)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(test_support PUBLIC GTest::gtest)
 

@@ -8,74 +8,22 @@
 // count from 16.
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "framework/sound_table.h"
 #include "fuzz_check.h"
 #include "fuzz_support.h"
+#include "sample_folder.h"
 #include "sound_bank.h"
 
 namespace {
 
 StderrCapture* capture = nullptr;
-
-// The samples a list can name: three that load (each of its own length, which shows where it
-// went); one that is no sample; a folder, a FIFO and a huge file named like one.
-struct Sample {
-    const char* name;
-    uint32_t frames;
-};
-constexpr Sample kSamples[] = {{"a", 40}, {"b", 50}, {"c", 60}};
-// Far past the loaders' limit; sparse, so it takes no memory in the work folder.
-constexpr off_t kHugeSize = 128ll * 1024 * 1024;
-
-std::string wav(uint32_t frames) {
-    auto le = [](uint32_t v, int bytes) {
-        std::string s;
-        for (int i = 0; i < bytes; ++i)
-            s.push_back(static_cast<char>(v >> (8 * i)));
-        return s;
-    };
-    std::string w = "RIFF" + le(36 + frames, 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) +
-                    le(1, 2) + le(22050, 4) + le(22050, 4) + le(1, 2) + le(8, 2) + "data" +
-                    le(frames, 4);
-    return w + std::string(frames, '\x80');
-}
-
-void write_text(const char* path, const std::string& text) {
-    fuzz_write_file(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-}
-
 // The mixer holds a sample of n frames as 4n bytes (signed 16-bit stereo).
-bool is_a_known_sample(const Mix_Chunk* chunk) {
-    return std::any_of(std::begin(kSamples), std::end(kSamples),
-                       [&](const Sample& s) { return chunk->alen == 4 * s.frames; });
-}
-
-void check_messages(const std::string& errors) {
-    size_t named_loads = 0, summaries = 0, start = 0;
-    while (start < errors.size()) {
-        const size_t end = errors.find('\n', start);
-        FUZZ_CHECK(end != std::string::npos);
-        const std::string line = errors.substr(start, end - start);
-        if (line.rfind("error load wav/", 0) == 0)
-            ++named_loads;
-        else if (line.rfind("wav/racket.elf: ", 0) == 0)
-            ++summaries;
-        else
-            FUZZ_CHECK(!"a line that is neither a failed load nor the summary");
-        start = end + 1;
-    }
-    FUZZ_CHECK(named_loads <= 8);
-    FUZZ_CHECK(summaries <= 1);
-}
+constexpr uint32_t kMixerBytesPerFrame = 4;
 
 void check_bank() {
     FUZZ_CHECK(sound_count >= 0 && sound_count <= INT16_MAX);
@@ -88,7 +36,7 @@ void check_bank() {
         return;
     int32_t filled = 0;
     while (filled < sound_count && sound_slots[filled] != nullptr) {
-        FUZZ_CHECK(is_a_known_sample(sound_slots[filled]));
+        FUZZ_CHECK(is_a_known_sample(sound_slots[filled], kMixerBytesPerFrame));
         FUZZ_CHECK(Mix_VolumeChunk(sound_slots[filled], -1) == kStartVolume);
         ++filled;
     }
@@ -128,16 +76,7 @@ void empty_the_bank() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     fuzz_enter_work_folder("corvanta_sample_list");
-    ::mkdir("wav", 0755);
-    for (const Sample& s : kSamples)
-        write_text((std::string("wav/") + s.name + ".wav").c_str(), wav(s.frames));
-    write_text("wav/bad.wav", "RIFF, but nothing after it");
-    ::mkdir("wav/dir.wav", 0755);
-    if (::mkfifo("wav/pipe.wav", 0644) != 0)
-        std::abort();
-    write_text("wav/huge.wav", wav(kSamples[0].frames));
-    if (::truncate("wav/huge.wav", kHugeSize) != 0)
-        std::abort();
+    make_sample_folder();
     // Opened once with sound_open's own format, the mixer only counts sound_open's open and
     // sound_shutdown's close: an input costs no audio device start.
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0)
@@ -152,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sound_count = 0;
     sound_volume = 16;
 
-    check_messages(capture->said_by(sound_open));
+    check_sample_list_messages(capture->said_by(sound_open));
     check_bank();
     check_play_and_volume();
     empty_the_bank();

@@ -15,25 +15,11 @@
 #include "startup.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
+#include "tests/support/refused_files.h"
 #include "topten.h"
 #include "world_builder.h"
 
 namespace {
-
-constexpr unsigned kPatienceSeconds = 10;
-// Past the loaders' limit: what an attack makes of a real file with truncate.
-constexpr uint64_t kHugeSize = 128ull * 1024 * 1024;
-
-struct Fault {
-    const char* what;
-    void (*make)(const std::string& path);
-    const char* cause;  // as a pattern
-};
-const Fault kFaults[] = {
-    {"FIFO", [](const std::string& path) { make_fifo(path); }, "not a regular file"},
-    {"huge file", [](const std::string& path) { extend_file(path, kHugeSize); },
-     "too large for a data file \\(more than 32 MiB\\)"},
-};
 
 void write_picture(const char* path) {
     SDL_Surface* picture = world_builder::rgb_surface(16, 16, 0x336699);
@@ -52,19 +38,13 @@ TEST_F(RefusedLoads, AWholePictureTheFontOrTheSheetEndsTheGameWithOneLine) {
         {"bmp/alpha.bmp", [] { font_load(); }},
         {"bmp/fish.bmp", [] { load_sheets(); }},
     };
-    for (const Fault& fault : kFaults) {
+    for (const RefusedFileKind& fault : kRefusedFileKinds) {
         for (const auto& c : cases) {
             write_picture(c.path);
             fault.make(c.path);
-            // The alarm ends a load that waits on the FIFO: the test fails instead of hanging.
-            EXPECT_EXIT(
-                {
-                    end_by_alarm_after(kPatienceSeconds);
-                    c.load();
-                },
-                testing::ExitedWithCode(0),
-                std::string("^Error loading ") + c.path + ": " + fault.cause + "\n$")
-                << c.path << " as a " << fault.what;
+            expect_load_ends_program(
+                c.load, 0, std::string("Error loading ") + c.path + ": " + fault.cause_pattern,
+                std::string(c.path) + " as a " + fault.what);
             std::remove(c.path);  // a FIFO would hold the next case's writing
         }
     }
@@ -75,7 +55,7 @@ TEST_F(RefusedLoads, AFontReloadKeepsTheFontItHas) {
     SDL_Surface* before = font_surface;
     ASSERT_NE(nullptr, before);
     make_fifo("bmp/alpha.bmp");
-    ASSERT_TRUE(comes_back_within(kPatienceSeconds, font_reload)) << "it waited on the FIFO";
+    ASSERT_TRUE(comes_back_within(kLoadPatienceSeconds, font_reload)) << "it waited on the FIFO";
     font_reload();
     EXPECT_EQ(before, font_surface);
 }
@@ -85,7 +65,7 @@ TEST_F(RefusedLoads, TheNameEntryGoesOnWithoutItsPicture) {
     scores_set_defaults(score_table);
     score = 100;  // no place in the table
     make_fifo("bmp/topten2.bmp");
-    ASSERT_TRUE(comes_back_within(kPatienceSeconds, [this] { enter_name(screen); }))
+    ASSERT_TRUE(comes_back_within(kLoadPatienceSeconds, [this] { enter_name(screen); }))
         << "the entry waited on the FIFO";
     EXPECT_EQ(0, enter_name(screen));
 }

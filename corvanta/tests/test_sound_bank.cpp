@@ -15,6 +15,7 @@
 #include "tests/support/audio_failure.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
+#include "tests/support/refused_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
 
@@ -199,7 +200,7 @@ TEST_F(SoundBankTest, AMixerThatCannotOpenEndsWithTheCauseAndTheHint) {
 TEST_F(SoundBankTest, AFifoOrAHugeSampleIsNamedAndTheNextOnesMoveUp) {
     make_fifo("wav/pipe.wav");
     write_file("wav/huge.wav", make_wav(100));
-    extend_file("wav/huge.wav", 128ull * 1024 * 1024);
+    extend_file("wav/huge.wav", kHugeDataFileSize);
     const std::string list = "#:4\nw:s0\nw:pipe\nw:huge\nw:s1\n";
     ASSERT_TRUE(comes_back_within(10, [&] { open_with_list(list); }))
         << "the bank waited on the FIFO";

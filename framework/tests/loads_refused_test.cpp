@@ -6,23 +6,19 @@
 
 #include "tests/support/child.h"
 #include "tests/support/files.h"
+#include "tests/support/refused_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr unsigned kPatienceSeconds = 10;
-// Past the loaders' limit: what an attack makes of a real file with truncate.
-constexpr uint64_t kHugeSize = 128ull * 1024 * 1024;
-const char kNotRegular[] = "not a regular file";
-const char kTooLarge[] = "too large for a data file \\(more than 32 MiB\\)";
 
 void write_bmp(const char* path) {
     SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 8, 0, 0, 0, 0);
@@ -33,25 +29,15 @@ void write_bmp(const char* path) {
 
 TEST(RefusedPictures, AFifoOrAHugePictureEndsTheProgramAsOneThatDoesNotLoad) {
     TempDir dir{TempDir::Mode::enter};
-    make_fifo("bmp/brand.bmp");
     write_file("bmp/keep", "");
-    write_bmp("bmp/frame.bmp");
-    extend_file("bmp/frame.bmp", kHugeSize);
-    // The alarm ends a load that waits on the FIFO: the test fails instead of hanging.
-    EXPECT_EXIT(
-        {
-            end_by_alarm_after(kPatienceSeconds);
-            load_bmp_or_exit("bmp/brand.bmp");
-        },
-        testing::ExitedWithCode(0),
-        std::string("^Error loading bmp/brand.bmp: ") + kNotRegular + "\n$");
-    EXPECT_EXIT(
-        {
-            end_by_alarm_after(kPatienceSeconds);
-            load_bmp_or_exit("bmp/frame.bmp");
-        },
-        testing::ExitedWithCode(0),
-        std::string("^Error loading bmp/frame.bmp: ") + kTooLarge + "\n$");
+    for (const RefusedFileKind& fault : kRefusedFileKinds) {
+        write_bmp("bmp/brand.bmp");
+        fault.make("bmp/brand.bmp");
+        expect_load_ends_program([] { load_bmp_or_exit("bmp/brand.bmp"); }, 0,
+                                 std::string("Error loading bmp/brand.bmp: ") + fault.cause_pattern,
+                                 fault.what);
+        std::remove("bmp/brand.bmp");  // a FIFO would hold the next case's writing
+    }
 }
 
 class RefusedSamples : public testing::Test {
@@ -81,9 +67,10 @@ TEST_F(RefusedSamples, AreNamedAndTheNextSamplesTakeTheirSlots) {
     write_file("wav/c.wav", mono_pcm_wav(8, 22050, std::vector<uint16_t>(100, 0x80)));
     make_fifo("wav/pipe.wav");
     write_file("wav/huge.wav", wav);
-    extend_file("wav/huge.wav", kHugeSize);
+    extend_file("wav/huge.wav", kHugeDataFileSize);
     write_file("wav/racket.elf", "#:4\nw:a\nw:pipe\nw:huge\nw:c\n");
-    ASSERT_TRUE(comes_back_within(kPatienceSeconds, sound_init)) << "the bank waited on the FIFO";
+    ASSERT_TRUE(comes_back_within(kLoadPatienceSeconds, sound_init))
+        << "the bank waited on the FIFO";
 
     testing::internal::CaptureStderr();
     sound_init();

@@ -13,24 +13,10 @@
 #include "panel.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
+#include "tests/support/refused_files.h"
 #include "topten_pictures.h"
 
 namespace {
-
-constexpr unsigned kPatienceSeconds = 10;
-// Past the loaders' limit: what an attack makes of a real file with truncate.
-constexpr uint64_t kHugeSize = 128ull * 1024 * 1024;
-
-struct Fault {
-    const char* what;
-    void (*make)(const std::string& path);
-    const char* cause;  // as a pattern
-};
-const Fault kFaults[] = {
-    {"FIFO", [](const std::string& path) { make_fifo(path); }, "not a regular file"},
-    {"huge file", [](const std::string& path) { extend_file(path, kHugeSize); },
-     "too large for a data file \\(more than 32 MiB\\)"},
-};
 
 class RefusedLoadDeathTest : public GameTest {};
 
@@ -43,19 +29,13 @@ TEST_F(RefusedLoadDeathTest, APictureFramesDrawFromEndsTheGameWithOneLine) {
         {"bmp/tesk.bmp", [] { dead_overlay_init(); }},
         {"bmp/topten.bmp", [] { topten_pictures_init(); }},
     };
-    for (const Fault& fault : kFaults) {
+    for (const RefusedFileKind& fault : kRefusedFileKinds) {
         for (const auto& c : cases) {
             fixture::write_game_data();
             fault.make(c.path);
-            // The alarm ends a load that waits on the FIFO: the test fails instead of hanging.
-            EXPECT_EXIT(
-                {
-                    end_by_alarm_after(kPatienceSeconds);
-                    c.load();
-                },
-                testing::ExitedWithCode(1),
-                std::string("^Error loading ") + c.path + ": " + fault.cause + "\n$")
-                << c.path << " as a " << fault.what;
+            expect_load_ends_program(
+                c.load, 1, std::string("Error loading ") + c.path + ": " + fault.cause_pattern,
+                std::string(c.path) + " as a " + fault.what);
             std::remove(c.path);  // a FIFO would hold the next case's writing
         }
     }
@@ -63,10 +43,11 @@ TEST_F(RefusedLoadDeathTest, APictureFramesDrawFromEndsTheGameWithOneLine) {
 
 TEST_F(RefusedLoadDeathTest, ALevelPictureOnlyLosesTheTiles) {
     load_game();
-    for (const Fault& fault : kFaults) {
+    for (const RefusedFileKind& fault : kRefusedFileKinds) {
         fixture::write_bmp("bmp/level2.bmp", 64, 64, 1);
         fault.make("bmp/level2.bmp");
-        ASSERT_TRUE(comes_back_within(kPatienceSeconds, [] { level_load_background("level", 2); }))
+        ASSERT_TRUE(
+            comes_back_within(kLoadPatienceSeconds, [] { level_load_background("level", 2); }))
             << "the load waited on the " << fault.what;
         level_load_background("level", 2);
         EXPECT_EQ(nullptr, tile_picture) << fault.what;

@@ -16,15 +16,13 @@
 #include "sound.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
+#include "tests/support/refused_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
 #include "ttf_text.h"
 
 namespace {
 
-constexpr unsigned kPatienceSeconds = 10;
-// Past the loaders' limit: what an attack makes of a real file with truncate.
-constexpr uint64_t kHugeSize = 128ull * 1024 * 1024;
 // A font from the Debian package the project installs (fonts-dejavu-core).
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -93,23 +91,14 @@ protected:
 };
 
 TEST_F(RefusedLoads, AFifoOrAHugeFileGivesNothingAndSaysWhy) {
-    const struct {
-        const char* what;
-        void (*make)(const std::string& path);
-        const char* cause;
-    } faults[] = {
-        {"FIFO", [](const std::string& path) { make_fifo(path); }, "not a regular file"},
-        {"huge file", [](const std::string& path) { extend_file(path, kHugeSize); },
-         "too large for a data file (more than 32 MiB)"},
-    };
     write_file("data/keep", "");
     for (const Loader& loader : loaders()) {
-        for (const auto& fault : faults) {
+        for (const RefusedFileKind& fault : kRefusedFileKinds) {
             write_loadable(loader.path);
             ASSERT_TRUE(loader.loads(loader.path)) << loader.path << ": " << SDL_GetError();
             fault.make(loader.path);
             // The child frees nothing it did not get: it takes no lock the mixer's thread holds.
-            ASSERT_TRUE(comes_back_within(kPatienceSeconds, [&] { loader.loads(loader.path); }))
+            ASSERT_TRUE(comes_back_within(kLoadPatienceSeconds, [&] { loader.loads(loader.path); }))
                 << loader.path << " waited on the " << fault.what;
             EXPECT_FALSE(loader.loads(loader.path)) << loader.path << " as a " << fault.what;
             EXPECT_EQ(fault.cause, std::string(SDL_GetError()))

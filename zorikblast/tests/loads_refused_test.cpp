@@ -12,14 +12,11 @@
 #include "assets.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
+#include "tests/support/refused_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
 
 namespace {
-
-constexpr unsigned kPatienceSeconds = 10;
-// Past the loaders' limit: what an attack makes of a real file with truncate.
-constexpr uint64_t kHugeSize = 128ull * 1024 * 1024;
 
 std::string text_of(std::FILE* file) {
     std::string text;
@@ -59,15 +56,6 @@ protected:
 };
 
 TEST_F(RefusedAssets, AFifoOrAHugeFileStopsTheLoadingWithOneLine) {
-    const struct {
-        const char* what;
-        void (*make)(const std::string& path);
-        const char* cause;
-    } faults[] = {
-        {"FIFO", [](const std::string& path) { make_fifo(path); }, "not a regular file"},
-        {"huge file", [](const std::string& path) { extend_file(path, kHugeSize); },
-         "too large for a data file (more than 32 MiB)"},
-    };
     // A picture, a sample and a track, with the percentages printed up to each.
     const struct {
         int index;
@@ -77,13 +65,13 @@ TEST_F(RefusedAssets, AFifoOrAHugeFileStopsTheLoadingWithOneLine) {
         {11, "  0%  2%  4%  6%  8%  10%  12%  14%  16%  18%  20%  22%"},
         {16, "  0%  2%  4%  6%  8%  10%  12%  14%  16%  18%  20%  22%  24%  26%  28%  30%  40%"},
     };
-    for (const auto& fault : faults) {
+    for (const RefusedFileKind& fault : kRefusedFileKinds) {
         for (const auto& at : assets_at) {
             const char* path = kAssetTable[at.index].path;
             write_assets();
             fault.make(path);
             // The child's loads take no lock that the mixer's thread may hold.
-            ASSERT_TRUE(comes_back_within(kPatienceSeconds,
+            ASSERT_TRUE(comes_back_within(kLoadPatienceSeconds,
                                           [] {
                                               std::FILE* null = std::fopen("/dev/null", "w");
                                               load_assets(null, null);
