@@ -31,15 +31,20 @@ def check_menu_started(game, argv=(MENU_PROGRAM,), where=""):
           f"{where}execve before chdir: {calls}")
 
 
-def check_way_out_after_banner(game, banner, timeout=30):
-    """The game ended with status 0 through the console's menu program (run with exec_trace), and
-    standard error starts with its banner and holds nothing after it but SDL's line about a
-    joystick it could not open."""
+def check_quiet_exit_after_banner(game, banner, timeout=30):
+    """The game ended with status 0, and standard error starts with its banner and holds nothing
+    after it but SDL's line about a joystick it could not open."""
     stderr = check_exit(game, 0, timeout=timeout)
     check(stderr.startswith(banner), f"no start banner: {stderr!r}")
     unexpected = [line for line in stderr.split("\n")[banner.count("\n"):]
                   if line and not line.startswith("Err joystick: ")]
     check(not unexpected, f"unexpected lines on standard error: {unexpected}")
+
+
+def check_way_out_after_banner(game, banner, timeout=30):
+    """check_quiet_exit_after_banner, and the way out was the console's menu program (the game
+    run with exec_trace)."""
+    check_quiet_exit_after_banner(game, banner, timeout=timeout)
     check_menu_started(game)
 
 

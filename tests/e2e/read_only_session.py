@@ -6,6 +6,10 @@ replaced in the folder.
     from read_only_session import read_only_session
     with read_only_session() as game:    # the options of GameSession, but binary and rundir
         ...
+        check_quiet_end_without_table(game, BANNER)
+
+`rows_drawn` counts the rows of a table screen that show anything over its picture: none, for the
+empty table a game keeps when its "topten" cannot be made.
 """
 
 import os
@@ -14,7 +18,8 @@ import tempfile
 from contextlib import contextmanager
 from pathlib import Path
 
-from harness import GameSession, copy_built_data
+from game_end import check_quiet_exit_after_banner
+from harness import GameSession, check, copy_built_data
 
 NOBODY = 65534
 
@@ -42,3 +47,23 @@ def read_only_session(**options):
                     game.workdir.chmod(0o755)  # so that the session's files can be removed
         finally:
             rundir.chmod(0o755)
+
+
+def rows_drawn(image, picture, near, left, top, step, rows, width, height):
+    """How many of `rows` rows (each `width` x `height`, the first at (left, top), one every `step`
+    pixels down) of the screen `image` show anything other than `picture` there, as `near` (a
+    colour comparison) sees it."""
+    drawn = 0
+    for row in range(rows):
+        row_top = top + step * row
+        drawn += any(not near(image.pixel(x, y), picture.colour(x, y))
+                     for y in range(row_top, row_top + height)
+                     for x in range(left, left + width))
+    return drawn
+
+
+def check_quiet_end_without_table(game, banner, timeout=30):
+    """The game ends with status 0, having said nothing after its `banner` but SDL's joystick line
+    (check_quiet_exit_after_banner), and has made no "topten"."""
+    check_quiet_exit_after_banner(game, banner, timeout=timeout)
+    check(not game.file("topten").exists(), "a topten was made")

@@ -8,6 +8,11 @@ a busy machine as on an idle one.
     from signal_pair import send_signal_pair
     send_signal_pair(game, signal.SIGTERM)
     status, stderr = game.wait_exit()
+
+or, for a game whose Part gives two lines on a signal and that keeps the default action for the
+second one:
+
+    check_signal_pair_lines(game, signal.SIGTERM, banner, "frog halt")
 """
 
 import ctypes
@@ -53,3 +58,17 @@ def send_signal_pair(game, number, timeout=20):
         os.kill(pid, number)       # waits in the process's queue
     finally:
         os.kill(pid, signal.SIGCONT)
+
+
+def check_signal_pair_lines(game, number, banner, farewell, timeout=20):
+    """Sends the pair (send_signal_pair) and checks the end: the second signal ends the program as
+    by default (killed by it), and standard error holds, after the program's `banner`, the first
+    signal's two lines ("caught signal N" and `farewell`) once, at its end."""
+    send_signal_pair(game, number, timeout=timeout)
+    status, stderr = game.wait_exit(timeout=timeout)
+    where = f"signal {int(number)}: "
+    check(status == -number, f"{where}exit status {status}, expected {-number}; standard "
+                             f"error:\n{stderr}")
+    lines = f"caught signal {int(number)}\n{farewell}\n"
+    check(stderr.startswith(banner) and stderr.endswith(lines) and stderr.count(lines) == 1,
+          f"{where}standard error: {stderr!r}")

@@ -8,7 +8,7 @@ import signal
 
 from corvanta_screens import BANNER, Screens, table_bytes
 from harness import GameSession, check, run
-from signal_pair import send_signal_pair
+from signal_pair import check_signal_pair_lines
 
 
 def signal_pair_on_the_brand_picture(number):
@@ -19,15 +19,8 @@ def signal_pair_on_the_brand_picture(number):
         game.wait_window()
         game.wait_screen(lambda image: screens.shown(image, "brand"), timeout=15,
                          message="bmp/brand.bmp is not shown")
-        send_signal_pair(game, number)
-        status, stderr = game.wait_exit(timeout=20)
-        where = f"signal {number}: "
-        check(status == -number, f"{where}exit status {status}, expected {-number}; standard "
-                                 f"error:\n{stderr}")
-        lines = f"caught signal {int(number)}\nyarr, going down with the ship\n"
-        check(stderr.startswith(BANNER) and stderr.endswith(lines) and stderr.count(lines) == 1,
-              f"{where}standard error: {stderr!r}")
-        check(game.file("topten").read_bytes() == before, f"{where}topten changed")
+        check_signal_pair_lines(game, number, BANNER, "yarr, going down with the ship")
+        check(game.file("topten").read_bytes() == before, f"signal {number}: topten changed")
 
 
 def test():

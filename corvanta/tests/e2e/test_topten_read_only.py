@@ -3,24 +3,11 @@ top ten shows no line (where a new, empty file gives the default entry "VESKO");
 and ends as ever, says nothing about the file, and makes none."""
 
 from corvanta_screens import BANNER, Screens, message_box, score_box, wait_play
-from game_end import check_exit
 from harness import E2EFailure, check, colour_near, run
-from read_only_session import read_only_session
+from read_only_session import check_quiet_end_without_table, read_only_session, rows_drawn
 
 # The ten lines of the table: font 1, 8 x 8, from (54, 47) every 15 rows, 22 characters wide.
-TABLE_X, TABLE_Y, ROW_STEP, ROWS, LINE_WIDTH, GLYPH_HEIGHT = 54, 47, 15, 10, 22 * 8, 8
-
-
-def table_lines_drawn(screens, image):
-    """How many of the table's ten lines show anything over the frame picture."""
-    frame = screens.pictures["frame"]
-    drawn = 0
-    for row in range(ROWS):
-        top = TABLE_Y + ROW_STEP * row
-        drawn += any(not colour_near(image.pixel(x, y), frame.colour(x, y))
-                     for y in range(top, top + GLYPH_HEIGHT)
-                     for x in range(TABLE_X, TABLE_X + LINE_WIDTH))
-    return drawn
+TABLE = dict(left=54, top=47, step=15, rows=10, width=22 * 8, height=8)
 
 
 def test():
@@ -34,7 +21,7 @@ def test():
         # The table is drawn whole before the screen is flipped: its picture is the whole table.
         table = game.wait_screen(lambda image: screens.shown(image, "frame", share=0.7),
                                  timeout=10, message="the top ten is not shown")
-        lines = table_lines_drawn(screens, table)
+        lines = rows_drawn(table, screens.pictures["frame"], colour_near, **TABLE)
         check(lines == 0, f"the top ten shows {lines} lines")
         game.press("start")
         game.wait_screen(lambda image: message_box(image) and screens.hud_shown(image),
@@ -52,12 +39,7 @@ def test():
                 break
             except E2EFailure:
                 continue
-        stderr = check_exit(game, 0)
-        check(stderr.startswith(BANNER), f"no start banner: {stderr!r}")
-        said = [line for line in stderr.split("\n")[BANNER.count("\n"):]
-                if line and not line.startswith("Err joystick: ")]
-        check(not said, f"unexpected lines on standard error: {said}")
-        check(not game.file("topten").exists(), "a topten was made")
+        check_quiet_end_without_table(game, BANNER)
 
 
 run(test)

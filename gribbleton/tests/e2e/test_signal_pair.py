@@ -6,8 +6,8 @@ be stopped). The second comes before the game runs a step of its own after the f
 import signal
 
 from game_screens import BANNER, Data
-from harness import GameSession, check, run
-from signal_pair import send_signal_pair
+from harness import GameSession, run
+from signal_pair import check_signal_pair_lines
 
 
 def signal_pair_on_the_brand_picture(number):
@@ -17,14 +17,7 @@ def signal_pair_on_the_brand_picture(number):
         game.wait_window()
         game.wait_screen(lambda image: data.shown(image, "brand"), timeout=15,
                          message="bmp/brand.bmp is not shown")
-        send_signal_pair(game, number)
-        status, stderr = game.wait_exit(timeout=20)
-        where = f"signal {number}: "
-        check(status == -number, f"{where}exit status {status}, expected {-number}; standard "
-                                 f"error:\n{stderr}")
-        lines = f"caught signal {int(number)}\nfrog halt\n"
-        check(stderr.startswith(BANNER) and stderr.endswith(lines) and stderr.count(lines) == 1,
-              f"{where}standard error: {stderr!r}")
+        check_signal_pair_lines(game, number, BANNER, "frog halt")
 
 
 def test():

@@ -2,25 +2,12 @@
 table screen shows no row (where a new, empty file gives the default entry KORVALDEN), and no time
 could enter it; the game plays on and ends as ever, says nothing about the file, and makes none."""
 
-from game_end import check_exit
 from game_screens import BANNER, Data, close
 from harness import check, run
-from read_only_session import read_only_session
+from read_only_session import check_quiet_end_without_table, read_only_session, rows_drawn
 
 # The ten rows of the table: glyphs 10 x 17, from (37, 32) every 18 rows, 26 characters wide.
-TABLE_X, TABLE_Y, ROW_STEP, ROWS, LINE_WIDTH, GLYPH_HEIGHT = 37, 32, 18, 10, 26 * 10, 17
-
-
-def table_rows_drawn(data, image):
-    """How many of the table's ten rows show anything over the frame picture."""
-    frame = data.pictures["frame"]
-    drawn = 0
-    for row in range(ROWS):
-        top = TABLE_Y + ROW_STEP * row
-        drawn += any(not close(image.pixel(x, y), frame.colour(x, y))
-                     for y in range(top, top + GLYPH_HEIGHT)
-                     for x in range(TABLE_X, TABLE_X + LINE_WIDTH))
-    return drawn
+TABLE = dict(left=37, top=32, step=18, rows=10, width=26 * 10, height=17)
 
 
 def play_shown(data, image):
@@ -33,7 +20,7 @@ def wait_empty_table(game, data, when):
     # The table is drawn whole before the screen is flipped: its picture is the whole table.
     table = game.wait_screen(lambda image: data.shown(image, "frame"), timeout=15,
                              message=f"the table is not shown {when}")
-    rows = table_rows_drawn(data, table)
+    rows = rows_drawn(table, data.pictures["frame"], close, **TABLE)
     check(rows == 0, f"the table shows {rows} rows {when}")
 
 
@@ -57,12 +44,7 @@ def test():
         game.wait_screen(lambda image: data.shown(image, "grimfrog"), timeout=10,
                          message="the closing picture does not follow the table")
         game.press("a")
-        stderr = check_exit(game, 0, timeout=15)
-        check(stderr.startswith(BANNER), f"no start banner: {stderr!r}")
-        said = [line for line in stderr.split("\n")[BANNER.count("\n"):]
-                if line and not line.startswith("Err joystick: ")]
-        check(not said, f"unexpected lines on standard error: {said}")
-        check(not game.file("topten").exists(), "a topten was made")
+        check_quiet_end_without_table(game, BANNER)
 
 
 run(test)
