@@ -13,24 +13,13 @@
 #include "scripted_drawing_test.h"
 #include "tests/support/close_button.h"
 #include "tests/support/files.h"
+#include "tests/support/sanitizer.h"
 #include "topten.h"
 #include "world_builder.h"
 
 namespace {
 
 using namespace world_builder;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
 
 // The bytes the C library's allocator has handed out and not had back.
 int64_t heap_in_use() {

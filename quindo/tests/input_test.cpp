@@ -13,20 +13,9 @@
 #include "quindo_test_support.h"
 #include "system.h"
 #include "tests/support/close_button.h"
+#include "tests/support/sanitizer.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
 
 // Leaves this process `headroom` bytes of address space beyond what it has mapped now, so that
 // SDL cannot get the memory of a screen: the way a test makes SDL refuse a video mode.

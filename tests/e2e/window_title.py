@@ -2,7 +2,7 @@
 
 import subprocess
 
-from harness import E2EFailure
+from harness import E2EFailure, check
 
 
 def window_title(game):
@@ -14,3 +14,9 @@ def window_title(game):
     if result.returncode != 0:
         raise E2EFailure(f"no name of window {game.window}: {result.stderr.strip()}")
     return result.stdout.rstrip("\n")
+
+
+def check_window_title(game, expected):
+    """The session's window is named `expected`."""
+    title = window_title(game)
+    check(title == expected, f"the window's title is {title!r}, not {expected!r}")

@@ -56,3 +56,12 @@ void extend_file(const std::string& path, uint64_t size) {
         std::abort();
     }
 }
+
+std::string text_of(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    int c = 0;
+    while ((c = std::fgetc(file)) != EOF)
+        text.push_back(static_cast<char>(c));
+    return text;
+}

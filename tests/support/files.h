@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ void write_file(const std::string& path, const std::string& content);
 // The whole content of `path`; empty when it cannot be read.
 std::string read_file(const std::string& path);
 std::vector<uint8_t> read_bytes(const std::string& path);
+
+// The whole content of an open stdio file (a tmpfile a test hands to code that reports there),
+// read from its start.
+std::string text_of(std::FILE* file);
 
 bool file_exists(const std::string& path);
 

@@ -8,38 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "assets.h"
+#include "test_support.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/wav.h"
 
 namespace {
-
-std::string text_of(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    int c = 0;
-    while ((c = std::fgetc(file)) != EOF)
-        text.push_back(static_cast<char>(c));
-    return text;
-}
-
-// A mono 16-bit PCM WAV of a few silent samples at 44100 Hz.
-std::string tiny_wav() {
-    return mono_pcm_wav(16, 44100, std::vector<uint16_t>(32, 0));
-}
-
-void write_pictures() {
-    SDL_Surface* picture =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 24, 0xff0000, 0xff00, 0xff, 0);
-    ASSERT_NE(nullptr, picture);
-    write_file("gfx/.keep", "");
-    for (int i = 0; i < kPictureCount; ++i)
-        ASSERT_EQ(0, SDL_SaveBMP(picture, kAssetTable[i].path));
-    SDL_FreeSurface(picture);
-}
 
 class AssetLoading : public ::testing::Test {
 protected:
@@ -90,9 +65,7 @@ TEST_F(AssetLoading, AMissingFirstPictureStopsAfterItsPercentageWithOneLine) {
 }
 
 TEST_F(AssetLoading, PicturesAndSamplesLoadThenAMissingTrackIsNamed) {
-    write_pictures();
-    for (int i = kPictureCount; i < kPictureCount + kSampleCount; ++i)
-        write_file(kAssetTable[i].path, tiny_wav());
+    zt::write_assets_before(kPictureCount + kSampleCount);
     EXPECT_FALSE(load_assets(out_, err_));
     EXPECT_EQ("  0%  2%  4%  6%  8%  10%  12%  14%  16%  18%  20%  22%  24%  26%  28%  30%  40%",
               text_of(out_));
@@ -102,7 +75,7 @@ TEST_F(AssetLoading, PicturesAndSamplesLoadThenAMissingTrackIsNamed) {
 }
 
 TEST_F(AssetLoading, ADamagedPictureIsNamed) {
-    write_pictures();
+    zt::write_assets_before(kPictureCount);
     write_file("gfx/font25.bmp", "BM but not a picture");
     EXPECT_FALSE(load_assets(out_, err_));
     EXPECT_EQ("  0%  2%  4%  6%", text_of(out_));
@@ -110,7 +83,7 @@ TEST_F(AssetLoading, ADamagedPictureIsNamed) {
 }
 
 TEST_F(AssetLoading, FreeAssetsLeavesEverySlotEmpty) {
-    write_pictures();
+    zt::write_assets_before(kPictureCount);
     load_assets(out_, err_);
     free_assets();
     EXPECT_EQ(nullptr, assets.Sprites);

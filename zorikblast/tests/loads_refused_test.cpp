@@ -7,39 +7,15 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "assets.h"
+#include "test_support.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/refused_files.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/wav.h"
 
 namespace {
-
-std::string text_of(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    int c = 0;
-    while ((c = std::fgetc(file)) != EOF)
-        text.push_back(static_cast<char>(c));
-    return text;
-}
-
-// Every asset: each picture and sample in a form its loader takes; the tracks, which the cases
-// below never load, as WAVs.
-void write_assets() {
-    SDL_Surface* picture =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 24, 0xff0000, 0xff00, 0xff, 0);
-    ASSERT_NE(nullptr, picture);
-    write_file("gfx/.keep", "");
-    for (int i = 0; i < kPictureCount; ++i)
-        ASSERT_EQ(0, SDL_SaveBMP(picture, kAssetTable[i].path));
-    SDL_FreeSurface(picture);
-    for (int i = kPictureCount; i < kAssetCount; ++i)
-        write_file(kAssetTable[i].path, mono_pcm_wav(16, 44100, std::vector<uint16_t>(32, 0)));
-}
 
 class RefusedAssets : public ::testing::Test {
 protected:
@@ -68,7 +44,7 @@ TEST_F(RefusedAssets, AFifoOrAHugeFileStopsTheLoadingWithOneLine) {
     for (const RefusedFileKind& fault : kRefusedFileKinds) {
         for (const auto& at : assets_at) {
             const char* path = kAssetTable[at.index].path;
-            write_assets();
+            zt::write_assets_before(kAssetCount);
             fault.make(path);
             // The child's loads take no lock that the mixer's thread may hold.
             ASSERT_TRUE(comes_back_within(kLoadPatienceSeconds,

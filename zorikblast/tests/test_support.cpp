@@ -1,9 +1,13 @@
 #include "test_support.h"
 
+#include <vector>
+
 #include "assets.h"
 #include "draw.h"
 #include "game_clock.h"
 #include "platform/display.h"
+#include "tests/support/files.h"
+#include "tests/support/wav.h"
 
 namespace zt {
 
@@ -179,6 +183,19 @@ bool ScreenTest::pixel_is(int x, int y, uint32_t rgb) {
             return false;
     }
     return true;
+}
+
+void write_assets_before(int end) {
+    SDL_Surface* picture =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 24, 0xff0000, 0xff00, 0xff, 0);
+    ASSERT_NE(nullptr, picture);
+    write_file("gfx/.keep", "");
+    for (int i = 0; i < end && i < kPictureCount; ++i)
+        ASSERT_EQ(0, SDL_SaveBMP(picture, kAssetTable[i].path));
+    SDL_FreeSurface(picture);
+    // A mono 16-bit PCM WAV of a few silent samples at 44100 Hz.
+    for (int i = kPictureCount; i < end; ++i)
+        write_file(kAssetTable[i].path, mono_pcm_wav(16, 44100, std::vector<uint16_t>(32, 0)));
 }
 
 }  // namespace zt

@@ -101,4 +101,8 @@ public:
     static bool pixel_is(int x, int y, uint32_t rgb);
 };
 
+// Writes, in the working directory, every asset of kAssetTable before index `end`: the pictures
+// as 16 x 16 BMPs, the samples and the tracks (which the mixer plays as music too) as short WAVs.
+void write_assets_before(int end);
+
 }  // namespace zt

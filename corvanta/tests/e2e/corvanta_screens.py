@@ -150,6 +150,23 @@ def press_until(game, button, predicate, message, attempts=6, timeout=4.0):
     raise E2EFailure(message)
 
 
+def escape_from_play(game, attempts=6, timeout=4.0):
+    """Escape (L and R together) during play: the game-over boxes at once, and Escape again in the
+    wait that follows leaves the game. The wait takes buttons only after its pause of a second: a
+    press in the pause is dropped, and nothing on the screen shows when it ends."""
+    game.key("Escape")
+    game.wait_screen(lambda image: message_box(image) and score_box(image), timeout=10,
+                     message="Escape shows no game-over boxes")
+    for _ in range(attempts):
+        game.key("Escape")
+        try:
+            game.wait_for(lambda: not game.running(), timeout=timeout)
+            return
+        except E2EFailure:
+            continue
+    raise E2EFailure(f"Escape did not leave the game-over wait in {attempts} presses")
+
+
 def through_intro(game, screens, first_letter="V"):
     """From start-up to running play: brand, title, help, controls, top ten, "SAVE THE FISH"."""
     for name in ("brand", "corvanta", "help", "controls"):

@@ -2,8 +2,8 @@
 top ten shows no line (where a new, empty file gives the default entry "VESKO"); the game plays on
 and ends as ever, says nothing about the file, and makes none."""
 
-from corvanta_screens import BANNER, Screens, message_box, score_box, wait_play
-from harness import E2EFailure, check, colour_near, run
+from corvanta_screens import BANNER, Screens, escape_from_play, message_box, wait_play
+from harness import check, colour_near, run
 from read_only_session import check_quiet_end_without_table, read_only_session, rows_drawn
 
 # The ten lines of the table: font 1, 8 x 8, from (54, 47) every 15 rows, 22 characters wide.
@@ -28,17 +28,7 @@ def test():
                          timeout=10, message="no SAVE THE FISH screen")
         game.press("start")
         wait_play(game, screens)
-        game.key("Escape")
-        game.wait_screen(lambda image: message_box(image) and score_box(image), timeout=10,
-                         message="Escape shows no game-over boxes")
-        # The game-over wait takes buttons only after its pause of a second.
-        for _ in range(6):
-            game.key("Escape")
-            try:
-                game.wait_for(lambda: not game.running(), timeout=1.5)
-                break
-            except E2EFailure:
-                continue
+        escape_from_play(game)
         check_quiet_end_without_table(game, BANNER)
 
 

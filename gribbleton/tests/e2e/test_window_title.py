@@ -3,7 +3,7 @@ a player finds it among the desktop's windows."""
 
 from game_screens import Data
 from harness import GameSession, check, run
-from window_title import window_title
+from window_title import check_window_title
 
 
 def test():
@@ -12,8 +12,7 @@ def test():
         game.wait_window()
         game.wait_screen(lambda image: data.shown(image, "brand"), timeout=15,
                          message="bmp/brand.bmp is not shown")
-        title = window_title(game)
-        check(title == "gribbleton", f"the window's title is {title!r}, not 'gribbleton'")
+        check_window_title(game, "gribbleton")
         game.close_window()
         status, stderr = game.wait_exit(timeout=15)
         check(status == 0, f"exit status {status} after the close button; standard error:\n"

@@ -3,15 +3,14 @@ the display names only a window whose game gives it no title."""
 
 from harness import GameSession, check, run
 import quindo_screens as qs
-from window_title import window_title
+from window_title import check_window_title
 
 
 def test():
     with GameSession() as game:
         game.wait_window()
         game.wait_screen(qs.is_menu, timeout=15, message="no menu after the splash")
-        title = window_title(game)
-        check(title == "Quindo v0.1", f"the window's title is {title!r}, not 'Quindo v0.1'")
+        check_window_title(game, "Quindo v0.1")
         game.close_window()
         status, stderr = game.wait_exit(timeout=15)
         check(status == 1, f"exit status {status} after the close button (the console's menu "
