@@ -391,6 +391,10 @@ TEST_F(FrogTest, FiringThatDoesNothing) {
     frog_fire(1, 2);
     EXPECT_EQ(-6, f.ammo);
     EXPECT_EQ(kEffectDust, shots[0].type);
+    // The signed 16-bit count wraps past its lowest value to a large positive one.
+    f.ammo = -32760;
+    frog_fire(1, 2);
+    EXPECT_EQ(32760, f.ammo);
 }
 
 TEST_F(FrogTest, AnimationFrameLastsDelayPlusTwoSteps) {
