@@ -29,6 +29,7 @@
 #include "screens.h"
 #include "sound_bank.h"
 #include "startup.h"
+#include "tests/bot_support/pad_presses.h"
 #include "topten.h"
 #include "world.h"
 #include "world_files.h"
@@ -56,26 +57,6 @@ void save_shot(const char* name) {
         SDL_SaveBMP(screen, (bot.shots + "/" + name + ".bmp").c_str());
 }
 
-// The presses that type `name` from a blank first character, then A to save: up from a blank
-// gives A, down gives Z; right moves on and blanks the next character.
-std::vector<int> presses_for(const char* name) {
-    std::vector<int> out;
-    for (int i = 0; name[i] != '\0'; ++i) {
-        if (i > 0)
-            out.push_back(kPadRight);
-        const int up = name[i] - 'A' + 1;
-        const int down = 'Z' - name[i] + 1;
-        out.insert(out.end(), up <= down ? up : down, up <= down ? kPadUp : kPadDown);
-    }
-    out.push_back(kPadA);
-    return out;
-}
-
-void tap(int button) {
-    push_pad_button_event(button, true);
-    push_pad_button_event(button, false);
-}
-
 void enter_phase(Phase phase) {
     bot.phase = phase;
     bot.phase_start = bot.now;
@@ -88,7 +69,7 @@ void hand() {
     switch (bot.phase) {
     case Phase::start_screen:
         if (!bot.pressed && bot.now - bot.phase_start > 200) {
-            tap(kPadStart);
+            tap_pad_button(kPadStart);
             bot.pressed = true;
         }
         break;
@@ -102,7 +83,7 @@ void hand() {
         // After the game-over pause: START, on to the closing sequence.
         if (!bot.pressed && bot.now - bot.phase_start > 1100) {
             save_shot("game_over");
-            tap(kPadStart);
+            tap_pad_button(kPadStart);
             bot.pressed = true;
         }
         break;
@@ -112,7 +93,7 @@ void hand() {
             bot.name_step < static_cast<int>(bot.name_presses.size())) {
             if (bot.name_step + 1 == static_cast<int>(bot.name_presses.size()))
                 save_shot("name_entry");
-            tap(bot.name_presses[bot.name_step++]);
+            tap_pad_button(bot.name_presses[bot.name_step++]);
         }
         break;
     }
@@ -178,7 +159,7 @@ RunResult play_once(unsigned seed, int frame_limit) {
     result.final_score = score;
     if (!restarted && score_qualifies() == 1) {
         enter_phase(Phase::name_entry);
-        bot.name_presses = presses_for("BOT");
+        bot.name_presses = name_entry_presses("BOT", kPadA);
         result.top_ten = enter_name(screen) == 1 && std::strcmp(score_table[0].name, "BOT") == 0;
         show_scores(screen);
         save_shot("top_ten");

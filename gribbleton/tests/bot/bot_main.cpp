@@ -36,6 +36,7 @@
 #include "platform/pad_buttons.h"
 #include "sprite_types.h"
 #include "startup.h"
+#include "tests/bot_support/pad_presses.h"
 #include "topten.h"
 #include "topten_pictures.h"
 
@@ -57,26 +58,6 @@ struct BotState {
     uint32_t last_level_reached = 0;  // play time when level 8 was first reached; 0 before
 } bot;
 
-// The presses that type `name` from a blank first character, then B to save: up from a blank
-// gives A, down gives Z; right moves on and blanks the next character.
-std::vector<int> presses_for(const char* name) {
-    std::vector<int> out;
-    for (int i = 0; name[i] != '\0'; ++i) {
-        if (i > 0)
-            out.push_back(kPadRight);
-        const int up = name[i] - 'A' + 1;
-        const int down = 'Z' - name[i] + 1;
-        out.insert(out.end(), up <= down ? up : down, up <= down ? kPadUp : kPadDown);
-    }
-    out.push_back(kPadB);
-    return out;
-}
-
-void tap(int button) {
-    push_pad_button_event(button, true);
-    push_pad_button_event(button, false);
-}
-
 // The highest level reached. START on level 8 sends the game back to level 3, so the level in
 // play can fall.
 void note_level() {
@@ -91,7 +72,7 @@ void note_level() {
 // in the name entry, and at every empty poll of a wait for a button.
 void hand() {
     switch (bot.phase) {
-    case Phase::waits: tap(kPadStart); break;
+    case Phase::waits: tap_pad_button(kPadStart); break;
     case Phase::play:
         note_level();
         for (const PadAction& a : bot.player->play_frame())
@@ -183,7 +164,7 @@ RunResult play_once(unsigned seed, int frame_limit) {
         result.ending = "all eight won";
         if (score_qualifies()) {
             bot.phase = Phase::name_entry;
-            bot.name_presses = presses_for("BOT");
+            bot.name_presses = name_entry_presses("BOT", kPadB);
             run_name_entry();
             for (const ScoreEntry& entry : score_table) {
                 result.top_ten = result.top_ten || (std::strcmp(entry.name, "BOT") == 0 &&

@@ -5,11 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-// A press or release of a pad button, as the bot would make it.
-struct PadAction {
-    int button;
-    bool pressed;
-};
+#include "tests/bot_support/pad_presses.h"
 
 class BotPlayer {
 public:
