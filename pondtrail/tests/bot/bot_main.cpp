@@ -20,6 +20,7 @@
 #include "assets.h"
 #include "game.h"
 #include "high_scores.h"
+#include "platform/display.h"
 #include "pond_bot.h"
 #include "system.h"
 
@@ -41,7 +42,7 @@ void bot_delay(uint32_t ms) {
 
 // The finished frame goes to the screen; then the bot looks at it and presses for the next.
 int bot_flip(SDL_Surface* surface) {
-    const int result = SDL_Flip(surface);
+    const int result = display_show(surface);  // the flip without its refresh wait
     bot->on_frame();
     // The game's own way out for a signal: the loops end as at EXIT.
     if (bot->frames() == kFrameLimit)
