@@ -598,6 +598,15 @@ class _XClient:
         self.xlib.XSync(self.display, 0)
         return not self._refused()
 
+    def window_exists(self, window):
+        """Whether the window is still there: X gives its attributes."""
+        self._refused()
+        attributes = _XWindowAttributes()
+        found = self.xlib.XGetWindowAttributes(self.display, int(window),
+                                               ctypes.byref(attributes))
+        self.xlib.XSync(self.display, 0)
+        return bool(found) and not self._refused()
+
     def picture(self, window):
         """The window's picture as an Image, or None when X cannot give it."""
         xlib = self.xlib
@@ -995,13 +1004,24 @@ class GameSession:
         program's window (given the input focus first)."""
         if not self.window:
             self.wait_window()
-        args = ["windowfocus", self.window]
+        keys = []
         for step, value in steps:
             if step == "sleep":
-                args += ["sleep", f"{value / 1000:.3f}"]
+                keys += ["sleep", f"{value / 1000:.3f}"]
             else:
-                args += ["keydown" if step == "down" else "keyup", value]
-        self._xdotool(*args)
+                keys += ["keydown" if step == "down" else "keyup", value]
+        try:
+            self._xdotool("windowfocus", self.window, *keys)
+        except E2EFailure as failure:
+            # The compatibility library may replace the window when the program sets a video
+            # mode again. xdotool stops at the focus, so no key went out: the new window is
+            # looked for and takes them.
+            gone = "BadWindow" in str(failure) and not self._connection().window_exists(self.window)
+            if not gone or not self.running():
+                raise
+            self.window = None
+            self.wait_window()
+            self._xdotool("windowfocus", self.window, *keys)
 
     def _tap(self, keysyms, hold_ms):
         hold = self.hold_ms if hold_ms is None else hold_ms

@@ -240,6 +240,21 @@ def test_session_files():
                                          "from")
 
 
+def test_keys_follow_a_replaced_window():
+    """A window that is gone while its program runs (the compatibility library replaces it when
+    the program sets a video mode again) does not take the keys: the program's window is looked
+    for again, and the keys reach it, once each."""
+    with GameSession() as game:
+        game.wait_window()
+        game.window = "4194303"  # no window of this server's: as one destroyed after the focus
+        game.press("select")
+        game.press("start")
+        status, stderr = game.wait_exit(timeout=10)
+        check(status == 3, f"exit status {status}, expected 3; standard error:\n{stderr}")
+        lines = game.file("events.log").read_text().splitlines()
+        check(lines == ["down 9", "up 9", "down 8"], f"events.log: {lines}")
+
+
 class _KeyboardState(ctypes.Structure):
     _fields_ = [("key_click_percent", ctypes.c_int), ("bell_percent", ctypes.c_int),
                 ("bell_pitch", ctypes.c_uint), ("bell_duration", ctypes.c_uint),
@@ -388,6 +403,7 @@ def test():
     test_failing_program()
     test_session_cleans_up()
     test_session_files()
+    test_keys_follow_a_replaced_window()
     test_player_files_left_out()
     test_no_key_repeat()
     test_display_range()
