@@ -118,7 +118,7 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
         }
         // FIX(loads-checked): a FIFO or a huge file named by the list does not load, as a damaged
         // sample does, instead of holding start-up for ever.
-        SDL_RWops* file = loadable_file(path) ? SDL_RWFromFile(path, "rb") : nullptr;
+        SDL_RWops* file = open_loadable_file(path);
         Mix_Chunk* sample = (file != nullptr) ? Mix_LoadWAV_RW(file, 1) : nullptr;
         sound_slots[next_slot] = sample;
         if (sample != nullptr)

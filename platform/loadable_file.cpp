@@ -28,3 +28,7 @@ bool loadable_file(const char* path) {
     }
     return true;
 }
+
+SDL_RWops* open_loadable_file(const char* path) {
+    return loadable_file(path) ? SDL_RWFromFile(path, "rb") : nullptr;
+}

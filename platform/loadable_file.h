@@ -4,6 +4,8 @@
 // SIGTERM unanswered, and a huge file holds them for minutes.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 
 // The largest data file a loader is given: some six times the largest of the games' files
@@ -18,3 +20,8 @@ constexpr uint64_t kLoadableFileMaxSize = 32 * 1024 * 1024;
 // names the file and the cause in its one line, as for a file that does not load. True
 // otherwise, for a path where nothing stands too: the loader's own failure names it, as before.
 bool loadable_file(const char* path);
+
+// The file at `path` opened for a loader's _RW form (read, binary), or null when it may not go to
+// a loader (loadable_file; SDL's error says why) or does not open (SDL's error as SDL_RWFromFile
+// sets it).
+SDL_RWops* open_loadable_file(const char* path);

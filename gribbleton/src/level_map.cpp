@@ -486,7 +486,7 @@ void level_load_background(const char* name, int number) {
     std::snprintf(path, sizeof path, "bmp/%s%d.bmp", name, number);
     free_surface(tile_picture);
     // FIX(gribbleton-loads-checked): a FIFO or a huge file is a picture that does not load.
-    SDL_RWops* stream = loadable_file(path) ? SDL_RWFromFile(path, "rb") : nullptr;
+    SDL_RWops* stream = open_loadable_file(path);
     tile_picture = stream != nullptr ? SDL_LoadBMP_RW(stream, 1) : nullptr;
 }
 

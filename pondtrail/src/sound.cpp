@@ -5,7 +5,7 @@
 // FIX(pondtrail-loads-checked): a FIFO or a huge file is a sound that does not load, instead of
 // holding start-up for ever.
 Mix_Chunk* load_sound(const char* path) {
-    SDL_RWops* stream = loadable_file(path) ? SDL_RWFromFile(path, "rb") : nullptr;
+    SDL_RWops* stream = open_loadable_file(path);
     if (stream == nullptr)
         return nullptr;
     return Mix_LoadWAV_RW(stream, 1);  // the loader closes the stream

@@ -82,7 +82,7 @@ SDL_Surface* load_picture_or_exit(const char* path) {
 }
 
 Mix_Chunk* load_sample_or_exit(const char* path) {
-    SDL_RWops* stream = loadable_file(path) ? SDL_RWFromFile(path, "rb") : nullptr;
+    SDL_RWops* stream = open_loadable_file(path);
     Mix_Chunk* sample = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (sample == nullptr)
         exit_with_message(1, "quindo: cannot load %s\n",
