@@ -1,7 +1,8 @@
 # Helpers shared by every directory's tests.
 
 # The test-support library: the headless GoogleTest main, temporary folders, file helpers, child
-# processes, WAV files, the sample banks' failed start and the files a loader must refuse.
+# processes, WAV files, the sample banks' failed start, the files a loader must refuse and the
+# heap a piece of code holds at its peak.
 # Tests include "tests/support/....h".
 add_library(test_support STATIC
   ${CMAKE_SOURCE_DIR}/tests/support/headless_main.cpp
@@ -10,7 +11,8 @@ add_library(test_support STATIC
   ${CMAKE_SOURCE_DIR}/tests/support/child.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/wav.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/audio_failure.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/refused_files.cpp)
+  ${CMAKE_SOURCE_DIR}/tests/support/refused_files.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/allocation_peak.cpp)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(test_support PUBLIC GTest::gtest)
 

@@ -1,0 +1,84 @@
+#include "tests/support/allocation_peak.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HAVE_ALLOCATION_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HAVE_ALLOCATION_HOOKS 1
+#endif
+#endif
+#ifdef HAVE_ALLOCATION_HOOKS
+// The sanitizer runtime's own entry points (g++ ships the runtime without its headers).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                  std::size_t),
+                                              void (*free_hook)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+}
+#endif
+
+#ifdef HAVE_ALLOCATION_HOOKS
+
+namespace {
+
+// Shared with the hooks, which run on whichever thread allocates.
+std::atomic<bool> counting{false};
+std::atomic<int64_t> held{0};
+std::atomic<int64_t> peak{0};
+
+void on_allocation(const volatile void*, std::size_t size) {
+    if (!counting.load(std::memory_order_relaxed))
+        return;
+    const int64_t now = held.fetch_add(static_cast<int64_t>(size)) + static_cast<int64_t>(size);
+    int64_t highest = peak.load();
+    while (now > highest && !peak.compare_exchange_weak(highest, now)) {
+    }
+}
+
+void on_free(const volatile void* block) {
+    if (!counting.load(std::memory_order_relaxed) || block == nullptr)
+        return;
+    // The hook runs before the block is given back, so its size is still known.
+    held.fetch_sub(static_cast<int64_t>(__sanitizer_get_allocated_size(block)));
+}
+
+bool install_hooks() {
+    return __sanitizer_install_malloc_and_free_hooks(on_allocation, on_free) != 0;
+}
+
+}  // namespace
+
+bool allocation_peak_measurable() {
+    static const bool installed = install_hooks();
+    return installed;
+}
+
+std::size_t allocation_peak(const std::function<void()>& work) {
+    if (!allocation_peak_measurable()) {
+        work();
+        return 0;
+    }
+    held.store(0);
+    peak.store(0);
+    counting.store(true);
+    work();
+    counting.store(false);
+    return static_cast<std::size_t>(peak.load());
+}
+
+#else
+
+bool allocation_peak_measurable() {
+    return false;
+}
+
+std::size_t allocation_peak(const std::function<void()>& work) {
+    work();
+    return 0;
+}
+
+#endif

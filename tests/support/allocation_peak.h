@@ -1,0 +1,17 @@
+// The most heap a piece of code holds at once, counted through the sanitizer's allocation hooks:
+// the reader tests run each reader on the worst file that fits under the text cap and hold its
+// peak to the reader's stated bound.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// Whether this build counts allocations (the sanitizer build does; the normal one has no hooks).
+bool allocation_peak_measurable();
+
+// Runs `work` and returns the most bytes of heap that were held at once during it, beyond what
+// was held when it began (malloc, calloc, realloc and new, on every thread). A block from before
+// `work` that it frees lowers the count, so a reader that frees an earlier table before it makes
+// its own is measured against the table's size minus the earlier one's. 0 where the build does
+// not count.
+std::size_t allocation_peak(const std::function<void()>& work);
