@@ -151,9 +151,8 @@ const GameBench& game_bench() {
             {"play", "play.pad", kWarmup, play_frame_end},
             {"minimap", "minimap.pad", kWarmup, play_frame_end},
         };
-        // frame_pace: a second frame goes at once after a waited one.
+        b.pacer = Pacer::frame_pace;
         b.period_ms = kFramePeriod;
-        b.frames_per_period = 2;
         b.music_playing = music_playing;
         b.run = run_corvanta;
         b.describe = describe_corvanta;

@@ -133,9 +133,8 @@ const GameBench& game_bench() {
             {"level1", "level1.pad", kLevelOneWarmup, level_one_frame, kFirstLevelFrameDelay},
             {"level7", "level7.pad", kCrowdWarmup, crowd_frame},
         };
-        // frame_pace: a second frame goes at once after a waited one.
+        b.pacer = Pacer::frame_pace;
         b.period_ms = kLevelFrameDelay;
-        b.frames_per_period = 2;
         b.music_playing = music_playing;
         b.run = run_gribbleton;
         b.describe = describe_gribbleton;

@@ -85,9 +85,9 @@ const GameBench& game_bench() {
             {"menu", "menu.pad", 10, nullptr},
             {"play", "play.pad", kPlayWarmupFrames, hold_play_level},
         };
-        // end_frame waits until the frame has lasted its 33 ms.
+        // end_frame waits until 33 ms have passed since the end of the previous frame's wait.
+        b.pacer = Pacer::end_frame;
         b.period_ms = kFrameMilliseconds;
-        b.frames_per_period = 1;
         b.run = run_pondtrail;
         b.describe = describe_pondtrail;
         return b;

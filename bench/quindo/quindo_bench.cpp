@@ -97,9 +97,9 @@ const GameBench& game_bench() {
         b.scenarios = {
             {"late", "late.pad", kWarmup, late_game_frame},
         };
-        // SDL_gfx's frame-rate manager: one frame in each sixtieth of a second.
+        // SDL_gfx's frame-rate manager at 60 frames a second.
+        b.pacer = Pacer::framerate_delay;
         b.period_ms = 1000.0 / kFramesPerSecond;
-        b.frames_per_period = 1;
         b.run = run_quindo;
         b.describe = describe_quindo;
         return b;

@@ -4,6 +4,7 @@
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "bench/runner/callgrind_output.h"
 #include "bench/runner/child_process.h"
 #include "bench/runner/frame_sound.h"
+#include "bench/runner/handheld_flip.h"
 #include "bench/runner/pad_script.h"
 #include "bench/runner/screen_crc.h"
 #include "platform/display.h"
@@ -22,13 +24,7 @@
 
 namespace fs = std::filesystem;
 
-// The flip to a 16-bit display, under a name callgrind writes as it stands, so the outside can
-// read its cost apart (see read_counts).
-extern "C" __attribute__((noinline)) void bench_flip_to_16_bits(SDL_Surface* screen);
-
 namespace {
-
-constexpr const char kFlipFunction[] = "bench_flip_to_16_bits";
 
 constexpr uint32_t kBenchClockStart = 1000;  // milliseconds, as if SDL had run for a second
 
@@ -45,10 +41,9 @@ struct FrameMeter {
     int frames_ended = 0;
     bool counting = false;
     std::string result_path;
-    SDL_Surface* display_16 = nullptr;  // the 16-bit display the flip is measured on
-    double frame_sound_ms = 0;          // the sound mixed at each frame's end
-    int music_frames = 0;               // measured frames at whose end the music played
-    int64_t mixed_bytes = 0;            // the sound mixed at their ends
+    double frame_sound_ms = 0;  // the sound mixed at each frame's end
+    int music_frames = 0;       // measured frames at whose end the music played
+    int64_t mixed_bytes = 0;    // the sound mixed at their ends
 };
 
 FrameMeter meter;
@@ -93,8 +88,8 @@ void bench_delay_pressing_start(uint32_t ms) {
     std::FILE* file = std::fopen(meter.result_path.c_str(), "w");
     if (file != nullptr) {
         std::fprintf(file, "crc %08x\nstate %s\n", static_cast<unsigned>(crc), state.c_str());
-        std::fprintf(file, "music_frames %d\nmixed_bytes %lld\n", meter.music_frames,
-                     static_cast<long long>(meter.mixed_bytes));
+        std::fprintf(file, "music_frames %d\nmixed_bytes %lld\nflip_way %s\n", meter.music_frames,
+                     static_cast<long long>(meter.mixed_bytes), flip_way_name(handheld_flip_way()));
         std::fclose(file);
     }
     std::fflush(stdout);
@@ -105,29 +100,6 @@ void bench_delay_pressing_start(uint32_t ms) {
 bool music_playing() {
     return meter.bench->music_playing != nullptr ? meter.bench->music_playing()
                                                  : Mix_PlayingMusic() != 0;
-}
-
-// A 16-bit 565 display of the screen's size, made afresh when the screen's size changes.
-SDL_Surface* display_for(SDL_Surface* screen) {
-    SDL_Surface*& display = meter.display_16;
-    if (display != nullptr && (display->w != screen->w || display->h != screen->h)) {
-        SDL_FreeSurface(display);
-        display = nullptr;
-    }
-    if (display == nullptr) {
-        constexpr Uint32 kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F;
-        display =
-            SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, 16, kRed, kGreen, kBlue, 0);
-    }
-    return display;
-}
-
-// At the end of the last warm-up frame, outside the count: the display the flips are measured on,
-// with SDL's conversion from the screen made once.
-void start_measuring(SDL_Surface* screen) {
-    SDL_Surface* display = display_for(screen);
-    if (display != nullptr)
-        SDL_BlitSurface(screen, nullptr, display, nullptr);
 }
 
 // --- Options ------------------------------------------------------------------------------------
@@ -145,8 +117,9 @@ void print_usage(const GameBench& bench) {
     std::printf(
         "usage: %s_bench [--scenario NAME]... [--frames N] [--no-callgrind] [--list]\n"
         "Runs each scenario of %s headless and prints its instructions per frame (counted by\n"
-        "callgrind), its share of the frame budget, the CRC of the final screen and the peak\n"
-        "memory of a native run. --no-callgrind skips the count.\n",
+        "callgrind), its share of the frame budget, its flip and sound, the frame rate and busy\n"
+        "share on the handheld, the CRC of the final screen and the peak memory of a native run.\n"
+        "--no-callgrind skips the count.\n",
         bench.game.c_str(), bench.game.c_str());
 }
 
@@ -183,6 +156,17 @@ const BenchScenario* find_scenario(const GameBench& bench, const std::string& na
     return nullptr;
 }
 
+// How the game paces the scenario's frames on the handheld.
+FramePacing scenario_pacing(const GameBench& bench, const BenchScenario& scenario) {
+    return FramePacing{bench.pacer, scenario.period_ms > 0 ? scenario.period_ms : bench.period_ms};
+}
+
+// The sound each frame's end mixes: that of the pacer's shortest frame. The line gives the sound
+// of the frame's length in the model, in proportion (see all_in.h).
+double frame_sound_ms(const GameBench& bench, const BenchScenario& scenario) {
+    return shortest_frame_ms(scenario_pacing(bench, scenario));
+}
+
 // --- Inside: running one scenario ---------------------------------------------------------------
 
 int run_inside(const GameBench& bench, const Options& options, const std::string& script_dir) {
@@ -214,9 +198,7 @@ int run_inside(const GameBench& bench, const Options& options, const std::string
     meter.events = script.events;
     meter.last_frame = scenario->warmup_frames + options.frames;
     meter.result_path = options.result_path;
-    // The time one frame lasts on the handheld, whose sound each frame's end mixes.
-    const double period_ms = scenario->period_ms > 0 ? scenario->period_ms : bench.period_ms;
-    meter.frame_sound_ms = period_ms / std::max(bench.frames_per_period, 1);
+    meter.frame_sound_ms = frame_sound_ms(bench, *scenario);
     display_set_clock(bench_clock());
     // A game that flips through the display stand-in ends its frames there.
     display_set_flip_hook(bench_flip);
@@ -234,6 +216,7 @@ struct ScenarioResult {
     std::string state;
     int music_frames = 0;
     int64_t mixed_bytes = 0;
+    std::string flip_way;  // flip_way_name of the screen the game asked for
 };
 
 struct ScenarioFigures {
@@ -270,6 +253,8 @@ bool read_result(const std::string& path, ScenarioResult& result) {
             result.music_frames = std::atoi(value.c_str());
         } else if (key == "mixed_bytes") {
             result.mixed_bytes = std::atoll(value.c_str());
+        } else if (key == "flip_way") {
+            result.flip_way = value;
         }
     }
     return have_crc;
@@ -396,29 +381,29 @@ void print_figures(const GameBench& bench, const BenchScenario& scenario, int fr
     std::string share = "-";
     std::string flip = "-";
     std::string sound = "-";
-    std::string all_in = "-";
-    const double period_ms = scenario.period_ms > 0 ? scenario.period_ms : bench.period_ms;
-    const double period_budget = kHandheldInstructionsPerMs * period_ms;
+    std::string rate = "-";
+    std::string busy = "-";
     if (figures.instructions >= 0) {
         const int64_t per_frame = (figures.instructions + frames / 2) / frames;
         const int64_t flip_per_frame = (figures.flip_instructions + frames / 2) / frames;
-        const int64_t sound_per_frame = (figures.sound_instructions + frames / 2) / frames;
+        const double sound_per_ms = static_cast<double>(figures.sound_instructions) / frames /
+                                    frame_sound_ms(bench, scenario);
+        const AllInFrame all_in =
+            all_in_frame(scenario_pacing(bench, scenario), per_frame, flip_per_frame, sound_per_ms);
         count = with_thousands(per_frame);
         share = formatted("%.1f%%", 100.0 * per_frame / bench.budget);
         flip = with_thousands(flip_per_frame);
-        sound = with_thousands(sound_per_frame) + " " +
+        sound = with_thousands(std::llround(all_in.sound)) + " " +
                 music_note(figures.result.music_frames, frames, figures.result.mixed_bytes);
-        all_in =
-            formatted("%.1f%%", 100.0 * all_in_share(per_frame, flip_per_frame, sound_per_frame,
-                                                     bench.frames_per_period, period_budget));
+        rate = formatted("%.1f", all_in.paced.frames_per_second);
+        busy = formatted("%.1f%%", 100.0 * all_in.paced.busy);
     }
     std::printf(
-        "%-10s %-8s %11s instr/frame %6s of %s  flip-16 %9s  sound %s  %d frames per %s "
-        "ms  all-in %6s of %s M  crc %08x  rss %.1f MB  %s\n",
+        "%-10s %-8s %11s instr/frame %6s of %s  flip-16 %9s (%s)  sound %s  %s frames/s  "
+        "busy %s  crc %08x  rss %.1f MB  %s\n",
         bench.game.c_str(), scenario.name.c_str(), count.c_str(), share.c_str(),
-        bench.budget_label.c_str(), flip.c_str(), sound.c_str(), bench.frames_per_period,
-        formatted("%.3g", period_ms).c_str(), all_in.c_str(),
-        formatted("%.3g", period_budget / 1e6).c_str(), static_cast<unsigned>(figures.result.crc),
+        bench.budget_label.c_str(), flip.c_str(), figures.result.flip_way.c_str(), sound.c_str(),
+        rate.c_str(), busy.c_str(), static_cast<unsigned>(figures.result.crc),
         figures.peak_rss_kb / 1024.0, figures.result.state.c_str());
     std::fflush(stdout);
 }
@@ -462,16 +447,10 @@ Clock bench_clock_pressing_start() {
     return Clock{bench_ticks, bench_delay_pressing_start};
 }
 
-void bench_flip_to_16_bits(SDL_Surface* screen) {
-    SDL_Surface* display = display_for(screen);
-    if (display != nullptr)
-        SDL_BlitSurface(screen, nullptr, display, nullptr);
-}
-
 void bench_frame_end(SDL_Surface* screen) {
     if (meter.counting) {
         // A measured frame: its flip and its sound are counted, and read apart from it.
-        bench_flip_to_16_bits(screen);
+        handheld_flip(screen);
         meter.mixed_bytes += frame_sound_mix(meter.frame_sound_ms);
         CALLGRIND_TOGGLE_COLLECT;
         meter.counting = false;
@@ -498,7 +477,7 @@ void bench_frame_end(SDL_Surface* screen) {
     bench_now += meter.bench->frame_ms;
     last_frame_end = bench_now;
     if (meter.frames_ended == meter.scenario->warmup_frames) {
-        start_measuring(screen);
+        prepare_handheld_flip(screen);
         CALLGRIND_START_INSTRUMENTATION;
     }
     if (meter.frames_ended >= meter.scenario->warmup_frames) {

@@ -4,8 +4,9 @@
 // runs each scenario twice in a folder of its own, natively (final screen, peak memory) and under
 // callgrind, which counts instructions only between the end of one frame and the end of the
 // next, and prints one line per scenario: the frame's own count, and beside it what a frame costs
-// the handheld all in (its flip to a 16-bit display, the sound thread's mixing for the frame's
-// time, and as many frames as the game's pacer lets go in a period).
+// the handheld besides (its flip to a 16-bit display, the sound thread's mixing for the frame's
+// time) and what the game's pacer makes of it all (the frames a second and the processor's busy
+// share, all_in.h).
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/runner/all_in.h"
+#include "bench/runner/pacer_model.h"
 #include "platform/clock.h"
 
 // Every scenario starts the C library's generator from this seed (the game seeds it after its
@@ -21,8 +24,6 @@
 constexpr unsigned kBenchRandomSeed = 12345;
 // Frames measured in a scenario unless --frames says otherwise.
 constexpr int kBenchMeasuredFrames = 300;
-// The handheld's speed: instructions in a millisecond (200 MHz, one instruction a cycle).
-constexpr double kHandheldInstructionsPerMs = 200e3;
 // A display refresh of 60 Hz, in milliseconds: the period of a game that flips at the refresh.
 constexpr double kRefreshPeriodMs = 1000.0 / 60;
 
@@ -59,13 +60,12 @@ struct GameBench {
     // Hands one scripted press or release to the game. Null: a joystick 0 button event is queued,
     // as the pad delivers it.
     void (*deliver)(int button, bool pressed) = nullptr;
-    // How the game paces its frames on the handheld, where frames cost less than a period: its
-    // pacer's period in milliseconds, and the frames it lets go in each (two for frame_pace, which
-    // lets a second frame go at once after a waited one; one for a wait to the period's end or to
-    // the display's refresh). The bench's clock moves a whole frame_ms at every frame's end, so it
-    // never shows this: each game states it from its pacer, and the pacer's tests pin it.
+    // How the game paces its frames on the handheld: its pacer and the pacer's period in
+    // milliseconds. The bench's clock moves a whole frame_ms at every frame's end, so the pacer
+    // never waits in the bench: each game states it from its code, and the frame rate and busy
+    // share come from the pacer's model (pacer_model.h), which the pacers' own code is held to.
+    Pacer pacer = Pacer::frame_pace;
     double period_ms = 0;
-    int frames_per_period = 1;
     // True while the game's music plays, asked at the end of each measured frame. Null: SDL_mixer's
     // music stream plays (Mix_PlayingMusic).
     bool (*music_playing)() = nullptr;

@@ -112,9 +112,9 @@ const GameBench& game_bench() {
         b.scenarios = {
             {"formation", "formation.pad", kWarmup, formation_frame},
         };
-        // display_flip: one step at each 60 Hz refresh.
+        // display_flip: one step per flip, flips paced to the 60 Hz refresh.
+        b.pacer = Pacer::refresh_pacer;
         b.period_ms = kRefreshPeriodMs;
-        b.frames_per_period = 1;
         b.run = run_zorikblast;
         b.describe = describe_zorikblast;
         b.deliver = deliver_to_pad;

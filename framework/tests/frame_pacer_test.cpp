@@ -40,7 +40,7 @@ TEST_F(FramePacer, FramesOf20MsWithAPeriodOf55WaitEverySecondFrame) {
 }
 
 // Frames that cost (next to) nothing go two to a period: the frame after a waited one finds the
-// deadline reached and goes at once. The frame benchmark's all-in share counts on it.
+// deadline reached and goes at once. The frame benchmark's model of frame_pace counts on it.
 TEST_F(FramePacer, FramesThatTakeNoTimeGoTwoInEachPeriod) {
     for (const int32_t period : {55, 83}) {
         SCOPED_TRACE(period);
