@@ -15,13 +15,8 @@ namespace {
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the signal handler needs atomics without locks");
 
-// The kinds of signal received so far, one bit each.
-enum QuitSignalKind : int {
-    kInterruptReceived = 1,
-    kTerminateReceived = 2,
-};
-
-std::atomic<int> kinds_received{0};
+// Set by the first SIGINT or SIGTERM, whichever kind it is.
+std::atomic<bool> signal_received{false};
 // Set once the first signal's lines are out (at once when the game has none).
 std::atomic<bool> lines_written{false};
 std::atomic<int> first_quit_signal{0};
@@ -31,10 +26,6 @@ const char* farewell_line = nullptr;
 std::size_t farewell_length = 0;
 
 constexpr char kCaughtText[] = "caught signal ";
-
-int kind_of(int number) {
-    return number == SIGINT ? kInterruptReceived : kTerminateReceived;
-}
 
 void write_all(const char* text, std::size_t length) {
     while (length > 0) {
@@ -66,18 +57,19 @@ void write_caught_line(int number) {
     write_all(line, length);
 }
 
-void restore_default_action(int number) {
+// Both quit signals, so that a second one of either kind meets the default action.
+void restore_default_actions() {
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    sigaction(number, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 extern "C" void on_quit_signal(int number) {
     const int saved_errno = errno;
-    const int kind = kind_of(number);
-    const int before = kinds_received.fetch_or(kind);
-    if (before == 0) {
+    const bool first = !signal_received.exchange(true);
+    if (first) {
         // The lines go out before the game can see the signal, so a second one that ends the
         // program finds them written.
         if (farewell_line != nullptr) {
@@ -92,12 +84,12 @@ extern "C" void on_quit_signal(int number) {
         while (!lines_written.load()) {
         }
     }
-    // FIX(second-quit-signal-ends-at-once): a second signal of a kind ends the program at once,
-    // after the first one's lines: a stuck game can still be stopped, and every save is atomic.
-    restore_default_action(number);
-    // A second of its kind that this thread took before the default was back: raised again, it
-    // ends the program as the handler returns.
-    if ((before & kind) != 0)
+    // FIX(second-quit-signal-ends-at-once): a second signal of either kind ends the program at
+    // once, after the first one's lines: a stuck game can still be stopped; every save is atomic.
+    restore_default_actions();
+    // A second one that this thread took before the defaults were back: raised again, it ends
+    // the program as the handler returns.
+    if (!first)
         raise(number);
     errno = saved_errno;
 }
@@ -114,7 +106,8 @@ void quit_signals_install(const char* farewell) {
     sigaddset(&action.sa_mask, SIGINT);
     sigaddset(&action.sa_mask, SIGTERM);
     // SA_RESTART: a signal during a save or a wait does not break the call off. The handler puts
-    // the default action back itself, after the lines (not as it starts, as SA_RESETHAND would).
+    // the default action of both back itself, after the lines (not as it starts, as SA_RESETHAND
+    // would, and for the other kind too, which SA_RESETHAND leaves to the handler).
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);

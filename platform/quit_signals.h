@@ -8,8 +8,9 @@
 // place (SDL sets its own, which turns the signals into a quit event, only where none is set).
 // With `farewell` (a line ending in "\n" that lives for the whole run), the first signal writes
 // "caught signal N\n" and then `farewell` to standard error, once, before the game can see it.
-// A second signal of a kind already received ends the program at once, as by default, once the
-// first one's lines are out: a game that does not get to its next frame can still be stopped.
+// A second signal of either kind (a SIGTERM after a SIGINT too) ends the program at once, as by
+// default, once the first one's lines are out: a game that does not get to its next frame can
+// still be stopped.
 void quit_signals_install(const char* farewell = nullptr);
 
 // The number of the first SIGINT or SIGTERM received since the handler was installed, 0 before.

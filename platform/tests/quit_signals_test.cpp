@@ -42,42 +42,56 @@ TEST(QuitSignals, ASignalIsRecordedAndTheProgramGoesOn) {
     }
 }
 
-TEST(QuitSignals, TheFirstSignalIsKept) {
-    EXPECT_EQ(0, run_in_child([] {
-                  quit_signals_install();
-                  std::raise(SIGTERM);
-                  std::raise(SIGINT);
-                  return quit_signal_received() == SIGTERM ? 0 : 1;
-              }));
+// A first signal and a second one, of the same kind or of the other.
+struct SignalPair {
+    int first;
+    int second;
+};
+
+constexpr SignalPair kSignalPairs[] = {
+    {SIGINT, SIGINT},
+    {SIGTERM, SIGTERM},
+    {SIGTERM, SIGINT},
+    {SIGINT, SIGTERM},
+};
+
+std::string pair_name(const SignalPair& pair) {
+    return "signal " + std::to_string(pair.first) + " then " + std::to_string(pair.second);
 }
 
-TEST(QuitSignals, ASecondSignalOfTheSameKindEndsTheProgramAtOnce) {
-    EXPECT_EQ(128 + SIGTERM, run_in_child([] {
-                  quit_signals_install();
-                  std::raise(SIGTERM);
-                  std::raise(SIGTERM);
-                  return 0;
-              }));
+TEST(QuitSignals, ASecondSignalOfEitherKindEndsTheProgramAtOnce) {
+    for (const SignalPair& pair : kSignalPairs) {
+        EXPECT_EQ(128 + pair.second, run_in_child([pair] {
+                      quit_signals_install();
+                      std::raise(pair.first);
+                      std::raise(pair.second);
+                      return 0;
+                  }))
+            << pair_name(pair);
+    }
 }
 
 TEST(QuitSignals, SdlStartedAfterwardsLeavesThemToTheGameWithoutAQuitEvent) {
-    EXPECT_EQ(0, run_in_child([] {
-                  quit_signals_install();
-                  if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_SetVideoMode(32, 32, 16, 0) == nullptr)
-                      return 2;
-                  std::raise(SIGINT);
-                  std::raise(SIGTERM);
-                  SDL_Event event;
-                  int quit_events = 0;
-                  while (SDL_PollEvent(&event))
-                      quit_events += (event.type == SDL_QUIT);
-                  SDL_Quit();
-                  return quit_signal_received() == SIGINT && quit_events == 0 ? 0 : 1;
-              }));
+    for (int number : {SIGINT, SIGTERM}) {
+        EXPECT_EQ(
+            0, run_in_child([number] {
+                quit_signals_install();
+                if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_SetVideoMode(32, 32, 16, 0) == nullptr)
+                    return 2;
+                std::raise(number);
+                SDL_Event event;
+                int quit_events = 0;
+                while (SDL_PollEvent(&event))
+                    quit_events += (event.type == SDL_QUIT);
+                SDL_Quit();
+                return quit_signal_received() == number && quit_events == 0 ? 0 : 1;
+            }))
+            << "signal " << number;
+    }
 }
 
-// The lines come from the handler: they are out before the program asks for the signal, once for
-// the first signal of either kind, and not at all for a game that has none.
+// The lines come from the handler: they are out before the program asks for the signal, and not
+// at all for a game that has none.
 TEST(QuitSignalsDeathTest, TheLinesAreOutBeforeTheProgramAsks) {
     for (int number : {SIGINT, SIGTERM}) {
         EXPECT_EXIT(
@@ -92,14 +106,6 @@ TEST(QuitSignalsDeathTest, TheLinesAreOutBeforeTheProgramAsks) {
     }
     EXPECT_EXIT(
         {
-            quit_signals_install(kFarewell);
-            std::raise(SIGTERM);
-            std::raise(SIGINT);
-            std::exit(quit_signal_received() == SIGTERM ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "^caught signal 15\nso long\n$");
-    EXPECT_EXIT(
-        {
             quit_signals_install();
             std::raise(SIGTERM);
             std::exit(quit_signal_received() == SIGTERM ? 0 : 1);
@@ -107,19 +113,20 @@ TEST(QuitSignalsDeathTest, TheLinesAreOutBeforeTheProgramAsks) {
         testing::ExitedWithCode(0), "^$");
 }
 
-// FIX(second-quit-signal-ends-at-once): the second signal of a kind ends the program as the
-// default action does, and the first one's lines are out before it.
+// FIX(second-quit-signal-ends-at-once): a second signal of either kind ends the program as the
+// default action does, and the first one's lines, the first one's alone, are out before it.
 TEST(QuitSignalsDeathTest, ASecondSignalEndsTheProgramAfterTheLines) {
-    for (int number : {SIGINT, SIGTERM}) {
+    for (const SignalPair& pair : kSignalPairs) {
         EXPECT_EXIT(
             {
                 quit_signals_install(kFarewell);
-                std::raise(number);
-                std::raise(number);
+                std::raise(pair.first);
+                std::raise(pair.second);
                 std::exit(0);
             },
-            testing::KilledBySignal(number),
-            "^caught signal " + std::to_string(number) + "\nso long\n$");
+            testing::KilledBySignal(pair.second),
+            "^caught signal " + std::to_string(pair.first) + "\nso long\n$")
+            << pair_name(pair);
     }
 }
 
@@ -155,13 +162,18 @@ struct PairChild {
     pthread_t other;
     std::atomic<pid_t> other_thread{0};
     pid_t main_thread;
+    int second;  // the signal the other thread takes
 };
 
 PairChild pair_child;
 
+// A child that would never end (the second signal taken for a first) ends by SIGALRM instead.
+constexpr unsigned kPairChildSeconds = 30;
+
 // Another thread than the first signal's can take the second one while the first one's lines wait
-// for room on standard error: it must not end the program before they are out.
-TEST(QuitSignals, ASecondSignalOnAnotherThreadWaitsForTheFirstOnesLines) {
+// for room on standard error: it must not end the program before they are out, and it must end it
+// then, whatever its kind.
+void check_second_signal_on_another_thread(int second) {
     int err[2];
     int ready[2];
     ASSERT_EQ(0, ::pipe(err));
@@ -178,11 +190,13 @@ TEST(QuitSignals, ASecondSignalOnAnotherThreadWaitsForTheFirstOnesLines) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        end_by_alarm_after(kPairChildSeconds);
         ::dup2(err[1], STDERR_FILENO);
         ::close(err[0]);
         ::close(ready[0]);
         pair_child.ready_fd = ready[1];
         pair_child.main_thread = this_thread();
+        pair_child.second = second;
         quit_signals_install(kFarewell);
         // The other thread takes the signals as the main thread does.
         pthread_create(
@@ -207,7 +221,7 @@ TEST(QuitSignals, ASecondSignalOnAnotherThreadWaitsForTheFirstOnesLines) {
                 wait_in_handler(pair_child.main_thread, 2);
                 while (pair_child.other_thread == 0) {
                 }
-                pthread_kill(pair_child.other, SIGTERM);
+                pthread_kill(pair_child.other, pair_child.second);
                 wait_in_handler(pair_child.other_thread, 3);
                 (void)!::write(pair_child.ready_fd, "r", 1);
                 return nullptr;
@@ -233,7 +247,14 @@ TEST(QuitSignals, ASecondSignalOnAnotherThreadWaitsForTheFirstOnesLines) {
     EXPECT_TRUE(both_in_handler);
     ASSERT_GE(written.size(), filler);
     EXPECT_EQ("caught signal 15\nso long\n", written.substr(filler));
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == second) << status;
+}
+
+TEST(QuitSignals, ASecondSignalOnAnotherThreadWaitsForTheFirstOnesLines) {
+    for (int second : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE("second signal " + std::to_string(second));
+        check_second_signal_on_another_thread(second);
+    }
 }
 
 }  // namespace

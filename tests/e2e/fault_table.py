@@ -43,7 +43,8 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from harness import E2EFailure, GameSession, built_data_files, check, copy_built_data, run
+from harness import (E2EFailure, GameSession, built_data_files, check, check_program,
+                     copy_built_data, run)
 
 FAULTS = ("deleted", "empty", "truncated", "garbled", "directory", "fifo", "huge")
 
@@ -333,6 +334,7 @@ def run_fault_table(table, binary=None, rundir=None):
     rundir = Path(rundir or os.environ["E2E_RUNDIR"]).resolve()
 
     def test():
+        check_program(binary)
         files = set(data_files(rundir)) | set(table.seed_files)
         missing = sorted(files - set(table.rows))
         check(not missing, f"files without a row in {table.game}'s fault table: {missing}")

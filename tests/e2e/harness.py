@@ -54,10 +54,14 @@ def check(condition, message):
 
 
 def run(test):
-    """Runs a test function; exits 0 when it passes, 1 with a clear message when it fails."""
+    """Runs a test function; exits 0 when it passes, 1 with a clear message when it fails. The
+    test's program (E2E_BINARY) is looked at first: one that is not built fails the test at once,
+    saying which and how to build it (check_program)."""
     # CTest ends a test that runs too long with SIGTERM: unwind so the sessions clean up.
     signal.signal(signal.SIGTERM, _raise_on_signal)
     try:
+        if os.environ.get("E2E_BINARY"):
+            check_program(os.environ["E2E_BINARY"])
         test()
     except E2EFailure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
@@ -288,6 +292,32 @@ def downscale(image, scale):
 # run/GAME/, one line each ("kind  output  source ..."). What else lies there is a player's: the
 # score table that ./play keeps beside the data, a temporary file of a save that was killed.
 ASSETS_DIR = Path(__file__).resolve().parents[2] / "assets"
+
+
+def build_line(program):
+    """The command that builds `program` when it lies in the bin/ folder of a CMake build: its
+    target, or for a game (one with a recipe) play_GAME, which builds its data too, as ./play
+    does. None for a program of no build."""
+    program = Path(program)
+    build = program.parent.parent
+    if program.parent.name != "bin" or not (build / "CMakeCache.txt").is_file():
+        return None
+    is_game = (ASSETS_DIR / program.name / "recipe.txt").is_file()
+    target = f"play_{program.name}" if is_game else program.name
+    return f"cmake --build {build} --target {target}"
+
+
+def check_program(program):
+    """Fails unless `program` is there to run, naming it and how to build it: the one check of
+    every program a test runs (the game, the demo, a save program), made before anything else,
+    since the build of one game (./play GAME) leaves the others, and the tests' own programs,
+    unbuilt."""
+    program = Path(program)
+    if program.is_file() and os.access(program, os.X_OK):
+        return
+    line = build_line(program)
+    raise E2EFailure(f"no program at {program}" +
+                     (f": build it with `{line}`" if line else " (is it built?)"))
 
 
 def _recipe_outputs(rundir):
@@ -800,8 +830,7 @@ class GameSession:
         return False
 
     def _start(self):
-        if not os.access(self.binary, os.X_OK):
-            raise E2EFailure(f"no program at {self.binary} (is it built?)")
+        check_program(self.binary)
         self.session_dir = Path(tempfile.mkdtemp(prefix=f"e2e-{self.name}-"))
         self.workdir = self.session_dir / "run"
         if self.source_rundir and self.source_rundir.is_dir():

@@ -1,10 +1,11 @@
 """Tests of the harness itself: pictures, the trace reader, the key map, X servers side by side,
-and a program that fails at start."""
+a program that fails at start, and a program that is not built."""
 
 import ctypes
 import fcntl
 import os
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -12,6 +13,7 @@ import zlib
 from pathlib import Path
 
 import harness
+import save_kill
 from harness import E2EFailure, GameSession, Image, XServer, check, parse_trace, run
 
 
@@ -205,6 +207,84 @@ def test_failing_program():
         raise E2EFailure("wait_for did not time out")
     except E2EFailure as failure:
         check(str(failure) == "never", f"wait_for failure message: {failure}")
+
+
+def _failure_of(action):
+    """The message of the E2EFailure that `action` raises; fails when it raises none."""
+    try:
+        action()
+    except E2EFailure as failure:
+        return str(failure)
+    raise E2EFailure(f"{action} did not fail")
+
+
+def _run_script(code, **environment):
+    """Runs a Python script that imports the harness, in a process of its own (run() ends it);
+    returns its exit status, standard output and standard error."""
+    env = dict(os.environ, **environment)
+    env["PYTHONPATH"] = os.pathsep.join([str(Path(harness.__file__).parent)] +
+                                        [p for p in [os.environ.get("PYTHONPATH")] if p])
+    result = subprocess.run([sys.executable, "-c", code], env=env, capture_output=True,
+                            text=True, timeout=60, stdin=subprocess.DEVNULL)
+    return result.returncode, result.stdout, result.stderr
+
+
+def test_missing_program():
+    """A program that is not built (the demo, a save program, a game after ./play built another)
+    fails every way a test runs it with one line: which program, and the build line that makes
+    it; before any session or save starts, so no other failure hides the cause."""
+    with tempfile.TemporaryDirectory() as directory:
+        build = Path(directory) / "build"
+        (build / "bin").mkdir(parents=True)
+        (build / "CMakeCache.txt").write_text("")
+        probe = build / "bin" / "corvanta_save_probe"
+        game = build / "bin" / "gribbleton"
+        not_executable = build / "bin" / "e2e_demo"
+        not_executable.write_text("")
+        elsewhere = Path(directory) / "elsewhere" / "tool"
+        expected = {
+            probe: f"no program at {probe}: build it with "
+                   f"`cmake --build {build} --target corvanta_save_probe`",
+            # A game is built with its data, as ./play builds it.
+            game: f"no program at {game}: build it with "
+                  f"`cmake --build {build} --target play_gribbleton`",
+            not_executable: f"no program at {not_executable}: build it with "
+                            f"`cmake --build {build} --target e2e_demo`",
+            elsewhere: f"no program at {elsewhere} (is it built?)",
+        }
+        for program, line in expected.items():
+            message = _failure_of(lambda: harness.check_program(program))
+            check(message == line, f"check_program({program}): {message!r}, not {line!r}")
+        harness.check_program(os.environ["E2E_BINARY"])  # the demo is there: no failure
+
+        # A session, a killed save and a save sent signals name it, and not a later failure.
+        line = expected[probe]
+
+        def start_a_session():
+            with GameSession(binary=probe, rundir=directory):
+                pass
+
+        message = _failure_of(start_a_session)
+        check(message == line, f"a session of a missing program: {message!r}")
+        for check_save in (save_kill.check_kill_at_every_step,
+                           save_kill.check_signal_at_every_step):
+            message = _failure_of(lambda: check_save([probe], "topten", b"old"))
+            check(message == line, f"{check_save.__name__} of a missing program: {message!r}")
+
+        # The test's program (E2E_BINARY) is looked at before the test starts, and a fault table
+        # looks at the program it is given.
+        cases = (
+            ("import harness; harness.run(lambda: print('the test ran'))", probe, probe),
+            ("import fault_table; fault_table.run_fault_table(fault_table.FaultTable("
+             f"game='gribbleton', rows={{}}, end_status=0), binary={str(game)!r}, "
+             f"rundir={directory!r})", os.environ["E2E_BINARY"], game),
+        )
+        for code, test_program, missing in cases:
+            status, stdout, stderr = _run_script(code, E2E_BINARY=str(test_program))
+            check(status == 1 and stderr == f"FAIL: {expected[missing]}\n" and
+                  "the test ran" not in stdout,
+                  f"{code}: with {missing} missing: status {status}, standard output "
+                  f"{stdout!r}, standard error {stderr!r}")
 
 
 def test_session_cleans_up():
@@ -401,6 +481,7 @@ def test():
     test_keymap_table()
     test_parallel_servers()
     test_failing_program()
+    test_missing_program()
     test_session_cleans_up()
     test_session_files()
     test_keys_follow_a_replaced_window()

@@ -22,7 +22,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from harness import check
+from harness import check, check_program
 
 # The system calls a save makes, each counted on its own by strace's injection.
 SAVE_CALLS = ("openat", "write", "fsync", "close", "rename")
@@ -75,6 +75,7 @@ def _fresh(folder, file_name, old, extra_files=()):
 def check_kill_at_every_step(command, file_name, old, extra_files=()):
     """Kills `command` at every step of its save of `file_name`, which holds `old` before each
     run. `extra_files` (name, bytes) are put beside it too. Returns the number of kills."""
+    check_program(command[0])
     folder = Path(tempfile.mkdtemp(prefix="save-kill-"))
     try:
         def fresh():
@@ -117,6 +118,7 @@ def check_signal_at_every_step(command, file_name, old, signal_name="SIGTERM", s
     before each run. The program ends with status `saw_it` when the signal came while it ran and
     0 when it did not; either way the save must have gone to its end: the new table, and no
     temporary file. Returns the number of signals sent."""
+    check_program(command[0])
     folder = Path(tempfile.mkdtemp(prefix="save-signal-"))
     try:
         work = _fresh(folder, file_name, old)

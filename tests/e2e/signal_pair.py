@@ -1,18 +1,20 @@
-"""Two quick signals of one kind, the second before the program can run a single step of its own
-after the first: the program is stopped, both are sent (one to its main thread and one to the
-process, so the second cannot merge into the first while both wait), and it goes on. The main
-thread's first instructions are then the handler of one of them, and the other comes as soon as
-that handler returns: what the program is to say about the first signal must be out by then, on
-a busy machine as on an idle one.
+"""Two quick signals, the second before the program can run a single step of its own after the
+first: the program is stopped, both are sent (one to its main thread and one to the process, so
+the second cannot merge into the first while both wait, when they are of one kind), and it goes
+on. The main thread's first instructions are then the handler of one of them, and the other comes
+as soon as that handler returns: what the program is to say about the first signal must be out by
+then, on a busy machine as on an idle one.
 
     from signal_pair import send_signal_pair
-    send_signal_pair(game, signal.SIGTERM)
+    send_signal_pair(game, signal.SIGTERM)                  # two of one kind
+    send_signal_pair(game, signal.SIGTERM, signal.SIGINT)   # one of each
     status, stderr = game.wait_exit()
 
 or, for a game whose Part gives two lines on a signal and that keeps the default action for the
-second one:
+second one, of either kind:
 
     check_signal_pair_lines(game, signal.SIGTERM, banner, "frog halt")
+    check_signal_pair_lines(game, signal.SIGTERM, banner, "frog halt", second=signal.SIGINT)
 """
 
 import ctypes
@@ -42,9 +44,11 @@ def _tgkill(pid, tid, number):
         raise E2EFailure(f"tgkill({pid}, {tid}, {number}): {os.strerror(ctypes.get_errno())}")
 
 
-def send_signal_pair(game, number, timeout=20):
-    """Sends signal `number` twice to the session's program (run without exec_trace, so the
-    session's process is the program itself) while it is stopped, then lets it go on."""
+def send_signal_pair(game, number, second=None, timeout=20):
+    """Sends signal `number` and then `second` (`number` again when None) to the session's
+    program (run without exec_trace, so the session's process is the program itself) while it is
+    stopped, then lets it go on."""
+    second = number if second is None else second
     pid = game.pid
     program = os.path.realpath(f"/proc/{pid}/exe")
     check(program == str(game.binary), f"process {pid} runs {program}, not the game")
@@ -55,20 +59,25 @@ def send_signal_pair(game, number, timeout=20):
         game.wait_for(lambda: all(state == "T" for state in _thread_states(pid)),
                       timeout=timeout, message=f"the program did not stop within {timeout} s")
         _tgkill(pid, pid, number)  # waits in the main thread's own queue
-        os.kill(pid, number)       # waits in the process's queue
+        os.kill(pid, second)       # waits in the process's queue
     finally:
         os.kill(pid, signal.SIGCONT)
 
 
-def check_signal_pair_lines(game, number, banner, farewell, timeout=20):
-    """Sends the pair (send_signal_pair) and checks the end: the second signal ends the program as
-    by default (killed by it), and standard error holds, after the program's `banner`, the first
-    signal's two lines ("caught signal N" and `farewell`) once, at its end."""
-    send_signal_pair(game, number, timeout=timeout)
+def check_signal_pair_lines(game, number, banner, farewell, second=None, timeout=20):
+    """Sends the pair (send_signal_pair) and checks the end: the second signal taken ends the
+    program as by default (killed by it), and standard error holds, after the program's `banner`,
+    the first one's two lines ("caught signal N" and `farewell`) once, at its end. Of two kinds,
+    either may be taken first (the kernel hands the main thread its own signal first, but another
+    thread may take the process's): the lines must name the one that did not end the program."""
+    second = number if second is None else second
+    send_signal_pair(game, number, second, timeout=timeout)
     status, stderr = game.wait_exit(timeout=timeout)
-    where = f"signal {int(number)}: "
-    check(status == -number, f"{where}exit status {status}, expected {-number}; standard "
-                             f"error:\n{stderr}")
-    lines = f"caught signal {int(number)}\n{farewell}\n"
-    check(stderr.startswith(banner) and stderr.endswith(lines) and stderr.count(lines) == 1,
-          f"{where}standard error: {stderr!r}")
+    where = f"signals {int(number)} and {int(second)}: "
+    expected = " or ".join(str(-n) for n in dict.fromkeys((second, number)))
+    check(status in (-number, -second), f"{where}exit status {status}, expected {expected}; "
+                                        f"standard error:\n{stderr}")
+    first = number if status == -second else second
+    lines = f"caught signal {int(first)}\n{farewell}\n"
+    check(stderr.startswith(banner) and stderr.endswith(lines) and
+          stderr.count("caught signal") == 1, f"{where}standard error: {stderr!r}")

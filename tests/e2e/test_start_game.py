@@ -1,6 +1,7 @@
 """scripts/start-game, which ./play starts every game with: --scale N opens a window N times the
 screen's 320x240 with sharp pixels on the compatibility library, --scale 1 runs on the classic
-library, and without --scale the largest scale that fits the screen is taken."""
+library, a scale whose window does not fit the screen is refused, and without --scale the largest
+scale that fits the screen is taken."""
 
 import os
 from pathlib import Path
@@ -70,11 +71,19 @@ def test():
     check_window([], "1024x768x24", 2)
     check_window([], "640x480x24", 1)
 
-    # A wrong scale is refused with one line, before any window.
-    with session(["--scale", "0"], "640x480x24") as game:
-        status, stderr = game.wait_exit()
-        check(status == 2 and stderr == "--scale takes a whole number from 1 to 10, not '0'\n",
-              f"--scale 0: status {status}, standard error {stderr!r}")
+    # A wrong scale, and one whose window does not fit the screen, are refused with one line,
+    # before any window.
+    refused = (
+        (["--scale", "0"], "640x480x24", "--scale takes a whole number from 1 to 10, not '0'"),
+        (["--scale", "5"], "1280x1024x24", "--scale 5 makes a 1600x1200 window, larger than the "
+                                           "1280x1024 screen: the largest scale that fits is 4"),
+    )
+    for args, screen, line in refused:
+        with session(args, screen) as game:
+            status, stderr = game.wait_exit()
+            check(status == 2 and stderr == line + "\n",
+                  f"{' '.join(args)} on a {screen} screen: status {status}, standard error "
+                  f"{stderr!r}")
 
 
 run(test)

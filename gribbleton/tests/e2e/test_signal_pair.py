@@ -1,7 +1,7 @@
-"""Two quick signals of one kind: the first one's two lines are on standard error before the second
-ends the game at once (killed by it, as by default: a game stuck before its next frame can still
-be stopped). The second comes before the game runs a step of its own after the first
-(signal_pair), so the lines must come from the handler itself."""
+"""Two quick signals, of one kind or one of each: the first one's two lines are on standard error
+before the second ends the game at once (killed by it, as by default: a game stuck before its next
+frame can still be stopped, by a SIGTERM after a Ctrl-C too). The second comes before the game runs
+a step of its own after the first (signal_pair), so the lines must come from the handler itself."""
 
 import signal
 
@@ -10,19 +10,20 @@ from harness import GameSession, run
 from signal_pair import check_signal_pair_lines
 
 
-def signal_pair_on_the_brand_picture(number):
+def signal_pair_on_the_brand_picture(number, second):
     # Without exec_trace the session's process is the game itself, not a tracer around it.
     with GameSession() as game:
         data = Data(game.workdir)
         game.wait_window()
         game.wait_screen(lambda image: data.shown(image, "brand"), timeout=15,
                          message="bmp/brand.bmp is not shown")
-        check_signal_pair_lines(game, number, BANNER, "frog halt")
+        check_signal_pair_lines(game, number, BANNER, "frog halt", second=second)
 
 
 def test():
-    for number in (signal.SIGTERM, signal.SIGINT):
-        signal_pair_on_the_brand_picture(number)
+    for number, second in ((signal.SIGTERM, signal.SIGTERM), (signal.SIGINT, signal.SIGINT),
+                           (signal.SIGTERM, signal.SIGINT)):
+        signal_pair_on_the_brand_picture(number, second)
 
 
 run(test)
