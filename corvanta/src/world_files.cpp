@@ -60,9 +60,6 @@ constexpr int kFishValues = 3;
 constexpr int kPredatorValues = 4;
 constexpr int kIslandValues = 6;
 
-// The largest "#" count: every count of the 16-bit field, since n + 1 of the largest world record
-// take at most 1 MB of the handheld's 64 MB.
-constexpr int32_t kLargestWorldCount = INT16_MAX;
 static_assert((kLargestWorldCount + 1) * std::max({sizeof(Current), sizeof(SpriteDef), sizeof(Fish),
                                                    sizeof(Predator), sizeof(Island)}) <=
               1024 * 1024);
@@ -84,12 +81,18 @@ constexpr WorldFile kFishFile{"bmp/fish.elf", "fish"};
 constexpr WorldFile kPredators{"bmp/predator.elf", "predator"};
 constexpr WorldFile kIslands{"bmp/islands.elf", "islands"};
 
+// The statuses of a file that cannot be read (exit(-1) reaches the parent as 255) and of a table
+// that cannot be allocated.
+constexpr int kReadingFailureStatus = 255;
+constexpr int kAllocationFailureStatus = 1;
+
 WorldFileResult failure_reading(const WorldFile& file) {
-    return WorldFileResult{false, 255, std::string("fatal error reading ") + file.path + "\n"};
+    return WorldFileResult{false, kReadingFailureStatus,
+                           std::string("fatal error reading ") + file.path + "\n"};
 }
 
 WorldFileResult failure_allocating(const WorldFile& file) {
-    return WorldFileResult{false, 1,
+    return WorldFileResult{false, kAllocationFailureStatus,
                            std::string("fatal error allocating ") + file.table_name + "\n"};
 }
 
@@ -113,7 +116,8 @@ WorldFileResult read_world_file(const WorldFile& file, Handler handle, Ready tab
     // FIX(corvanta-world-file-refused): guards against a folder or an oversized file being taken
     // for a missing one: the line says what stands there.
     if (read == TextReadResult::not_regular_file || read == TextReadResult::too_large)
-        return WorldFileResult{false, 255, text_read_message(file.path, read, text.error()) + "\n"};
+        return WorldFileResult{false, kReadingFailureStatus,
+                               text_read_message(file.path, read, text.error()) + "\n"};
     if (read != TextReadResult::ok)
         return failure_reading(file);
 
@@ -233,6 +237,7 @@ WorldFileResult read_currents() {
 WorldFileResult read_sprites() {
     int definitions = 0;
     SpriteDef* last = nullptr;  // the definition the "q" lines fill
+    long rectangles_held = 0;   // by all definitions so far
     auto handle = [&](const KeyLineValues& line, long lines) {
         switch (line.key) {
         case '#':
@@ -269,6 +274,12 @@ WorldFileResult read_sprites() {
             // file has lines, which no line can give.
             if (last->frame_count < 1 || last->frame_count > lines)
                 return Verdict::malformed;
+            // FIX(corvanta-sprite-frame-bound): guards against definitions that together ask for
+            // gigabytes (32768 of 32767 frames, 8.6 GB): past the limit, an allocation that fails.
+            const long rectangles = long{last->frame_count} + 1;
+            if (rectangles_held + rectangles > kSpriteFrameLimit)
+                return Verdict::no_memory;
+            rectangles_held += rectangles;
             std::free(last->frame_rects);
             last->frame_rects = static_cast<SDL_Rect*>(
                 std::calloc(static_cast<size_t>(last->frame_count) + 1, sizeof(SDL_Rect)));
@@ -305,7 +316,13 @@ WorldFileResult read_sprites() {
         return true;
     };
     // A complete file gives every definition it declares.
-    return read_world_file(kSprites, handle, complete, [] { return RecordsGiven{}; });
+    WorldFileResult result =
+        read_world_file(kSprites, handle, complete, [] { return RecordsGiven{}; });
+    // Frames that could not all be made leave no definitions behind, as a "#" count that cannot be
+    // allocated leaves no table.
+    if (result.exit_status == kAllocationFailureStatus)
+        free_sprite_defs();
+    return result;
 }
 
 namespace {
