@@ -167,6 +167,23 @@ Record* allocate_table(int16_t n) {
     return static_cast<Record*>(std::calloc(static_cast<size_t>(records), sizeof(Record)));
 }
 
+// The counts of the world's files.
+struct WorldCounts {
+    int64_t currents, fish, predators, islands;
+};
+
+// Whether the counts read so far, with `n` in place of the one `field` names, keep a frame's tests
+// within kWorldPairLimit.
+// FIX(corvanta-world-pair-bound): guards against counts whose records every frame tests against
+// each other (32767 fish, predators, currents and islands: a minute a frame) from files of a
+// few bytes: past the limit, a table that cannot be allocated.
+bool pairs_fit(int64_t WorldCounts::*field, int16_t n) {
+    WorldCounts counts{current_count, fish_count, predator_count, island_count};
+    counts.*field = n;
+    return world_pair_tests(counts.currents, counts.fish, counts.predators, counts.islands) <=
+           kWorldPairLimit;
+}
+
 // A record line: the next record of a table of n + 1, or none when the table is missing or full.
 // FIX(corvanta-record-bounds): guards against record lines before the "#" line or beyond the
 // table's n + 1 records writing outside it.
@@ -192,6 +209,10 @@ void exit_on_failure(const WorldFileResult& result) {
 
 }  // namespace
 
+int64_t world_pair_tests(int64_t currents, int64_t fish, int64_t predators, int64_t islands) {
+    return (fish + predators) * (currents + islands) + fish * predators;
+}
+
 WorldFileResult read_currents() {
     int records = 0;
     auto handle = [&](const KeyLineValues& line, long) {
@@ -202,6 +223,8 @@ WorldFileResult read_currents() {
             // line without it, dividing by zero in every frame.
             if (line.n < 5 || value16(line, 3) == 0)
                 return Verdict::malformed;
+            if (!pairs_fit(&WorldCounts::currents, value16(line, 0)))
+                return Verdict::no_memory;
             current_table = allocate_table<Current>(value16(line, 0));
             if (current_table == nullptr)
                 return Verdict::no_memory;
@@ -336,11 +359,14 @@ void scatter(Swimmer& swimmer) {
 
 // A "#" line of a file whose records are one kind of line: the count, and its table.
 template <typename Record>
-Verdict count_line(const KeyLineValues& line, Record*& table, int16_t& count) {
+Verdict count_line(const KeyLineValues& line, Record*& table, int16_t& count,
+                   int64_t WorldCounts::*field) {
     if (table != nullptr)
         return Verdict::second_count;
     if (line.n < 1)
         return Verdict::malformed;
+    if (!pairs_fit(field, value16(line, 0)))
+        return Verdict::no_memory;
     table = allocate_table<Record>(value16(line, 0));
     if (table == nullptr)
         return Verdict::no_memory;
@@ -354,7 +380,7 @@ WorldFileResult read_fish() {
     int records = 0;
     auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#')
-            return count_line(line, fish_table, fish_count);
+            return count_line(line, fish_table, fish_count, &WorldCounts::fish);
         if (line.key != 'f')
             return Verdict::taken;
         if (line.n < kFishValues)
@@ -389,7 +415,7 @@ WorldFileResult read_predators() {
     int records = 0;
     auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#')
-            return count_line(line, predator_table, predator_count);
+            return count_line(line, predator_table, predator_count, &WorldCounts::predators);
         if (line.key != 'p')
             return Verdict::taken;
         if (line.n < kPredatorValues)
@@ -423,7 +449,7 @@ WorldFileResult read_islands() {
     int records = 0;
     auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#')
-            return count_line(line, island_table, island_count);
+            return count_line(line, island_table, island_count, &WorldCounts::islands);
         if (line.key != 'i')
             return Verdict::taken;
         if (line.n < kIslandValues)

@@ -110,11 +110,16 @@ protected:
         RecordProperty(row, std::to_string(peak));
         return peak;
     }
-    // The ocean and sprites that the fish, predator and island readers build on.
-    void read_world_before(const std::string& ocean_head) {
+    // The ocean, sprites and `fish` fish that the fish, predator and island readers build on.
+    void read_world_before(const std::string& ocean_head, int fish = 0) {
         write_file("bmp/ocean.elf", ocean_head);
-        ASSERT_TRUE(read_currents().ok);
+        testing::internal::CaptureStderr();  // the currents it declares and does not give
+        const bool read = read_currents().ok;
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(read) << ocean_head;
         world_builder::make_sprites();
+        if (fish > 0)
+            world_builder::make_fish(fish, 100, 100);
     }
     TempDir dir_{TempDir::Mode::enter};
 };
@@ -200,7 +205,9 @@ TEST_F(WorldFileBounds, SpriteFilesHoldTheTextOneTableAndTheFrameLimit) {
 }
 
 TEST_F(WorldFileBounds, OceanFilesHoldTheTextAndOneTable) {
-    // Bound: the text and a full table of currents. The world's size sizes nothing.
+    // Bound: the text and a full table of currents. The world's size sizes nothing. The ocean is
+    // read first, so no records of other files are there for its currents to pass
+    // kWorldPairLimit with.
     const size_t bound = kTextHeld + kFullTable * sizeof(Current) + kBookkeeping;
     const std::string current = "c:0,0,0,0,0,0,0\n";
     const std::string most_currents = up_to_the_cap("#:32767,32767,32767,32767,32767\n", current);
@@ -237,30 +244,56 @@ bool start_within(int16_t position, int16_t size) {
     return size >= 1 ? position >= 1 && position <= size : position > size && position <= 1;
 }
 
+// FIX(corvanta-world-pair-bound): fish that every frame would test against the currents past
+// kWorldPairLimit are the allocation failure, and no table is made.
 TEST_F(WorldFileBounds, FishFilesHoldTheTextAndOneTable) {
     // Bound: the text and a full table of fish. Their starts are drawn, not sized, from the world.
     const size_t bound = kTextHeld + kFullTable * sizeof(Fish) + kBookkeeping;
     const std::string fish = "f:0,0,0\n";
+    // With 32 currents the limit holds 16384 fish: 16384 x 32 tests.
+    const int16_t fish_at_the_limit = static_cast<int16_t>(kWorldPairLimit / 32);
     const std::string most_fish = up_to_the_cap("#:32767\n", fish);
-    const Outcome outcome =
-        read_whole(ignored_line("bmp/fish.elf", copies_in(most_fish, fish) - 32768, "f:0,0,0",
-                                "more records than the # line declares"));
+    const std::string fish_to_the_limit =
+        up_to_the_cap("#:" + std::to_string(fish_at_the_limit) + "\n", fish);
+    const std::string one_fish_past =
+        up_to_the_cap("#:" + std::to_string(fish_at_the_limit + 1) + "\n", fish);
+    auto taken = [&](const std::string& text, int16_t count) {
+        return read_whole(ignored_line("bmp/fish.elf", copies_in(text, fish) - (count + 1),
+                                       "f:0,0,0", "more records than the # line declares"));
+    };
+    const Outcome no_memory = fatal(1, "fatal error allocating fish\n");
     struct Row {
         const char* what;
         const char* ocean;
+        std::string text;
+        Outcome outcome;
+        int16_t count;  // fish_count of a file read whole
         int16_t width, height;
     };
     const Row rows[] = {
-        {"the most fish in the largest world", "#:0,32767,32767,1,0\n", 32767, 32767},
-        {"the most fish in the most negative world", "#:0,-32768,-32768,1,0\n", -32768, -32768},
+        {"the most fish in the largest world", "#:0,32767,32767,1,0\n", most_fish,
+         taken(most_fish, 32767), 32767, 32767, 32767},
+        {"the most fish in the most negative world", "#:0,-32768,-32768,1,0\n", most_fish,
+         taken(most_fish, 32767), 32767, -32768, -32768},
+        {"fish to the pair limit", "#:32,1280,960,1,0\n", fish_to_the_limit,
+         taken(fish_to_the_limit, fish_at_the_limit), fish_at_the_limit, 1280, 960},
+        {"one fish past the pair limit", "#:32,1280,960,1,0\n", one_fish_past, no_memory, 0, 0, 0},
+        // 32767 x 32767 tests a frame, from two files of a few bytes before the lines.
+        {"the most fish against the most currents", "#:32767,1280,960,1,0\n", most_fish, no_memory,
+         0, 0, 0},
     };
     for (const Row& row : rows) {
         free_world();
         read_world_before(row.ocean);
-        const size_t peak = read_measured("fish.elf", most_fish, read_fish, outcome, row.what);
+        const size_t peak = read_measured("fish.elf", row.text, read_fish, row.outcome, row.what);
         EXPECT_LE(peak, bound) << row.what;
-        ASSERT_EQ(32767, fish_count) << row.what;
+        if (!row.outcome.ok) {
+            EXPECT_EQ(nullptr, fish_table) << row.what;
+            continue;
+        }
+        ASSERT_EQ(row.count, fish_count) << row.what;
         EXPECT_EQ(kAlive, player().state) << row.what;
+        EXPECT_LE(world_pair_tests(current_count, fish_count, 0, 0), kWorldPairLimit);
         for (int j = 0; j <= fish_count; ++j) {
             ASSERT_TRUE(start_within(fish_table[j].x, row.width)) << row.what << " fish " << j;
             ASSERT_TRUE(start_within(fish_table[j].y, row.height)) << row.what << " fish " << j;
@@ -268,30 +301,41 @@ TEST_F(WorldFileBounds, FishFilesHoldTheTextAndOneTable) {
     }
 }
 
+// FIX(corvanta-world-pair-bound): predators that every frame would test against the fish past
+// kWorldPairLimit are the allocation failure.
 TEST_F(WorldFileBounds, PredatorFilesHoldTheTextAndOneTable) {
     // Bound: the text and a full table of predators, drawn over the world like the fish.
     const size_t bound = kTextHeld + kFullTable * sizeof(Predator) + kBookkeeping;
     const std::string predator = "p:0,0,0,0\n";
     const std::string most_predators = up_to_the_cap("#:32767\n", predator);
-    const Outcome outcome =
+    const Outcome taken =
         read_whole(ignored_line("bmp/predator.elf", copies_in(most_predators, predator) - 32768,
                                 "p:0,0,0,0", "more records than the # line declares"));
     struct Row {
         const char* what;
         const char* ocean;
+        int fish;  // read before
+        Outcome outcome;
         int16_t width, height;
     };
     const Row rows[] = {
-        {"the most predators in the largest world", "#:0,32767,32767,1,0\n", 32767, 32767},
-        {"the most predators in the most negative world", "#:0,-32768,-32768,1,0\n", -32768,
-         -32768},
+        {"the most predators in the largest world", "#:0,32767,32767,1,0\n", 0, taken, 32767,
+         32767},
+        {"the most predators in the most negative world", "#:0,-32768,-32768,1,0\n", 0, taken,
+         -32768, -32768},
+        {"the most predators against the most fish", "#:0,1280,960,1,0\n", 32767,
+         fatal(1, "fatal error allocating predator\n"), 0, 0},
     };
     for (const Row& row : rows) {
         free_world();
-        read_world_before(row.ocean);
+        read_world_before(row.ocean, row.fish);
         const size_t peak =
-            read_measured("predator.elf", most_predators, read_predators, outcome, row.what);
+            read_measured("predator.elf", most_predators, read_predators, row.outcome, row.what);
         EXPECT_LE(peak, bound) << row.what;
+        if (!row.outcome.ok) {
+            EXPECT_EQ(nullptr, predator_table) << row.what;
+            continue;
+        }
         ASSERT_EQ(32767, predator_count) << row.what;
         for (int k = 0; k <= predator_count; ++k) {
             ASSERT_TRUE(start_within(predator_table[k].x, row.width)) << row.what << " " << k;
@@ -300,6 +344,8 @@ TEST_F(WorldFileBounds, PredatorFilesHoldTheTextAndOneTable) {
     }
 }
 
+// FIX(corvanta-world-pair-bound): islands that every frame would test against the fish past
+// kWorldPairLimit are the allocation failure.
 TEST_F(WorldFileBounds, IslandFilesHoldTheTextAndOneTable) {
     // Bound: the text and a full table of islands; an island names a definition, it makes none.
     const size_t bound = kTextHeld + kFullTable * sizeof(Island) + kBookkeeping;
@@ -312,22 +358,29 @@ TEST_F(WorldFileBounds, IslandFilesHoldTheTextAndOneTable) {
     struct Row {
         const char* what;
         std::string text;
+        int fish;  // read before
         Outcome outcome;
     };
     const Row rows[] = {
-        {"the most islands, and lines beyond them", most_islands,
+        {"the most islands, and lines beyond them", most_islands, 0,
          read_whole(ignored_line("bmp/islands.elf", copies_in(most_islands, island) - 32768,
                                  "i:-32768,32767,0,21,0,0",
                                  "more records than the # line declares"))},
-        {"the most islands, the last naming no definition", past_the_definitions,
+        {"the most islands, the last naming no definition", past_the_definitions, 0,
          fatal(255, "fatal error reading bmp/islands.elf\n")},
+        {"the most islands against the most fish", most_islands, 32767,
+         fatal(1, "fatal error allocating islands\n")},
     };
     for (const Row& row : rows) {
         free_world();
-        read_world_before("#:0,1280,960,1,0\n");
+        read_world_before("#:0,1280,960,1,0\n", row.fish);
         const size_t peak =
             read_measured("islands.elf", row.text, read_islands, row.outcome, row.what);
         EXPECT_LE(peak, bound) << row.what;
+        if (row.outcome.exit_status == 1) {
+            EXPECT_EQ(nullptr, island_table) << row.what;
+            continue;
+        }
         ASSERT_EQ(32767, island_count) << row.what;
         EXPECT_EQ(21, island_table[32766].sprite) << row.what;
     }
