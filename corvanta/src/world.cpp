@@ -19,23 +19,28 @@ Fish* fish_table = nullptr;
 Predator* predator_table = nullptr;
 Island* island_table = nullptr;
 
-void free_world() {
+void free_sprite_defs() {
     if (sprite_defs != nullptr) {
         for (int i = 0; i <= sprite_def_count; ++i)
             std::free(sprite_defs[i].frame_rects);
     }
-    std::free(current_table);
     std::free(sprite_defs);
+    sprite_defs = nullptr;
+    sprite_def_count = 0;
+}
+
+void free_world() {
+    free_sprite_defs();
+    std::free(current_table);
     std::free(fish_table);
     std::free(predator_table);
     std::free(island_table);
     current_table = nullptr;
-    sprite_defs = nullptr;
     fish_table = nullptr;
     predator_table = nullptr;
     island_table = nullptr;
     world_width = world_height = reset_period = scroll_step = 0;
-    current_count = sprite_def_count = fish_count = predator_count = island_count = 0;
+    current_count = fish_count = predator_count = island_count = 0;
 }
 
 const SDL_Rect& sprite_frame(int16_t sprite, int16_t frame) {

@@ -24,7 +24,10 @@ struct SpriteDef {
     int16_t box_x, box_y;      // collision box, relative to the sprite's top left
     int16_t box_w, box_h;
     SDL_Rect* frame_rects;  // frame_count + 1 source rectangles in the sprite sheet
-    int16_t frames_given;   // how many "q" lines filled frame_rects
+    // How many "q" lines filled frame_rects: up to 32768, past the 16-bit field.
+    // FIX(corvanta-frames-given-count): guards against the count wrapping to -32768 at the
+    // 32769th "q" line of a definition of 32767 frames, which then wrote before the rectangles.
+    int32_t frames_given;
 };
 
 // Sprite definitions 0-19 have fixed roles; the drawing chooses among them by direction.
@@ -97,6 +100,9 @@ extern Island* island_table;
 
 // Releases every table and each definition's frame rectangles, and clears the pointers and counts.
 void free_world();
+// Releases the sprite definitions and their frame rectangles, and clears sprite_defs and
+// sprite_def_count.
+void free_sprite_defs();
 
 // The player: fish 0.
 inline Fish& player() {

@@ -60,9 +60,6 @@ constexpr int kFishValues = 3;
 constexpr int kPredatorValues = 4;
 constexpr int kIslandValues = 6;
 
-// The largest "#" count: every count of the 16-bit field, since n + 1 of the largest world record
-// take at most 1 MB of the handheld's 64 MB.
-constexpr int32_t kLargestWorldCount = INT16_MAX;
 static_assert((kLargestWorldCount + 1) * std::max({sizeof(Current), sizeof(SpriteDef), sizeof(Fish),
                                                    sizeof(Predator), sizeof(Island)}) <=
               1024 * 1024);
@@ -84,12 +81,18 @@ constexpr WorldFile kFishFile{"bmp/fish.elf", "fish"};
 constexpr WorldFile kPredators{"bmp/predator.elf", "predator"};
 constexpr WorldFile kIslands{"bmp/islands.elf", "islands"};
 
+// The statuses of a file that cannot be read (exit(-1) reaches the parent as 255) and of a table
+// that cannot be allocated.
+constexpr int kReadingFailureStatus = 255;
+constexpr int kAllocationFailureStatus = 1;
+
 WorldFileResult failure_reading(const WorldFile& file) {
-    return WorldFileResult{false, 255, std::string("fatal error reading ") + file.path + "\n"};
+    return WorldFileResult{false, kReadingFailureStatus,
+                           std::string("fatal error reading ") + file.path + "\n"};
 }
 
 WorldFileResult failure_allocating(const WorldFile& file) {
-    return WorldFileResult{false, 1,
+    return WorldFileResult{false, kAllocationFailureStatus,
                            std::string("fatal error allocating ") + file.table_name + "\n"};
 }
 
@@ -113,7 +116,8 @@ WorldFileResult read_world_file(const WorldFile& file, Handler handle, Ready tab
     // FIX(corvanta-world-file-refused): guards against a folder or an oversized file being taken
     // for a missing one: the line says what stands there.
     if (read == TextReadResult::not_regular_file || read == TextReadResult::too_large)
-        return WorldFileResult{false, 255, text_read_message(file.path, read, text.error()) + "\n"};
+        return WorldFileResult{false, kReadingFailureStatus,
+                               text_read_message(file.path, read, text.error()) + "\n"};
     if (read != TextReadResult::ok)
         return failure_reading(file);
 
@@ -163,6 +167,23 @@ Record* allocate_table(int16_t n) {
     return static_cast<Record*>(std::calloc(static_cast<size_t>(records), sizeof(Record)));
 }
 
+// The counts of the world's files.
+struct WorldCounts {
+    int64_t currents, fish, predators, islands;
+};
+
+// Whether the counts read so far, with `n` in place of the one `field` names, keep a frame's tests
+// within kWorldPairLimit.
+// FIX(corvanta-world-pair-bound): guards against counts whose records every frame tests against
+// each other (32767 fish, predators, currents and islands: a minute a frame) from files of a
+// few bytes: past the limit, a table that cannot be allocated.
+bool pairs_fit(int64_t WorldCounts::*field, int16_t n) {
+    WorldCounts counts{current_count, fish_count, predator_count, island_count};
+    counts.*field = n;
+    return world_pair_tests(counts.currents, counts.fish, counts.predators, counts.islands) <=
+           kWorldPairLimit;
+}
+
 // A record line: the next record of a table of n + 1, or none when the table is missing or full.
 // FIX(corvanta-record-bounds): guards against record lines before the "#" line or beyond the
 // table's n + 1 records writing outside it.
@@ -188,6 +209,10 @@ void exit_on_failure(const WorldFileResult& result) {
 
 }  // namespace
 
+int64_t world_pair_tests(int64_t currents, int64_t fish, int64_t predators, int64_t islands) {
+    return (fish + predators) * (currents + islands) + fish * predators;
+}
+
 WorldFileResult read_currents() {
     int records = 0;
     auto handle = [&](const KeyLineValues& line, long) {
@@ -198,6 +223,8 @@ WorldFileResult read_currents() {
             // line without it, dividing by zero in every frame.
             if (line.n < 5 || value16(line, 3) == 0)
                 return Verdict::malformed;
+            if (!pairs_fit(&WorldCounts::currents, value16(line, 0)))
+                return Verdict::no_memory;
             current_table = allocate_table<Current>(value16(line, 0));
             if (current_table == nullptr)
                 return Verdict::no_memory;
@@ -233,6 +260,7 @@ WorldFileResult read_currents() {
 WorldFileResult read_sprites() {
     int definitions = 0;
     SpriteDef* last = nullptr;  // the definition the "q" lines fill
+    long rectangles_held = 0;   // by all definitions so far
     auto handle = [&](const KeyLineValues& line, long lines) {
         switch (line.key) {
         case '#':
@@ -269,6 +297,12 @@ WorldFileResult read_sprites() {
             // file has lines, which no line can give.
             if (last->frame_count < 1 || last->frame_count > lines)
                 return Verdict::malformed;
+            // FIX(corvanta-sprite-frame-bound): guards against definitions that together ask for
+            // gigabytes (32768 of 32767 frames, 8.6 GB): past the limit, an allocation that fails.
+            const long rectangles = long{last->frame_count} + 1;
+            if (rectangles_held + rectangles > kSpriteFrameLimit)
+                return Verdict::no_memory;
+            rectangles_held += rectangles;
             std::free(last->frame_rects);
             last->frame_rects = static_cast<SDL_Rect*>(
                 std::calloc(static_cast<size_t>(last->frame_count) + 1, sizeof(SDL_Rect)));
@@ -305,7 +339,13 @@ WorldFileResult read_sprites() {
         return true;
     };
     // A complete file gives every definition it declares.
-    return read_world_file(kSprites, handle, complete, [] { return RecordsGiven{}; });
+    WorldFileResult result =
+        read_world_file(kSprites, handle, complete, [] { return RecordsGiven{}; });
+    // Frames that could not all be made leave no definitions behind, as a "#" count that cannot be
+    // allocated leaves no table.
+    if (result.exit_status == kAllocationFailureStatus)
+        free_sprite_defs();
+    return result;
 }
 
 namespace {
@@ -319,11 +359,14 @@ void scatter(Swimmer& swimmer) {
 
 // A "#" line of a file whose records are one kind of line: the count, and its table.
 template <typename Record>
-Verdict count_line(const KeyLineValues& line, Record*& table, int16_t& count) {
+Verdict count_line(const KeyLineValues& line, Record*& table, int16_t& count,
+                   int64_t WorldCounts::*field) {
     if (table != nullptr)
         return Verdict::second_count;
     if (line.n < 1)
         return Verdict::malformed;
+    if (!pairs_fit(field, value16(line, 0)))
+        return Verdict::no_memory;
     table = allocate_table<Record>(value16(line, 0));
     if (table == nullptr)
         return Verdict::no_memory;
@@ -337,7 +380,7 @@ WorldFileResult read_fish() {
     int records = 0;
     auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#')
-            return count_line(line, fish_table, fish_count);
+            return count_line(line, fish_table, fish_count, &WorldCounts::fish);
         if (line.key != 'f')
             return Verdict::taken;
         if (line.n < kFishValues)
@@ -372,7 +415,7 @@ WorldFileResult read_predators() {
     int records = 0;
     auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#')
-            return count_line(line, predator_table, predator_count);
+            return count_line(line, predator_table, predator_count, &WorldCounts::predators);
         if (line.key != 'p')
             return Verdict::taken;
         if (line.n < kPredatorValues)
@@ -406,7 +449,7 @@ WorldFileResult read_islands() {
     int records = 0;
     auto handle = [&](const KeyLineValues& line, long) {
         if (line.key == '#')
-            return count_line(line, island_table, island_count);
+            return count_line(line, island_table, island_count, &WorldCounts::islands);
         if (line.key != 'i')
             return Verdict::taken;
         if (line.n < kIslandValues)
