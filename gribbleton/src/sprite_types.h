@@ -120,8 +120,9 @@ struct SpriteFileResult {
 // cannot be read whole nothing of it is parsed, but the type array that exists is still closed
 // with its end record. A "#" count from 0 to 32767 (every 16-bit one: 32768 records take some
 // 1.5 MB of the handheld's 64 MB) makes its n + 1 records whatever the file's lines; a negative
-// one is passed over. An "e" line whose frames would take all types' frames past
-// kSpriteFrameLimit is passed over, and its type stays undefined.
+// one is passed over, and so is every "#" line after the file's first usable one. An "e" line
+// whose frames would take all types' frames past kSpriteFrameLimit is passed over, and its type
+// stays undefined.
 SpriteFileResult sprites_load(const char* path);
 void sprites_free();
 
