@@ -148,11 +148,12 @@ IgnoredLines ignored_level_lines() {
 struct LevelCounts {
     bool sized = false;   // a usable "#" line was read
     int32_t objects = 0;  // decor objects (with their copies) and nine objects
+    int32_t platforms = 0;
     int32_t nine = 0;
     int32_t pickups = 0;
 };
 
-// A "#" line: the map's size, and a fresh platform array of the declared count.
+// A "#" line: the map's size and the counts; the last usable one of the file holds.
 void read_sizes(const KeyLineValues& line, LevelCounts& counts, IgnoredLines& ignored) {
     const long objects = line.v[0];
     const int16_t width = static_cast<int16_t>(line.v[1]);
@@ -176,13 +177,29 @@ void read_sizes(const KeyLineValues& line, LevelCounts& counts, IgnoredLines& ig
     }
     counts.sized = true;
     counts.objects = static_cast<int32_t>(objects);
+    counts.platforms = static_cast<int32_t>(platform_total);
     map_width = width;
     map_height = height;
+}
+
+// A fresh platform array of the "#" line's count, made once after pass 1.
+// FIX(gribbleton-level-sizes-once): guards against a file of "#" lines (nearly two hundred thousand
+// under the text cap) making the platform array anew at each, which took seconds.
+void make_platforms(const LevelCounts& counts) {
+    if (!counts.sized)
+        return;  // no "#" line: the platforms stay as they were
     free_platforms();
     platforms = static_cast<Platform*>(
-        std::calloc(static_cast<size_t>(platform_total) + 1, sizeof(Platform)));
+        std::calloc(static_cast<size_t>(counts.platforms) + 1, sizeof(Platform)));
     if (platforms != nullptr)
-        platform_count = static_cast<int32_t>(platform_total);
+        platform_count = counts.platforms;
+}
+
+// Adds `more` to a count of pass 1, which stops at kLevelCountLimit: no level holds more objects,
+// so no more nine objects or pickups can be made; the lines past it find no record in pass 2,
+// which passes them over and sums them up, as it does every line beyond the "#" line's count.
+void count_up_to_limit(int32_t& count, int32_t more) {
+    count = more > kLevelCountLimit - count ? static_cast<int32_t>(kLevelCountLimit) : count + more;
 }
 
 // Pass 1: the sizes and counts. An "e" line counts as a nine object by its z and as a pickup by its
@@ -196,15 +213,19 @@ LevelCounts count_level_lines(const char* text, IgnoredLines& ignored) {
         case 'e':
             if (line.n < kObjectLineValues)
                 break;  // counted as ignored in pass 2
+            // FIX(gribbleton-nine-count-bound): guards against "e" lines of z 9, which the "#"
+            // line does not bound, sizing the nine array past the level's limit.
             if (static_cast<int16_t>(line.v[2]) == kNineZ)
-                ++counts.nine;
+                count_up_to_limit(counts.nine, 1);
             last_t = static_cast<int16_t>(line.v[4]);
             if (last_t > 0)
-                ++counts.pickups;
+                count_up_to_limit(counts.pickups, 1);
             break;
         case 's':
+            // FIX(gribbleton-pickup-sum-bound): guards against the copies of many "s" lines
+            // overflowing the pickup count (65540 lines of 32767).
             if (line.n >= kCopiesValues && last_t > 0 && static_cast<int16_t>(line.v[0]) > 0)
-                counts.pickups += static_cast<int16_t>(line.v[0]);
+                count_up_to_limit(counts.pickups, static_cast<int16_t>(line.v[0]));
             break;
         default: break;
         }
@@ -438,6 +459,7 @@ LevelFileResult level_load(const char* path) {
     }
     IgnoredLines ignored = ignored_level_lines();
     const LevelCounts counts = count_level_lines(text.data(), ignored);
+    make_platforms(counts);
     make_object_arrays(counts, ignored);
     LevelFiller filler{ignored};
     each_level_line(text.data(), [&](const KeyLineValues& line) { filler.line(line); });

@@ -1,14 +1,17 @@
 #include "message_log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 
 MessageLine message_log[kMessageLogLines];
 int16_t message_log_head = kMessageLogLines;
 int16_t message_log_on = 0;
+
+namespace {
+
+// A descriptor of 1 or less ends the reading at once, as the design has it.
+constexpr int kLowestLogFileDescriptor = 2;
+
+}  // namespace
 
 void message_log_clear() {
     for (MessageLine& line : message_log) {
@@ -40,40 +43,29 @@ int16_t message_log_find(const char* text) {
     return 1;
 }
 
-void message_log_read_file(const char* path) {
-    const int fd = open(path, O_RDONLY);
-    if (fd <= 1) {
-        if (fd >= 0)
-            close(fd);
-        return;
-    }
-    const off_t size = lseek(fd, 0, SEEK_END);
-    lseek(fd, 0, SEEK_SET);
-    if (size < 0) {
-        close(fd);
-        return;
-    }
-    char* text = static_cast<char*>(std::calloc(static_cast<size_t>(size) + 1, 1));
-    if (text == nullptr) {
-        close(fd);
-        return;
-    }
+TextReadResult message_log_read_file(const char* path) {
+    // FIX(gribbleton-log-file-size-cap): guards against a huge (or sparse) file, a FIFO or a
+    // folder: the text is read as every data text is, within kKeyLineTextMaxSize.
+    KeyLineText text;
+    const TextReadResult result = text.read(path, kLowestLogFileDescriptor);
+    if (result == TextReadResult::short_read)
+        message_log_clear();  // a file that could not be read whole adds nothing
+    if (result != TextReadResult::ok)
+        return result;
     message_log_clear();
-    if (read(fd, text, static_cast<size_t>(size)) == size) {
-        char line[kMessageLineSize + 1] = {};
-        int length = 0;
-        for (off_t i = 0; i < size; ++i) {
-            if (text[i] == '\n') {
-                line[length] = '\0';
-                message_log_add(line);
-                length = 0;
-                continue;
-            }
-            line[length++] = text[i];
-            if (length >= kMessageLineSize)
-                break;  // KEPT(gribbleton-log-file-long-line): a line of 26 characters ends it
+    char line[kMessageLineSize + 1] = {};
+    int length = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text.data()[i];
+        if (c == '\n') {
+            line[length] = '\0';
+            message_log_add(line);
+            length = 0;
+            continue;
         }
+        line[length++] = c;
+        if (length >= kMessageLineSize)
+            break;  // KEPT(gribbleton-log-file-long-line): a line of 26 characters ends it
     }
-    std::free(text);
-    close(fd);
+    return result;
 }

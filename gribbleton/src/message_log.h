@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "framework/key_line.h"
+
 constexpr int kMessageLogLines = 20;
 constexpr int kMessageLineSize = 26;      // 25 characters and the terminator
 constexpr int16_t kMessageTimeout = 180;  // drawn frames a line stays
@@ -21,5 +23,7 @@ void message_log_clear();
 void message_log_add(const char* text);
 // 0 when a shown line begins with text, otherwise nonzero.
 int16_t message_log_find(const char* text);
-// Empties the log and adds the lines of a text file, one per line feed.
-void message_log_read_file(const char* path);
+// Empties the log and adds the lines of a text file, one per line feed. A file that cannot be read
+// changes nothing (one that cannot be read whole only empties the log), and so does anything but a
+// regular file or a file over kKeyLineTextMaxSize; the result tells which. Writes nothing.
+TextReadResult message_log_read_file(const char* path);

@@ -24,24 +24,41 @@ int listing_rank(const std::string& name) {
     return 2;
 }
 
+// FIX(gribbleton-music-folder-order): "." and ".." first, then by name, as music_index (from 3)
+// counts on.
+bool listed_before(const std::string& a, const std::string& b) {
+    const int rank_a = listing_rank(a), rank_b = listing_rank(b);
+    if (rank_a != rank_b)
+        return rank_a < rank_b;
+    return std::strcmp(a.c_str(), b.c_str()) < 0;
+}
+
+// Keeps the first `most` entries in listing order, in no order of their own.
+void keep_first(std::vector<std::string>& entries, size_t most) {
+    if (entries.size() <= most)
+        return;
+    std::nth_element(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(most),
+                     entries.end(), listed_before);
+    entries.resize(most);
+}
+
 }  // namespace
 
-bool list_music_folder(const char* folder, std::vector<std::string>& entries) {
+bool list_music_folder(const char* folder, std::vector<std::string>& entries, size_t most) {
     entries.clear();
     DIR* directory = opendir(folder);
     if (directory == nullptr)
         return false;
-    while (const dirent* entry = readdir(directory))
+    // FIX(gribbleton-music-listing-bound): guards against a folder of very many files taking
+    // memory for every name at each press: only the entries that can still be reached are kept.
+    while (const dirent* entry = readdir(directory)) {
         entries.emplace_back(entry->d_name);
+        if (entries.size() > most && entries.size() - most >= kMusicListingSlack)
+            keep_first(entries, most);
+    }
     closedir(directory);
-    // FIX(gribbleton-music-folder-order): "." and ".." first, then by name, as music_index
-    // (from 3) counts on.
-    std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
-        const int rank_a = listing_rank(a), rank_b = listing_rank(b);
-        if (rank_a != rank_b)
-            return rank_a < rank_b;
-        return std::strcmp(a.c_str(), b.c_str()) < 0;
-    });
+    keep_first(entries, most);
+    std::sort(entries.begin(), entries.end(), listed_before);
     return true;
 }
 
@@ -51,8 +68,10 @@ void music_next_track() {
     if (Mix_Playing(0))
         Mix_HaltChannel(0);
 
+    // Entries past music_index are never played from this press: only those are listed.
     std::vector<std::string> entries;
-    if (!list_music_folder(kMusicFolder, entries))
+    const size_t reachable = music_index > 0 ? static_cast<size_t>(music_index) : 0;
+    if (!list_music_folder(kMusicFolder, entries, reachable))
         return;  // the music stays off
 
     char buffer[kBufferSize];

@@ -48,10 +48,12 @@ constexpr int32_t kSpriteTypeCountLimit = INT16_MAX;
 // Why a line of the sprite-type file is passed over, in the order of the summary.
 enum IgnoredSpriteLine {
     kTooFewValues,
+    kSecondCount,
     kCountOutOfRange,
     kBeforeCount,
     kBeyondCount,
     kNoTypeBefore,
+    kFramesBeyondLimit,
 };
 
 // One line of the sprite-type file. FIX(gribbleton-sprite-file-lines): guards against lines that
@@ -62,8 +64,21 @@ struct SpriteFileReader {
     int32_t last_type = -1;  // record that q lines extend; -1 when there is none
     bool declared = false;   // this file's "#" line made the type array
     std::vector<bool> defined;
-    IgnoredLines ignored{{"too few values", "count out of range", "no # line before it",
-                          "more types than the # line declares", "no sprite type before it"}};
+    long frames_made = 0;  // of all types of the array so far
+    IgnoredLines ignored{{"too few values", "second # line", "count out of range",
+                          "no # line before it", "more types than the # line declares",
+                          "no sprite type before it", "more frames than the sprite types hold"}};
+
+    // Whether a type of `frame_count` frames (at least one is made) still fits; if so, its frames
+    // are counted. FIX(gribbleton-sprite-frame-bound): guards against a file under the text cap
+    // (32767 types of 32767 frames) asking for gigabytes, as the level's frames are bounded.
+    bool frames_fit(int16_t frame_count) {
+        const long frames = frame_count > 0 ? frame_count : 1;
+        if (frames_made + frames > kSpriteFrameLimit)
+            return false;
+        frames_made += frames;
+        return true;
+    }
 
     void line(const KeyLineValues& line) {
         switch (line.key) {
@@ -78,6 +93,13 @@ struct SpriteFileReader {
         const int32_t count = static_cast<int16_t>(line.v[0]);
         if (line.n < 1) {
             ignored.add(line.token, kTooFewValues);
+            return;
+        }
+        // FIX(gribbleton-sprite-count-once): guards against a file of "#" lines (half a million
+        // under the text cap) making the whole array anew at each, which held start-up for
+        // minutes: only the file's first usable "#" line declares, as in the sample list.
+        if (declared) {
+            ignored.add(line.token, kSecondCount);
             return;
         }
         // FIX(gribbleton-sprite-count-bound): a count up to the limit gets its n + 1 records
@@ -110,6 +132,10 @@ struct SpriteFileReader {
         }
         if (index >= sprite_type_count) {
             ignored.add(line.token, kBeyondCount);
+            return;
+        }
+        if (!frames_fit(static_cast<int16_t>(line.v[5]))) {  // the line's frame count
+            ignored.add(line.token, kFramesBeyondLimit);
             return;
         }
         SpriteType& type = sprite_types[index];

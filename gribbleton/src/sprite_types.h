@@ -80,6 +80,10 @@ constexpr int16_t kSpitFlight = 27;     // weapon kind 0 leaving the mouth, harm
 // The game refers to types 0 to 27 by number, so the file must define at least this many.
 constexpr int32_t kSpriteTypesNeeded = 28;
 
+// The most frames all sprite types may hold together (a type without frames still holds one): 2 MB
+// of the handheld's 64 MB, over two thousand times the game's own types (99 frames).
+constexpr long kSpriteFrameLimit = 1L << 18;
+
 constexpr int kSpritePathSize = 32;
 constexpr int kSpriteTokenSize = 256;
 
@@ -116,7 +120,9 @@ struct SpriteFileResult {
 // cannot be read whole nothing of it is parsed, but the type array that exists is still closed
 // with its end record. A "#" count from 0 to 32767 (every 16-bit one: 32768 records take some
 // 1.5 MB of the handheld's 64 MB) makes its n + 1 records whatever the file's lines; a negative
-// one is passed over.
+// one is passed over, and so is every "#" line after the file's first usable one. An "e" line
+// whose frames would take all types' frames past kSpriteFrameLimit is passed over, and its type
+// stays undefined.
 SpriteFileResult sprites_load(const char* path);
 void sprites_free();
 

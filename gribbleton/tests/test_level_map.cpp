@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "tests/support/allocation_peak.h"
 #include "world_test_support.h"
 
 namespace {
@@ -326,6 +328,102 @@ TEST_F(LevelFileTest, ObjectsBeyondTheLevelsFramesArePassedOver) {
         while (made < decor_count && decor_objects[made].frames != nullptr)
             ++made;
         EXPECT_EQ(c.made, made) << c.what;
+    }
+    level_free();
+}
+
+// FIX(gribbleton-pickup-sum-bound), FIX(gribbleton-nine-count-bound),
+// FIX(gribbleton-level-sizes-once): the worst level files under the text cap, one for each sum of
+// the file's values, are read within the reader's bound. The bound: the text (kKeyLineTextMaxSize +
+// 1 bytes); the decor and nine arrays, which hold the larger of the "#" line's objects and the nine
+// objects, both at most kLevelCountLimit, and a spare record each, of sizeof(LevelObject); one
+// platform array of kLevelCountLimit + 1 records; pickups for kLevelCountLimit objects and a spare
+// (a rectangle and a kind each); kLevelFrameLimit frames of sizeof(FrameRect) (an object without
+// frames holds one, and counts it); and 64 KiB for the summary's first tokens (256 bytes a reason).
+// Only the "#" line that holds makes arrays: a file of "#" lines whose last declares nothing holds
+// no more than the text and those 64 KiB.
+TEST_F(LevelFileTest, TheWorstFilesUnderTheTextCapStayWithinTheBound) {
+    TempDir dir(TempDir::Mode::enter);
+    const size_t text_bound = kKeyLineTextMaxSize + 1 + 64 * 1024;
+    const size_t reader_bound = text_bound + (kLevelCountLimit + 2) * sizeof(LevelObject) +
+                                (kLevelCountLimit + 1) * sizeof(Platform) +
+                                (kLevelCountLimit + 1) * (sizeof(SDL_Rect) + sizeof(int16_t)) +
+                                kLevelFrameLimit * sizeof(FrameRect);
+    auto lines_of = [](const std::string& text) {
+        return static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+    };
+    // One reason of the summary: "q:1 and 9 more (too few values)".
+    auto reason = [](long lines, const std::string& first, const char* why) {
+        return first + (lines > 1 ? " and " + std::to_string(lines - 1) + " more" : "") + " (" +
+               why + ")";
+    };
+    auto summary = [](long lines, const std::string& reasons) {
+        return std::to_string(lines) + " lines ignored: " + reasons;
+    };
+    const char* beyond = "more objects than the # line declares";
+    const std::string most = "#:32768,2560,1920,0\n";  // the most objects, no platform
+
+    // An ammunition object and "s" lines of 32767 copies (65540 of them overflowed the count).
+    const std::string copies = text_at_cap(most + "e:0,0,0,0,2,1,0,0,0,0,0\n", "s:32767,0,0\n");
+    // Nine objects, which the "#" line does not bound, each an energy pickup.
+    const std::string nine = text_at_cap(most, "e:0,0,9,0,1,0,0,0,0,0,0\n");
+    // Objects of 32767 frames, and copies of one.
+    const std::string big = "e:0,0,0,0,0,32767,0,0,0,0,0";
+    const std::string objects = text_at_cap(most, big + "\n");
+    const std::string big_copies = text_at_cap(most + big + "\n", "s:32767,0,0\n");
+    // The most platforms, and "f" lines beyond them.
+    const std::string platform_lines = text_at_cap("#:0,2560,1920,32768\n", "f:0,0,0\n");
+    // A "#" line in every line, the last of which, declaring nothing, holds.
+    const std::string size_line = "#:32768,2560,1920,32768\n";
+    std::string sizes = text_at_cap("", size_line);
+    sizes.resize(sizes.size() - size_line.size());
+    sizes += "#:0,2560,1920,0\n";
+
+    struct Case {
+        const char* what;
+        std::string text;
+        int32_t decor, nine, platforms, pickups;
+        std::string problem;  // after "level.elf: "; "" when the level loads
+        std::string ignored;  // after "level.elf: "
+        size_t bound = reader_bound;
+    };
+    const long nine_beyond = lines_of(nine) - 1 - kLevelCountLimit;
+    const Case cases[] = {
+        {"pickups of copies", copies, 32768, 0, 0, 32768, "",
+         summary(lines_of(copies) - 3, reason(lines_of(copies) - 3, "s:32767,0,0", beyond))},
+        {"nine objects", nine, 0, 32768, 0, 32768, "",
+         summary(nine_beyond, reason(nine_beyond, "e:0,0,9,0,1,0,0,0,0,0,0", beyond))},
+        {"frames of objects", objects, 32768, 0, 0, 0,
+         "cut short: 8 of its 32768 objects and 0 of its 0 platforms",
+         summary(lines_of(objects) - 9,
+                 reason(lines_of(objects) - 9, big, "more frames than a level holds"))},
+        {"frames of copies", big_copies, 32768, 0, 0, 0,
+         "cut short: 8 of its 32768 objects and 0 of its 0 platforms",
+         summary(lines_of(big_copies) - 2, reason(lines_of(big_copies) - 2, "s:32767,0,0",
+                                                  "more frames than a level holds"))},
+        {"platforms", platform_lines, 0, 0, 32768, 0, "",
+         summary(lines_of(platform_lines) - 1 - 32768,
+                 reason(lines_of(platform_lines) - 1 - 32768, "f:0,0,0",
+                        "more platforms than the # line declares"))},
+        {"size lines", sizes, 0, 0, 0, 0, "", "", text_bound},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LE(c.text.size(), kKeyLineTextMaxSize) << c.what;
+        write_file("level.elf", c.text);
+        level_free();
+        LevelFileResult result;
+        const size_t peak = allocation_peak([&] { result = level_load("level.elf"); });
+        EXPECT_EQ(TextReadResult::ok, result.read) << c.what;
+        EXPECT_EQ(c.problem.empty() ? "" : "level.elf: " + c.problem, result.message("level.elf"))
+            << c.what;
+        EXPECT_EQ(c.ignored.empty() ? "" : "level.elf: " + c.ignored, result.ignored) << c.what;
+        EXPECT_EQ(c.decor, decor_count) << c.what;
+        EXPECT_EQ(c.nine, nine_count) << c.what;
+        EXPECT_EQ(c.platforms, platform_count) << c.what;
+        EXPECT_EQ(c.pickups, pickup_count) << c.what;
+        if (allocation_peak_measurable()) {
+            EXPECT_LE(peak, c.bound) << c.what;
+        }
     }
     level_free();
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "game_fixture.h"
 #include "message_log.h"
+#include "tests/support/allocation_peak.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -104,6 +107,55 @@ TEST(MessageLog, ReadFileOfAMissingFileChangesNothing) {
     message_log_add("kept");
     message_log_read_file("missing.txt");
     EXPECT_EQ("kept", rows_newest_first()[0]);
+}
+
+// FIX(gribbleton-log-file-size-cap): the worst texts are read within the bound of the text cap
+// (kKeyLineTextMaxSize + 1 bytes: the log's lines are no allocation of their own), and anything
+// else is refused before any allocation and changes nothing. Before, a file's whole size was
+// asked for, however large (a folder's 2^63 bytes), and a FIFO held the reader for ever.
+TEST(MessageLog, TheWorstFilesAreReadWithinTheTextCap) {
+    TempDir dir(TempDir::Mode::enter);
+    std::string short_lines;
+    for (size_t k = 0; k < kKeyLineTextMaxSize / 2; ++k)
+        short_lines += "a\n";
+    struct Case {
+        const char* what;
+        std::string text;      // written as it is
+        uint64_t sparse_size;  // when above 0, the file is made this long without blocks
+        bool folder;           // a folder in the file's place
+        TextReadResult read;
+        std::string newest, second;  // the newest two rows afterwards
+    };
+    const Case cases[] = {
+        {"short lines at the cap", short_lines, 0, false, TextReadResult::ok, "a", "a"},
+        {"one line at the cap", std::string(kKeyLineTextMaxSize, 'a'), 0, false, TextReadResult::ok,
+         "", ""},
+        {"past the cap", "a\n", uint64_t{64} << 20, false, TextReadResult::too_large, "kept",
+         "older"},
+        {"a folder", "", 0, true, TextReadResult::not_regular_file, "kept", "older"},
+    };
+    for (const Case& c : cases) {
+        const char* path = c.folder ? "folder.txt" : "log.txt";
+        if (c.folder) {
+            ASSERT_EQ(0, mkdir(path, 0755)) << c.what;
+        } else {
+            write_file(path, c.text);
+            if (c.sparse_size > 0)
+                extend_file(path, c.sparse_size);
+        }
+        message_log_clear();
+        message_log_add("older");
+        message_log_add("kept");
+        TextReadResult result = TextReadResult::ok;
+        const size_t peak = allocation_peak([&] { result = message_log_read_file(path); });
+        EXPECT_EQ(c.read, result) << c.what;
+        const auto rows = rows_newest_first();
+        EXPECT_EQ(c.newest, rows[0]) << c.what;
+        EXPECT_EQ(c.second, rows[1]) << c.what;
+        if (allocation_peak_measurable()) {
+            EXPECT_LE(peak, kKeyLineTextMaxSize + 1) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game_globals.h"
 #include "message_log.h"
 #include "music.h"
+#include "tests/support/allocation_peak.h"
 #include "tests/support/child.h"
 #include "tests/support/wav.h"
 
@@ -38,6 +40,39 @@ TEST(MusicFolder, DotsFirstThenNamesInOrder) {
               entries);
     EXPECT_FALSE(list_music_folder("wav/none", entries));
     EXPECT_TRUE(entries.empty());
+}
+
+// FIX(gribbleton-music-listing-bound): a folder of many files with long names is listed within
+// the bound of what can still be reached. The bound for `most` entries: no more than most +
+// kMusicListingSlack names held at once, each at most NAME_MAX + 1 bytes; their vector's buffer,
+// at most twice that many strings, and once more while it grows; and 64 KiB for the folder's
+// stream. Before, every name was held, whatever the folder.
+TEST(MusicFolder, AFolderOfManyFilesIsListedWithinTheBound) {
+    TempDir dir(TempDir::Mode::enter);
+    constexpr int kFiles = 3000;
+    std::vector<std::string> names = {".", ".."};
+    for (int k = 0; k < kFiles; ++k) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%05d", k);
+        names.push_back(number + std::string(200, 'x'));
+    }
+    for (size_t k = 2; k < names.size(); ++k)
+        write_file("wav/music/" + names[k], "");
+    for (size_t most : {size_t{0}, size_t{3}, size_t{1500}, names.size(), size_t{5000}}) {
+        std::vector<std::string> entries;
+        bool listed = false;
+        const size_t peak =
+            allocation_peak([&] { listed = list_music_folder("wav/music", entries, most); });
+        ASSERT_TRUE(listed) << most;
+        const size_t kept = std::min(most, names.size());
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + kept), entries) << most;
+        const size_t held = most + kMusicListingSlack;
+        const size_t bound = std::min(held, names.size()) * (NAME_MAX + 1) +
+                             3 * held * sizeof(std::string) + 64 * 1024;
+        if (allocation_peak_measurable()) {
+            EXPECT_LE(peak, bound) << most;
+        }
+    }
 }
 
 class MusicTest : public ::testing::Test {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "tests/support/allocation_peak.h"
 #include "world_test_support.h"
 
 namespace {
@@ -172,6 +174,74 @@ TEST_F(SpriteFileTest, TypesAreCountedAsDefinedNotAsDeclared) {
     for (const Case& c : cases) {
         write_file("types.elf", c.text);
         EXPECT_EQ(c.defined, sprites_load("types.elf").defined) << c.name;
+    }
+}
+
+// FIX(gribbleton-sprite-frame-bound), FIX(gribbleton-sprite-count-once): the worst sprite-type
+// files under the text cap, one for each sum of the file's values, are read within the reader's
+// bound. The bound: the text (kKeyLineTextMaxSize + 1 bytes); one type array of the largest count
+// (32767 types and the end record, of sizeof(SpriteType)); kSpriteFrameLimit frames of
+// sizeof(FrameRect) (a type without frames holds one, and counts it); and 64 KiB for the rest (the
+// defined flags, 4 KiB at most, and the summary's first tokens, 256 bytes a reason).
+TEST_F(SpriteFileTest, TheWorstFilesUnderTheTextCapStayWithinTheBound) {
+    TempDir dir(TempDir::Mode::enter);
+    constexpr int32_t kMostTypes = 32767;
+    const size_t bound = kKeyLineTextMaxSize + 1 + (kMostTypes + 1) * sizeof(SpriteType) +
+                         kSpriteFrameLimit * sizeof(FrameRect) + 64 * 1024;
+    auto lines_of = [](const std::string& text) {
+        return static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+    };
+    // One reason of the summary: "q:1 and 9 more (too few values)".
+    auto reason = [](long lines, const std::string& first, const char* why) {
+        return first + " and " + std::to_string(lines - 1) + " more (" + why + ")";
+    };
+    auto summary = [](long lines, const std::string& reasons) {
+        return std::to_string(lines) + " lines ignored: " + reasons;
+    };
+
+    // Every type of 32767 frames (1.4 MB asked for 8 GB): eight fit under the limit.
+    const std::string big_type = "e:0,0,0,0,0,32767,0,0,2,0,0,0";
+    std::string frames = "#:32767\n";
+    for (int32_t k = 0; k < kMostTypes; ++k)
+        frames += big_type + "\nq:0,0,32,24\n";
+    // The most types, each with its one frame, and the rest of the cap in types beyond the count.
+    const std::string small_type = "e:0,0,0,0,0,1,0,0,0,0,0,0";
+    const std::string types = text_at_cap("#:32767\n", small_type + "\n");
+    // A "#" line in every line: only the first declares.
+    const std::string counts = text_at_cap("", "#:32767\n");
+
+    struct Case {
+        const char* what;
+        std::string text;
+        int32_t defined;
+        std::string ignored;  // after "types.elf: "
+    };
+    const Case cases[] = {
+        {"frames of all types", frames, 8,
+         summary(2 * (kMostTypes - 8),
+                 reason(kMostTypes - 8, "q:0,0,32,24", "no sprite type before it") + "; " +
+                     reason(kMostTypes - 8, big_type, "more frames than the sprite types hold"))},
+        {"types", types, kMostTypes,
+         summary(lines_of(types) - 1 - kMostTypes,
+                 reason(lines_of(types) - 1 - kMostTypes, small_type,
+                        "more types than the # line declares"))},
+        {"count lines", counts, 0,
+         summary(lines_of(counts) - 1, reason(lines_of(counts) - 1, "#:32767", "second # line"))},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LE(c.text.size(), kKeyLineTextMaxSize) << c.what;
+        write_file("types.elf", c.text);
+        sprites_free();
+        SpriteFileResult result;
+        const size_t peak = allocation_peak([&] { result = sprites_load("types.elf"); });
+        EXPECT_EQ(TextReadResult::ok, result.read) << c.what;
+        EXPECT_EQ(c.defined, result.defined) << c.what;
+        EXPECT_EQ("types.elf: " + c.ignored, result.ignored) << c.what;
+        ASSERT_EQ(kMostTypes, sprite_type_count) << c.what;
+        EXPECT_EQ(-1, sprite_types[kMostTypes].sentinel) << c.what;
+        if (allocation_peak_measurable()) {
+            EXPECT_LE(peak, bound) << c.what;
+        }
     }
 }
 

@@ -39,6 +39,17 @@ inline void make_sprite_types(int16_t w = 20, int16_t h = 20) {
     shot_pool_alloc();
 }
 
+// `head` followed by as many `line`s as keep the text within the key-line text cap: the worst
+// file of its kind that a reader still takes.
+inline std::string text_at_cap(const std::string& head, const std::string& line) {
+    std::string text = head;
+    const size_t lines = (kKeyLineTextMaxSize - head.size()) / line.size();
+    text.reserve(head.size() + lines * line.size());
+    for (size_t k = 0; k < lines; ++k)
+        text += line;
+    return text;
+}
+
 inline void set_platforms(std::initializer_list<Platform> list) {
     std::free(platforms);
     platform_count = static_cast<int32_t>(list.size());
