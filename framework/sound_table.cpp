@@ -7,6 +7,7 @@
 #include "platform/sdl_exit.h"
 
 #include <SDL.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -84,6 +85,8 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
     const char* position = text;
     char key_token[256];
     int32_t next_slot = 0;
+    // The "w" lines after the "#" line that name a sample, loaded or not.
+    long samples_given = 0;
     int load_errors = 0;
     IgnoredLines ignored = ignored_sample_lines();
 
@@ -104,6 +107,7 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
             ignored.add(key_token, kBeforeCount);
             continue;
         }
+        ++samples_given;
         if (next_slot > last_slot()) {
             // Guards the slot array: the list holds more samples than its "#" line declares.
             ignored.add(key_token, kBeyondCount);
@@ -128,11 +132,23 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
         else
             ignored.add(key_token, kDoesNotLoad);
     }
+    // FIX(sample-list-empty-slots): guards against a list cut short leaving the slots of the
+    // samples it declares but does not give empty without a word: the summary line counts them.
+    // (A sample that does not load is named on its own.)
+    if (sound_slots != nullptr && samples_given < sound_count) {
+        ignored.set_lack(std::to_string(sound_count - samples_given) + " of its " +
+                         std::to_string(sound_count) +
+                         " samples not given, their slots left empty");
+    }
     ignored.report(sample_list_path);
     // FIX(sample-list-without-count): guards against a list that holds no "#" line at all (empty,
     // or garbage) leaving the game without sound and without a word.
     if (sound_slots == nullptr && ignored.total() == 0)
         std::fprintf(stderr, "%s: no # line; no sample is loaded\n", sample_list_path);
+}
+
+bool sample_list_unreadable(TextReadResult read, int error) {
+    return read != TextReadResult::ok && !(read == TextReadResult::open_failed && error == ENOENT);
 }
 
 void sound_open_mixer_or_exit(Uint16 format) {
@@ -152,6 +168,12 @@ void sound_init() {
     KeyLineText list;
     // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.
     const TextReadResult read = list.read(sample_list_path, 2);
+    // FIX(sample-list-unreadable-named): guards against a list that is there but cannot be read
+    // (no read permission, an I/O error, no memory for it) leaving the game silent without a
+    // word; only a list that is not there at all says nothing.
+    if (sample_list_unreadable(read, list.error()))
+        std::fprintf(stderr, "%s\n",
+                     text_read_message(sample_list_path, read, list.error()).c_str());
     switch (read) {
     case TextReadResult::ok:
         sound_read_sample_list(list.data(), SpareSlot::kept);
@@ -159,13 +181,9 @@ void sound_init() {
         break;
     case TextReadResult::no_memory: sound_enabled = -1; return;
     case TextReadResult::open_failed:
-    case TextReadResult::short_read: break;
+    case TextReadResult::short_read:
     case TextReadResult::not_regular_file:
-    case TextReadResult::too_large:
-        // Not what a missing list is: something stands there that no list can be.
-        std::fprintf(stderr, "%s\n",
-                     text_read_message(sample_list_path, read, list.error()).c_str());
-        break;
+    case TextReadResult::too_large: break;
     }
 
     Mix_AllocateChannels(sound_count + 1);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/key_line.h"
 #include "framework/sound_table.h"
 #include "sound_bank.h"
 #include "tests/support/audio_failure.h"
@@ -147,11 +149,12 @@ TEST_F(SoundBankTest, WhatIsNoListEndsTheProgramWithOneLineNamingIt) {
 }
 
 // FIX(corvanta-sample-list-bounds): a count beyond the list's lines gets its n slots, those no
-// "w" line reaches left empty (before: passed over, no slot made).
+// "w" line reaches left empty (before: passed over, no slot made), and counted in the one line.
 TEST_F(SoundBankTest, ACountBeyondTheLinesOfTheListGetsItsSlots) {
     testing::internal::CaptureStderr();
     open_with_list("#:30000\nw:s0\n");
-    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("wav/racket.elf: 29999 of its 30000 samples not given, their slots left empty\n",
+              testing::internal::GetCapturedStderr());
     ASSERT_EQ(30000, sound_count);
     ASSERT_NE(nullptr, sound_slots);
     EXPECT_EQ(loaded_length(100), sound_slots[0]->alen);
@@ -186,6 +189,63 @@ TEST_F(SoundBankTest, AnEmptySlotPlaysNothingAndSaysNothing) {
     EXPECT_EQ("", testing::internal::GetCapturedStderr());
     EXPECT_FALSE(Mix_Playing(1));
 }
+
+struct UnreadableListCase {
+    const char* what;
+    void (*make)();
+    std::string line;
+};
+
+void PrintTo(const UnreadableListCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SoundBankUnreadableList : public SoundBankTest,
+                                public testing::WithParamInterface<UnreadableListCase> {};
+
+// FIX(corvanta-sample-list-unreadable-named): a list that is there but cannot be read whole leaves
+// the game silent, as before, but names the list and the cause (before: not a word). The bank
+// and the game go on as for an empty list.
+TEST_P(SoundBankUnreadableList, LeavesTheGameSilentWithOneLineNamingIt) {
+    const UnreadableListCase& c = GetParam();
+    c.make();
+    const TextAllocator saved = key_line_text_allocator;
+    if (std::string(c.what) == "no memory for its text")
+        key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
+    testing::internal::CaptureStderr();
+    sound_open();
+    key_line_text_allocator = saved;
+    EXPECT_EQ(c.line + "\n", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(0, sound_count);
+    EXPECT_EQ(nullptr, sound_slots);
+    EXPECT_EQ(0, Mix_AllocateChannels(-1));
+    EXPECT_FALSE(sound_holds(0));
+}
+
+// A file that says it holds more than a read gives: a kernel attribute (4096 bytes by its size, a
+// few by its read).
+const char* short_read_file() {
+    for (const char* path : {"/sys/kernel/uevent_seqnum", "/sys/kernel/profiling",
+                             "/sys/kernel/mm/transparent_hugepage/enabled"}) {
+        struct stat info;
+        if (::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 4096)
+            return path;
+    }
+    return nullptr;
+}
+
+const UnreadableListCase unreadable_list_cases[] = {
+    {"a read that comes short",
+     [] {
+         ASSERT_NE(nullptr, short_read_file()) << "no kernel attribute file to read short";
+         ASSERT_EQ(0, ::symlink(short_read_file(), "wav/racket.elf"));
+     },
+     "wav/racket.elf: cannot read it whole"},
+    {"no memory for its text", [] { write_file("wav/racket.elf", kSixSamples); },
+     "wav/racket.elf: no memory for its text"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundBankUnreadableList, testing::ValuesIn(unreadable_list_cases));
 
 // No audio device: the message names the cause (not an older error of SDL's), then the hint.
 TEST_F(SoundBankTest, AMixerThatCannotOpenEndsWithTheCauseAndTheHint) {

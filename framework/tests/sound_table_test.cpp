@@ -2,6 +2,7 @@
 
 #include "framework/key_line.h"
 #include "tests/support/audio_failure.h"
+#include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
@@ -155,8 +156,11 @@ TEST_F(SoundBank, NoMemoryForTheListMakesSoundUnavailableAndCloseLeavesTheMixerO
     write_file("wav/racket.elf", "#:1\nw:a\n");
     const TextAllocator saved = key_line_text_allocator;
     key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
+    testing::internal::CaptureStderr();
     sound_init();
     key_line_text_allocator = saved;
+    // FIX(sample-list-unreadable-named): named, as any list that is there and cannot be read.
+    EXPECT_EQ("wav/racket.elf: no memory for its text\n", testing::internal::GetCapturedStderr());
 
     EXPECT_EQ(-1, sound_enabled);
     EXPECT_EQ(nullptr, sound_slots);
@@ -238,7 +242,8 @@ const LimitCase limit_cases[] = {
      "w:a\n#:2\nw:b\n",
      2,
      {B, 0, 0},
-     {kList + "1 line ignored: w:a (no # line before it)"}},
+     {kList + "1 of its 2 samples not given, their slots left empty; 1 line ignored: w:a (no # "
+              "line before it)"}},
     {"more samples than declared",
      "#:1\nw:a\nw:b\nw:c\n",
      1,
@@ -261,21 +266,45 @@ const LimitCase limit_cases[] = {
      {kList + "1 line ignored: #:40000 (count out of range)"}},
     // FIX(sample-list-count-bound): a count the list's lines cannot fill gets its slots, those no
     // "w" line reaches left empty (before: passed over, and the bank left empty).
-    {"count beyond the lines of the list", "#:5\nw:a\n", 5, {A, 0, 0, 0, 0, 0}, {}},
-    {"count alone", "#:4", 4, {0, 0, 0, 0, 0}, {}},
+    // FIX(sample-list-empty-slots): the declared slots no sample fills are counted in the one
+    // summary line (before: not a word).
+    {"count beyond the lines of the list",
+     "#:5\nw:a\n",
+     5,
+     {A, 0, 0, 0, 0, 0},
+     {kList + "4 of its 5 samples not given, their slots left empty"}},
+    {"count alone",
+     "#:4",
+     4,
+     {0, 0, 0, 0, 0},
+     {kList + "4 of its 4 samples not given, their slots left empty"}},
+    {"a list cut after its # line",
+     "# the samples\n#:24\n",
+     24,
+     std::vector<uint32_t>(25, 0),
+     {kList + "24 of its 24 samples not given, their slots left empty"}},
     {"count 0 alone", "#:0", 0, {0}, {}},
-    {"the largest count", "#:32767\nw:b", 32767, with_first(B, 32768), {}},
+    {"the largest count",
+     "#:32767\nw:b",
+     32767,
+     with_first(B, 32768),
+     {kList + "32766 of its 32767 samples not given, their slots left empty"}},
     {"count one above the largest",
      "#:32768\n#:1\nw:a\n",
      1,
      {A, 0},
      {kList + "1 line ignored: #:32768 (count out of range)"}},
-    {"count of as many slots as the list has lines", "#:3\nw:a\n", 3, {A, 0, 0, 0}, {}},
+    {"count of as many slots as the list has lines",
+     "#:3\nw:a\n",
+     3,
+     {A, 0, 0, 0},
+     {kList + "2 of its 3 samples not given, their slots left empty"}},
     {"lines without a value",
      "#:\n#:2\nw:\nw:a\n",
      2,
      {A, 0, 0},
-     {kList + "2 lines ignored: #: and 1 more (no value)"}},
+     {kList + "1 of its 2 samples not given, their slots left empty; 2 lines ignored: #: and 1 "
+              "more (no value)"}},
     {"count without digits reads 0", "#:x\nw:a\n", 0, {A}, {}},
     {"path longer than 255 characters",
      "#:2\nw:" + std::string(248, 'n') + "\nw:a\n",
@@ -327,8 +356,16 @@ std::string count_token(size_t length) {
 // The key token holds 255 characters: a token of 254 or 255 is read whole; one of 256 is cut to
 // 255, which leaves its count's zeros alone.
 const LimitCase token_length_cases[] = {
-    {"# token of 254 characters", count_token(254) + "\nw:a\n", 2, {A, 0, 0}, {}},
-    {"# token of 255 characters", count_token(255) + "\nw:a\n", 2, {A, 0, 0}, {}},
+    {"# token of 254 characters",
+     count_token(254) + "\nw:a\n",
+     2,
+     {A, 0, 0},
+     {kList + "1 of its 2 samples not given, their slots left empty"}},
+    {"# token of 255 characters",
+     count_token(255) + "\nw:a\n",
+     2,
+     {A, 0, 0},
+     {kList + "1 of its 2 samples not given, their slots left empty"}},
     {"# token of 256 characters", count_token(256) + "\nw:a\n", 0, {A}, {}},
 };
 
@@ -430,26 +467,60 @@ TEST_F(SoundBank, ASlotTheGameEmptiedPlaysNothingAndSaysNothing) {
 struct RefusedListCase {
     const char* what;
     void (*make)();
-    std::string message;
+    std::string message;  // "": nothing is said
+    // Root reads any file: a list the player may not read is tried with the player's rights.
+    ChildRights rights = ChildRights::same;
 };
 
 void PrintTo(const RefusedListCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class SoundBankRefusedList : public SoundBank,
-                             public testing::WithParamInterface<RefusedListCase> {};
+class SoundBankRefusedList : public SoundBank, public testing::WithParamInterface<RefusedListCase> {
+protected:
+    // What sound_init said and left, as one text: its lines, then the bank's state.
+    static std::string init_outcome() {
+        testing::internal::CaptureStderr();
+        sound_init();
+        const std::string said = testing::internal::GetCapturedStderr();
+        return said + "enabled " + std::to_string(sound_enabled) + ", count " +
+               std::to_string(sound_count) + ", slots " + (sound_slots ? "made" : "none") +
+               ", channels " + std::to_string(Mix_AllocateChannels(-1));
+    }
+};
 
 TEST_P(SoundBankRefusedList, LeavesTheBankEmptyWithOneLineNamingIt) {
     const RefusedListCase& c = GetParam();
     c.make();
-    testing::internal::CaptureStderr();
-    sound_init();
-    EXPECT_EQ(c.message + "\n", testing::internal::GetCapturedStderr());
-    EXPECT_EQ(1, sound_enabled);
-    EXPECT_EQ(0, sound_count);
-    EXPECT_EQ(nullptr, sound_slots);
-    EXPECT_EQ(1, Mix_AllocateChannels(-1));
+    std::string outcome;
+    if (c.rights == ChildRights::same) {
+        outcome = init_outcome();
+    } else {
+        ASSERT_EQ(0, ::chmod(dir.path().c_str(), 0777));
+        const int status = run_in_child(
+            [] {
+                write_file("outcome.txt", init_outcome());
+                sound_close();
+                return 0;
+            },
+            c.rights);
+        ASSERT_EQ(0, status);
+        outcome = read_file("outcome.txt");
+    }
+    const std::string line = c.message.empty() ? "" : c.message + "\n";
+    EXPECT_EQ(line + "enabled 1, count 0, slots none, channels 1", outcome);
+}
+
+// A file that says it holds more than a read gives: a kernel attribute (4096 bytes by its size, a
+// few by its read).
+const char* short_read_file() {
+    for (const char* path : {"/sys/kernel/uevent_seqnum", "/sys/kernel/profiling",
+                             "/sys/kernel/mm/transparent_hugepage/enabled"}) {
+        struct stat info;
+        if (::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 4096)
+            return path;
+    }
+    return nullptr;
 }
 
 const RefusedListCase refused_list_cases[] = {
@@ -462,6 +533,23 @@ const RefusedListCase refused_list_cases[] = {
          ASSERT_EQ(0, ::truncate("wav/racket.elf", 5 << 20));
      },
      "wav/racket.elf: too large for a data file (more than 4 MiB)"},
+    // FIX(sample-list-unreadable-named): a list that is there but cannot be read is named with
+    // the cause (before: the game went on silent without a word); only a missing one says nothing.
+    {"a list the player may not read",
+     [] {
+         write_file("wav/racket.elf", "#:1\nw:a\n");
+         ASSERT_EQ(0, ::chmod("wav/racket.elf", 0));
+     },
+     "wav/racket.elf: cannot open it: Permission denied", ChildRights::unprivileged},
+    {"a link to itself", [] { ASSERT_EQ(0, ::symlink("racket.elf", "wav/racket.elf")); },
+     "wav/racket.elf: cannot open it: Too many levels of symbolic links"},
+    {"a read that comes short",
+     [] {
+         ASSERT_NE(nullptr, short_read_file()) << "no kernel attribute file to read short";
+         ASSERT_EQ(0, ::symlink(short_read_file(), "wav/racket.elf"));
+     },
+     "wav/racket.elf: cannot read it whole"},
+    {"no list at all says nothing", [] {}, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundBankRefusedList, testing::ValuesIn(refused_list_cases));
