@@ -18,6 +18,12 @@ extern int16_t sound_enabled;
 // The volume of every slot on the mixer's scale 0-128; starts at 16.
 extern int32_t sound_volume;
 
+// The most the loaded samples of a bank hold together, by their sizes (wav_sample_size): some
+// three times corvanta's bank (9.3 MB) and 19 times gribbleton's (1.7 MB), half the handheld's
+// 64 MB. A sample past it is passed over like one that does not load, and its slot goes to the
+// next sample.
+constexpr uint64_t kSampleBankMaxSize = 32 * 1024 * 1024;
+
 // Opens the mixer (ends the program with status 1 when it cannot), loads the bank from
 // "wav/racket.elf", allocates and reserves sound_count + 1 channels and sets the declared slots to
 // volume 16. A list that is missing leaves the bank empty without a word; one that is there but
@@ -33,8 +39,10 @@ enum class SpareSlot { kept, none };
 
 // Reads a sample list's text into the bank (the part of sound_init after the list is read): the
 // "#" line makes the slots, each "w:name" loads "wav/name.wav" into the next one. The first eight
-// samples that fail to load are named ("error load PATH: REASON"); every line the bank cannot use
-// is summed up in one line, a negative "#" count or one above 32767 among them. The slots of the
+// samples that fail to load (a file that is no 8- or 16-bit PCM WAV sample among them, see
+// wav_sample_size) are named ("error load PATH: REASON"); every line the bank cannot use is summed
+// up in one line, a negative "#" count or one above 32767 and a sample past kSampleBankMaxSize
+// among them. The slots of the
 // samples the "#" line declares and no "w" line gives stay empty, and the summary line counts them
 // ("2 of its 24 samples not given, their slots left empty").
 void sound_read_sample_list(const char* text, SpareSlot spare);
