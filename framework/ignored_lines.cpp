@@ -30,10 +30,14 @@ void IgnoredLines::add(const char* token, int reason) {
 }
 
 std::string IgnoredLines::summary(const char* path) const {
-    if (total_ == 0)
+    if (total_ == 0 && lack_.empty())
         return "";
-    std::string line = std::string(path) + ": " + std::to_string(total_) +
-                       (total_ == 1 ? " line" : " lines") + " ignored:";
+    std::string line = std::string(path) + ": " + lack_;
+    if (total_ == 0)
+        return line;
+    if (!lack_.empty())
+        line += "; ";
+    line += std::to_string(total_) + (total_ == 1 ? " line" : " lines") + " ignored:";
     const char* separator = " ";
     for (size_t i = 0; i < kinds_.size(); ++i) {
         const Kind& kind = kinds_[i];
@@ -49,6 +53,6 @@ std::string IgnoredLines::summary(const char* path) const {
 }
 
 void IgnoredLines::report(const char* path) const {
-    if (total_ > 0)
+    if (total_ > 0 || !lack_.empty())
         std::fprintf(stderr, "%s\n", summary(path).c_str());
 }

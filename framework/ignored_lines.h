@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class IgnoredLines {
@@ -17,8 +18,14 @@ public:
 
     long total() const { return total_; }
 
+    // What the file lacks as a whole ("20 of its 24 samples not given, their slots left
+    // empty"), which the summary gives first, in the same one line; "" for nothing.
+    void set_lack(std::string lack) { lack_ = std::move(lack); }
+
     // "wav/racket.elf: 3 lines ignored: w:c and 1 more (more samples than ...); #:5 (second #
-    // line)" for `path`, without a newline; "" when no line was passed over.
+    // line)" for `path`, without a newline, after the lack when there is one ("wav/racket.elf: 2
+    // of its 3 slots left empty; 1 line ignored: ..."); "" when no line was passed over and
+    // nothing lacks.
     std::string summary(const char* path) const;
     // The summary and a newline on standard error, when there is one.
     void report(const char* path) const;
@@ -32,4 +39,5 @@ private:
     std::vector<const char*> reasons_;
     std::vector<Kind> kinds_;
     long total_ = 0;
+    std::string lack_;
 };

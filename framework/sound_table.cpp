@@ -2,11 +2,13 @@
 
 #include "framework/ignored_lines.h"
 #include "framework/key_line.h"
+#include "framework/sample_size.h"
 #include "platform/audio_hint.h"
 #include "platform/loadable_file.h"
 #include "platform/sdl_exit.h"
 
 #include <SDL.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +28,8 @@ const long largest_sample_count = INT16_MAX;
 // Samples that fail to load are named one by one up to this many; the rest join the summary.
 const int load_errors_named = 8;
 
+static_assert(kSampleBankMaxSize == 32 * 1024 * 1024, "the summary's reason names the limit");
+
 // Why a line of the list is not used, in the order of the summary.
 enum Ignored {
     kNoValue,
@@ -36,6 +40,7 @@ enum Ignored {
     kBeyondCount,
     kPathTooLong,
     kDoesNotLoad,
+    kBeyondBankSize,
 };
 
 // FIX(sample-list-one-summary): guards against a broken or hostile list flooding standard error
@@ -45,7 +50,7 @@ IgnoredLines ignored_sample_lines() {
     return IgnoredLines({"no value", "second # line", "count out of range",
                          "no memory for the slots", "no # line before it",
                          "more samples than the # line declares", "sample path too long",
-                         "sample does not load"});
+                         "sample does not load", "past the bank's 32 MiB of samples"});
 }
 
 void read_count_line(const char* key_token, KeyLineToken& token, IgnoredLines& ignored) {
@@ -84,6 +89,10 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
     const char* position = text;
     char key_token[256];
     int32_t next_slot = 0;
+    // The "w" lines after the "#" line that name a sample, loaded or not.
+    long samples_given = 0;
+    // What the loaded samples hold together, by their sizes.
+    uint64_t bank_size = 0;
     int load_errors = 0;
     IgnoredLines ignored = ignored_sample_lines();
 
@@ -104,11 +113,6 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
             ignored.add(key_token, kBeforeCount);
             continue;
         }
-        if (next_slot > last_slot()) {
-            // Guards the slot array: the list holds more samples than its "#" line declares.
-            ignored.add(key_token, kBeyondCount);
-            continue;
-        }
         char path[256];
         const int length = std::snprintf(path, sizeof path, "wav/%s.wav", name);
         if (length < 0 || static_cast<size_t>(length) >= sizeof path) {
@@ -116,23 +120,59 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
             ignored.add(key_token, kPathTooLong);
             continue;
         }
+        // Guards the slot array: the list holds more samples than its "#" line declares.
+        // FIX(sample-list-tries-bound): guards against a list of a million lines that do not load
+        // (or do not fit the bank) being tried one by one for minutes: a list gives at most as
+        // many samples as it has slots, loaded or not, and the lines past them are passed over.
+        if (++samples_given > static_cast<long>(last_slot()) + 1) {
+            ignored.add(key_token, kBeyondCount);
+            continue;
+        }
         // FIX(loads-checked): a FIFO or a huge file named by the list does not load, as a damaged
         // sample does, instead of holding start-up for ever.
         SDL_RWops* file = open_loadable_file(path);
-        Mix_Chunk* sample = (file != nullptr) ? Mix_LoadWAV_RW(file, 1) : nullptr;
+        // FIX(sample-bank-size-cap): guards against the samples' sum (32768 lines naming one
+        // large sample, or a small one the mixer's conversion multiplies) asking for gigabytes:
+        // each sample is sized from its header first, and one past the bank's limit is passed
+        // over like one that does not load.
+        const SampleSize size = file != nullptr ? wav_sample_size(file) : SampleSize{};
+        if (size.sized && bank_size + size.held > kSampleBankMaxSize) {
+            SDL_RWclose(file);
+            ignored.add(key_token, kBeyondBankSize);
+            continue;
+        }
+        Mix_Chunk* sample = nullptr;
+        if (size.sized)
+            sample = Mix_LoadWAV_RW(file, 1);
+        else if (file != nullptr)
+            SDL_RWclose(file);
         sound_slots[next_slot] = sample;
-        if (sample != nullptr)
+        if (sample != nullptr) {
             ++next_slot;
-        else if (++load_errors <= load_errors_named)
+            bank_size += size.held;
+        } else if (++load_errors <= load_errors_named) {
             std::fprintf(stderr, "error load %s: %s\n", path, SDL_GetError());
-        else
+        } else {
             ignored.add(key_token, kDoesNotLoad);
+        }
+    }
+    // FIX(sample-list-empty-slots): guards against a list cut short leaving the slots of the
+    // samples it declares but does not give empty without a word: the summary line counts them.
+    // (A sample that does not load is named on its own.)
+    if (sound_slots != nullptr && samples_given < sound_count) {
+        ignored.set_lack(std::to_string(sound_count - samples_given) + " of its " +
+                         std::to_string(sound_count) +
+                         " samples not given, their slots left empty");
     }
     ignored.report(sample_list_path);
     // FIX(sample-list-without-count): guards against a list that holds no "#" line at all (empty,
     // or garbage) leaving the game without sound and without a word.
     if (sound_slots == nullptr && ignored.total() == 0)
         std::fprintf(stderr, "%s: no # line; no sample is loaded\n", sample_list_path);
+}
+
+bool sample_list_unreadable(TextReadResult read, int error) {
+    return read != TextReadResult::ok && !(read == TextReadResult::open_failed && error == ENOENT);
 }
 
 void sound_open_mixer_or_exit(Uint16 format) {
@@ -152,6 +192,12 @@ void sound_init() {
     KeyLineText list;
     // Descriptors 0 and 1 belong to the standard streams; getting one means they were closed.
     const TextReadResult read = list.read(sample_list_path, 2);
+    // FIX(sample-list-unreadable-named): guards against a list that is there but cannot be read
+    // (no read permission, an I/O error, no memory for it) leaving the game silent without a
+    // word; only a list that is not there at all says nothing.
+    if (sample_list_unreadable(read, list.error()))
+        std::fprintf(stderr, "%s\n",
+                     text_read_message(sample_list_path, read, list.error()).c_str());
     switch (read) {
     case TextReadResult::ok:
         sound_read_sample_list(list.data(), SpareSlot::kept);
@@ -159,13 +205,9 @@ void sound_init() {
         break;
     case TextReadResult::no_memory: sound_enabled = -1; return;
     case TextReadResult::open_failed:
-    case TextReadResult::short_read: break;
+    case TextReadResult::short_read:
     case TextReadResult::not_regular_file:
-    case TextReadResult::too_large:
-        // Not what a missing list is: something stands there that no list can be.
-        std::fprintf(stderr, "%s\n",
-                     text_read_message(sample_list_path, read, list.error()).c_str());
-        break;
+    case TextReadResult::too_large: break;
     }
 
     Mix_AllocateChannels(sound_count + 1);

@@ -4,8 +4,9 @@
 // mixer channel per slot, the loaded samples in the lowest slots without a gap and the slot past
 // the last always empty, only real samples loaded (never a FIFO, a folder or a huge file the list
 // names, and without waiting on the FIFO), at most eight failed loads named and one summary line,
-// silence for the slots the list left empty, every slot at the start volume 10 while the steps
-// count from 16.
+// the loaded samples within the bank's 32 MiB together, silence for the slots the list left
+// empty, every slot at the start volume 10 while the steps count from 16. A "%repeat" input
+// (fuzz_text) stands for a list of up to 4 MiB.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/key_line.h"
 #include "framework/sound_table.h"
 #include "fuzz_check.h"
 #include "fuzz_support.h"
@@ -22,8 +24,6 @@
 namespace {
 
 StderrCapture* capture = nullptr;
-// The mixer holds a sample of n frames as 4n bytes (signed 16-bit stereo).
-constexpr uint32_t kMixerBytesPerFrame = 4;
 
 void check_bank() {
     FUZZ_CHECK(sound_count >= 0 && sound_count <= INT16_MAX);
@@ -34,9 +34,10 @@ void check_bank() {
         FUZZ_CHECK(sound_holds(slot) == (slot >= 0 && slot < sound_count));
     if (sound_slots == nullptr)
         return;
+    check_bank_size(sound_slots, sound_count);
     int32_t filled = 0;
     while (filled < sound_count && sound_slots[filled] != nullptr) {
-        FUZZ_CHECK(is_a_known_sample(sound_slots[filled], kMixerBytesPerFrame));
+        FUZZ_CHECK(is_a_known_sample(sound_slots[filled]));
         FUZZ_CHECK(Mix_VolumeChunk(sound_slots[filled], -1) == kStartVolume);
         ++filled;
     }
@@ -81,12 +82,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // sound_shutdown's close: an input costs no audio device start.
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) != 0)
         std::abort();
+    remember_known_samples();
     capture = new StderrCapture;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_write_file("wav/racket.elf", data, size);
+    const std::string list = fuzz_text(data, size);
+    fuzz_write_file("wav/racket.elf", reinterpret_cast<const uint8_t*>(list.data()), list.size());
+    if (list.size() > kKeyLineTextMaxSize) {
+        // No list: sound_open ends the game with its one line. The text is refused before any
+        // buffer is made for it.
+        KeyLineText text;
+        FUZZ_CHECK(text.read("wav/racket.elf", 2) == TextReadResult::too_large);
+        return 0;
+    }
     sound_slots = nullptr;
     sound_count = 0;
     sound_volume = 16;

@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::string input = fuzz_text(data, size);
     std::vector<std::string> texts;
     size_t start = 0;
     for (int file = 0; file < 5; ++file) {

@@ -48,6 +48,44 @@ void fuzz_write_file(const char* path, const uint8_t* data, size_t size) {
     ::close(fd);
 }
 
+std::string fuzz_text(const uint8_t* data, size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    static const std::string kRepeat = "%repeat\n";
+    if (input.compare(0, kRepeat.size(), kRepeat) != 0)
+        return input;
+    std::string text;
+    size_t start = kRepeat.size();
+    while (start < input.size() && text.size() < kFuzzTextMaxSize) {
+        const size_t end = input.find('\n', start);
+        const size_t next = end == std::string::npos ? input.size() : end + 1;
+        std::string piece = input.substr(start, next - start);
+        start = next;
+        uint64_t times = 1;
+        const size_t digits = piece.find_first_not_of("0123456789");
+        if (digits >= 1 && digits <= 9 && digits < piece.size() && piece[digits] == '*') {
+            times = std::stoull(piece.substr(0, digits));
+            piece.erase(0, digits + 1);
+        }
+        if (piece.size() >= 2 && piece.compare(piece.size() - 2, 2, "\\\n") == 0)
+            piece.resize(piece.size() - 2);
+        else if (end == std::string::npos && !piece.empty() && piece.back() == '\\')
+            piece.pop_back();
+        // "\n" inside a piece is an LF of its text, so a piece can be several lines.
+        for (size_t at = piece.find("\\n"); at != std::string::npos; at = piece.find("\\n", at + 1))
+            piece.replace(at, 2, "\n");
+        if (piece.empty())
+            continue;
+        // Whole copies while they fit, then the part of one that fills the text to its limit.
+        const uint64_t room = kFuzzTextMaxSize - text.size();
+        const uint64_t whole = std::min<uint64_t>(times, room / piece.size());
+        for (uint64_t k = 0; k < whole; ++k)
+            text += piece;
+        if (whole < times)
+            text.append(piece, 0, static_cast<size_t>(kFuzzTextMaxSize - text.size()));
+    }
+    return text;
+}
+
 bool fuzz_at_most_one_line(const std::string& text) {
     return std::count(text.begin(), text.end(), '\n') <= 1;
 }

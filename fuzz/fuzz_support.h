@@ -20,6 +20,19 @@ void fuzz_write_file(const char* path, const uint8_t* data, size_t size);
 // named once, never line after line.
 bool fuzz_at_most_one_line(const std::string& text);
 
+// The most text an input expands into: past the data texts' size cap (kKeyLineTextMaxSize,
+// 4 MiB), so that the cap's refusal is reached too.
+constexpr size_t kFuzzTextMaxSize = 4 * 1024 * 1024 + 4096;
+
+// The text of a text reader's input. An input that starts with the line "%repeat" stands for a
+// larger text, so a short input reaches the readers' limits (counts of 32767, frame caps, the
+// sample bank's size, the 4 MiB text cap): after that line, each line "N*TEXT" stands for TEXT
+// and its LF N times (N of 1 to 9 digits), any other line for itself once; a line whose TEXT
+// ends with "\" stands without the "\" and the LF, so it can continue a line, and "\n" in a
+// line stands for an LF, so a repeated piece can be several lines. The text stops growing at
+// kFuzzTextMaxSize. Any other input is its own text.
+std::string fuzz_text(const uint8_t* data, size_t size);
+
 // Standard error sent to a file between start() and stop(). Made once (in LLVMFuzzerInitialize);
 // from then on the sanitizers report to a copy of standard error as it was, so a report raised
 // while standard error is captured is never lost.

@@ -113,10 +113,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::string input = fuzz_text(data, size);
     const size_t split = input.find('\f');
     const std::string first = input.substr(0, split);
     const std::string second = split == std::string::npos ? "" : input.substr(split + 1);
+    // A text over the size cap is refused before anything is read from it, and is no level.
+    for (const std::string* text : {&first, &second}) {
+        if (text->size() <= kKeyLineTextMaxSize)
+            continue;
+        level_reset();
+        const LevelFileResult refused = load_text("big.elf", *text);
+        FUZZ_CHECK(refused.read == TextReadResult::too_large && !refused.loaded());
+        level_free();
+        return 0;
+    }
 
     level_reset();
     const LevelFileResult once = load_text("first.elf", first);

@@ -73,8 +73,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_write_file("bmp/tank.elf", data, size);
+    const std::string text = fuzz_text(data, size);
+    fuzz_write_file("bmp/tank.elf", reinterpret_cast<const uint8_t*>(text.data()), text.size());
     const SpriteFileResult first = sprites_load("bmp/tank.elf");
+    // A text over the size cap is refused before anything is read from it.
+    if (text.size() > kKeyLineTextMaxSize) {
+        FUZZ_CHECK(first.read == TextReadResult::too_large);
+        sprites_free();
+        return 0;
+    }
     FUZZ_CHECK(first.read == TextReadResult::ok);
     check_table(first);
     const std::vector<int32_t> image = table_image();

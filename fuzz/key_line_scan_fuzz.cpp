@@ -6,6 +6,7 @@
 
 #include "framework/key_line.h"
 #include "fuzz_check.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void scan_with(const std::string& text, const char* key_set, size_t token_size) 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The readers scan a text that ends in NUL; a NUL inside ends it early, as it does for them.
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text = fuzz_text(data, size);
     scan_with(text, "#w", 64);
     scan_with(text, "eq#sf", 16);
     scan_with(text, ":", 1);

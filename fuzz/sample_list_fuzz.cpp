@@ -2,8 +2,9 @@
 // the list holds, the bank keeps its rules: a count within 0 to 32767 (however few lines the list
 // has), one mixer channel per slot, the loaded samples in the lowest slots without a gap, only real
 // samples loaded (never a FIFO, a folder or a huge file the list names, and without waiting on
-// the FIFO), at most eight failed loads named and one summary line, silence for the slots the
-// list left empty, and one volume for every declared slot but the last.
+// the FIFO), at most eight failed loads named and one summary line, the loaded samples within the
+// bank's 32 MiB together, silence for the slots the list left empty, and one volume for every
+// declared slot but the last. A "%repeat" input (fuzz_text) stands for a list of up to 4 MiB.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -19,8 +20,6 @@
 namespace {
 
 StderrCapture* capture = nullptr;
-// The mixer holds a sample of n frames as 2n bytes (unsigned 8-bit stereo).
-constexpr uint32_t kMixerBytesPerFrame = 2;
 
 void check_bank() {
     FUZZ_CHECK(sound_enabled == 1);
@@ -29,9 +28,10 @@ void check_bank() {
     FUZZ_CHECK(Mix_AllocateChannels(-1) == sound_count + 1);
     if (sound_slots == nullptr)
         return;
+    check_bank_size(sound_slots, sound_count + 1);
     int32_t filled = 0;
     while (filled <= sound_count && sound_slots[filled] != nullptr) {
-        FUZZ_CHECK(is_a_known_sample(sound_slots[filled], kMixerBytesPerFrame));
+        FUZZ_CHECK(is_a_known_sample(sound_slots[filled]));
         ++filled;
     }
     for (int32_t i = filled; i <= sound_count; ++i)
@@ -73,12 +73,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // sound_close's close: an input costs no audio device start.
     if (Mix_OpenAudio(22050, AUDIO_U8, 2, 128) != 0)
         std::abort();
+    remember_known_samples();
     capture = new StderrCapture;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_write_file("wav/racket.elf", data, size);
+    const std::string list = fuzz_text(data, size);
+    fuzz_write_file("wav/racket.elf", reinterpret_cast<const uint8_t*>(list.data()), list.size());
     sound_slots = nullptr;
     sound_count = 0;
     sound_enabled = 1;

@@ -39,7 +39,11 @@ void sound_open() {
         std::fprintf(stderr, "%s\n", text_read_message(kSampleList, read, list.error()).c_str());
         std::exit(255);
     case TextReadResult::no_memory:
-    case TextReadResult::short_read: break;  // the game runs without sound
+    case TextReadResult::short_read:
+        // FIX(corvanta-sample-list-unreadable-named): guards against a list that is there but
+        // cannot be read (an I/O error, no memory for it) leaving the game silent without a word.
+        std::fprintf(stderr, "%s\n", text_read_message(kSampleList, read, list.error()).c_str());
+        break;  // the game runs without sound
     }
 
     Mix_AllocateChannels(sound_count);

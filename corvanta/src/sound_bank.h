@@ -25,8 +25,9 @@ constexpr int32_t kVolumeStep = 2;
 // (framework's sound_read_sample_list, with exactly n slots). Ends the program with "error
 // initialize audio: %s" (status 1) when the mixer cannot open, with "error reading
 // wav/racket.elf" (status 255) when the list cannot be opened, and with one line naming it
-// (status 255) when something that is no list stands there. A list read short leaves the bank
-// empty and the game silent.
+// (status 255) when something that is no list stands there. A list that cannot be read whole (an
+// I/O error, no memory for it) leaves the bank empty and the game silent, after one line naming
+// it and the cause.
 void sound_open();
 
 // Plays slot `slot` on channel `slot` with `loops` further repetitions (-1: until halted),

@@ -3,15 +3,20 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/key_line.h"
+#include "framework/sample_size.h"
 #include "framework/sound_table.h"
 #include "sound_bank.h"
+#include "tests/support/allocation_peak.h"
 #include "tests/support/audio_failure.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
@@ -147,11 +152,12 @@ TEST_F(SoundBankTest, WhatIsNoListEndsTheProgramWithOneLineNamingIt) {
 }
 
 // FIX(corvanta-sample-list-bounds): a count beyond the list's lines gets its n slots, those no
-// "w" line reaches left empty (before: passed over, no slot made).
+// "w" line reaches left empty (before: passed over, no slot made), and counted in the one line.
 TEST_F(SoundBankTest, ACountBeyondTheLinesOfTheListGetsItsSlots) {
     testing::internal::CaptureStderr();
     open_with_list("#:30000\nw:s0\n");
-    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("wav/racket.elf: 29999 of its 30000 samples not given, their slots left empty\n",
+              testing::internal::GetCapturedStderr());
     ASSERT_EQ(30000, sound_count);
     ASSERT_NE(nullptr, sound_slots);
     EXPECT_EQ(loaded_length(100), sound_slots[0]->alen);
@@ -186,6 +192,190 @@ TEST_F(SoundBankTest, AnEmptySlotPlaysNothingAndSaysNothing) {
     EXPECT_EQ("", testing::internal::GetCapturedStderr());
     EXPECT_FALSE(Mix_Playing(1));
 }
+
+struct UnreadableListCase {
+    const char* what;
+    void (*make)();
+    std::string line;
+};
+
+void PrintTo(const UnreadableListCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SoundBankUnreadableList : public SoundBankTest,
+                                public testing::WithParamInterface<UnreadableListCase> {};
+
+// FIX(corvanta-sample-list-unreadable-named): a list that is there but cannot be read whole leaves
+// the game silent, as before, but names the list and the cause (before: not a word). The bank
+// and the game go on as for an empty list.
+TEST_P(SoundBankUnreadableList, LeavesTheGameSilentWithOneLineNamingIt) {
+    const UnreadableListCase& c = GetParam();
+    c.make();
+    const TextAllocator saved = key_line_text_allocator;
+    if (std::string(c.what) == "no memory for its text")
+        key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
+    testing::internal::CaptureStderr();
+    sound_open();
+    key_line_text_allocator = saved;
+    EXPECT_EQ(c.line + "\n", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(0, sound_count);
+    EXPECT_EQ(nullptr, sound_slots);
+    EXPECT_EQ(0, Mix_AllocateChannels(-1));
+    EXPECT_FALSE(sound_holds(0));
+}
+
+// A file that says it holds more than a read gives: a kernel attribute (4096 bytes by its size, a
+// few by its read).
+const char* short_read_file() {
+    for (const char* path : {"/sys/kernel/uevent_seqnum", "/sys/kernel/profiling",
+                             "/sys/kernel/mm/transparent_hugepage/enabled"}) {
+        struct stat info;
+        if (::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 4096)
+            return path;
+    }
+    return nullptr;
+}
+
+const UnreadableListCase unreadable_list_cases[] = {
+    {"a read that comes short",
+     [] {
+         ASSERT_NE(nullptr, short_read_file()) << "no kernel attribute file to read short";
+         ASSERT_EQ(0, ::symlink(short_read_file(), "wav/racket.elf"));
+     },
+     "wav/racket.elf: cannot read it whole"},
+    {"no memory for its text", [] { write_file("wav/racket.elf", kSixSamples); },
+     "wav/racket.elf: no memory for its text"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundBankUnreadableList, testing::ValuesIn(unreadable_list_cases));
+
+// The worst list for each of the bank's sums, at the size cap of a data text, and the most heap
+// its reading may hold at once.
+struct WorstListCase {
+    const char* what;
+    std::string (*list)();
+    // The sample every "w" line names ("" for none): its bits, rate and length in frames.
+    const char* sample;
+    int bits;
+    uint32_t rate;
+    size_t frames;
+    int32_t count;
+    std::vector<std::string> said;  // the parts of the one line said (none: nothing is said)
+};
+
+void PrintTo(const WorstListCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// `head`, then `line` again and again up to `size` bytes in all, the last one cut.
+std::string filled_to(const std::string& head, const std::string& line, size_t size) {
+    std::string text = head;
+    while (text.size() < size)
+        text += line;
+    text.resize(size);
+    return text;
+}
+
+class SoundBankWorstList : public SoundBankTest,
+                           public testing::WithParamInterface<WorstListCase> {};
+
+TEST_P(SoundBankWorstList, ReadsWithinItsBound) {
+    const WorstListCase& c = GetParam();
+    std::string wav;
+    const std::string wav_path = std::string("wav/") + c.sample + ".wav";
+    if (*c.sample != '\0') {
+        wav = mono_pcm_wav(c.bits, c.rate, std::vector<uint16_t>(c.frames, 0));
+        write_file(wav_path, wav);
+    }
+    const std::string list = c.list();
+    write_file("wav/racket.elf", list);
+    testing::internal::CaptureStderr();
+    const size_t peak = allocation_peak(sound_open);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(c.count, sound_count);
+    uint64_t filled = 0;
+    for (int32_t i = 0; sound_slots != nullptr && i <= sound_count; ++i)
+        filled += sound_slots[i] != nullptr;
+    // As many samples as the bank's limit holds by their sizes, every slot's at most.
+    uint64_t fit = 0;
+    if (!wav.empty()) {
+        SDL_RWops* file = SDL_RWFromFile(wav_path.c_str(), "rb");
+        const SampleSize size = wav_sample_size(file);
+        SDL_RWclose(file);
+        ASSERT_TRUE(size.sized) << SDL_GetError();
+        fit = std::min<uint64_t>(kSampleBankMaxSize / size.held, sound_count);
+    }
+    EXPECT_EQ(fit, filled);
+    if (c.said.empty()) {
+        EXPECT_EQ("", said);
+    } else {
+        EXPECT_EQ(0u, said.rfind("wav/racket.elf: ", 0)) << said;
+        EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n')) << said;
+        for (const std::string& part : c.said)
+            EXPECT_NE(std::string::npos, said.find(part)) << "no \"" << part << "\" in " << said;
+    }
+
+    // The bound follows from the limits: the text read whole (at most kKeyLineTextMaxSize + 1
+    // bytes), n + 1 slot pointers and n mixer channels (records of under 128 bytes) for a count
+    // n of at most 32767, the samples the bank holds (at most kSampleBankMaxSize by their sizes),
+    // one load's passing copy of its file beside them, and 256 KiB for SDL's and the mixer's own
+    // records (the audio device, streams, buffers).
+    const uint64_t slots = static_cast<uint64_t>(sound_count) + 1;
+    const uint64_t samples = filled > 0 ? kSampleBankMaxSize + wav.size() : 0;
+    const uint64_t bound =
+        list.size() + 1 + slots * sizeof(Mix_Chunk*) + slots * 128 + samples + 256 * 1024;
+    if (allocation_peak_measurable())
+        EXPECT_LE(peak, bound) << "the reading held " << peak << " bytes at its peak";
+    else
+        EXPECT_EQ(0u, peak);
+}
+
+const std::string kLargestCount = "#:32767\n";
+const std::string kPastTheBank = "(past the bank's 32 MiB of samples)";
+const std::string kBeyondTheCount = "(more samples than the # line declares)";
+
+// FIX(corvanta-sample-list-bounds): the framework's reading bounds the bank's samples and the
+// tries of its lines for this game's form too (exactly n slots, signed 16-bit stereo).
+const WorstListCase worst_list_cases[] = {
+    // Half a mebibyte of 16-bit mono at the mixer's rate, which the mixer doubles to stereo.
+    {"every slot named by a large sample",
+     [] { return filled_to(kLargestCount, "w:big\n", kKeyLineTextMaxSize); },
+     "big",
+     16,
+     22050,
+     256 * 1024,
+     32767,
+     {kPastTheBank, kBeyondTheCount}},
+    // 64 KiB of 8-bit at 4000 Hz, which the mixer makes 16-bit, stereo and faster.
+    {"every slot named by a slow 8-bit sample the mixer makes larger",
+     [] { return filled_to(kLargestCount, "w:slow\n", kKeyLineTextMaxSize); },
+     "slow",
+     8,
+     4000,
+     64 * 1024,
+     32767,
+     {kPastTheBank, kBeyondTheCount}},
+    {"every slot named by the smallest sample",
+     [] { return filled_to(kLargestCount, "w:tiny\n", kKeyLineTextMaxSize); },
+     "tiny",
+     16,
+     22050,
+     1,
+     32767,
+     {kBeyondTheCount}},
+    {"the largest count, then one comment line up to the cap",
+     [] { return filled_to(kLargestCount, "-", kKeyLineTextMaxSize); },
+     "",
+     0,
+     0,
+     0,
+     32767,
+     {"32767 of its 32767 samples not given, their slots left empty"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundBankWorstList, testing::ValuesIn(worst_list_cases));
 
 // No audio device: the message names the cause (not an older error of SDL's), then the hint.
 TEST_F(SoundBankTest, AMixerThatCannotOpenEndsWithTheCauseAndTheHint) {

@@ -20,6 +20,7 @@
 #include "platform/pad_buttons.h"
 #include "scripted_clock.h"
 #include "scripted_drawing_test.h"
+#include "tests/support/allocation_peak.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
@@ -353,5 +354,56 @@ TEST_F(TopTen, TheCursorStaysWithinNineCharactersAndBlanksWhereItArrives) {
     EXPECT_EQ(7, name_cursor);
     EXPECT_STREQ("A CDEFG I", current_entry.name);
 }
+
+// The worst "topten" files: a table of every byte 0xff (names without their terminator, scores
+// of -1), the same at the head of a sparse file past 4 GiB, and one byte short.
+struct WorstToptenFile {
+    const char* what;
+    void (*make)();
+    std::string said;
+    int16_t first_score;  // entry 0's score after the reading
+};
+
+void PrintTo(const WorstToptenFile& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class TopTenWorstFile : public TopTen, public testing::WithParamInterface<WorstToptenFile> {};
+
+TEST_P(TopTenWorstFile, ReadsWithinItsBound) {
+    const WorstToptenFile& c = GetParam();
+    c.make();
+    testing::internal::CaptureStderr();
+    const size_t peak = allocation_peak(load_scores);
+    EXPECT_EQ(c.said, testing::internal::GetCapturedStderr());
+    EXPECT_EQ(c.first_score, score_table[0].score);
+    for (const ScoreEntry& entry : score_table) {
+        EXPECT_EQ('\0', entry.name[kScoreNameSize - 1]);
+        char line[40];
+        format_score_line(entry, line, sizeof line);
+        EXPECT_GE(39u, std::strlen(line));
+    }
+    // The reader sizes nothing from the file: it reads at most the table's 160 bytes into a
+    // buffer on its stack, whatever the file's length or content, so the heap it takes is at most
+    // what the C library takes for its one message: 4 KiB.
+    if (allocation_peak_measurable())
+        EXPECT_LE(peak, 4096u) << "the reading held " << peak << " bytes at its peak";
+    else
+        EXPECT_EQ(0u, peak);
+}
+
+const WorstToptenFile worst_topten_files[] = {
+    {"every byte 0xff", [] { write_file("topten", std::string(kScoreFileSize, '\xff')); }, "", -1},
+    {"a sparse file past 4 GiB",
+     [] {
+         write_file("topten", std::string(kScoreFileSize, '\xff'));
+         extend_file("topten", (4ull << 30) + 1);
+     },
+     "corvanta: topten holds 4294967297 bytes, not 160; the bytes past them are not read\n", -1},
+    {"one byte short", [] { write_file("topten", std::string(kScoreFileSize - 1, '\xff')); },
+     "corvanta: topten holds 159 of its 160 bytes; the table starts from its defaults\n", 74},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TopTenWorstFile, testing::ValuesIn(worst_topten_files));
 
 }  // namespace

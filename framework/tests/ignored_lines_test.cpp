@@ -42,6 +42,21 @@ TEST(IgnoredLines, OneLineIsOneLineAndControlCharactersShowAsQuestionMarks) {
     EXPECT_EQ("b.elf: 1 line ignored: e:???[2J (no value)", ignored.summary("b.elf"));
 }
 
+// What a file lacks as a whole comes first, in the same one line as the lines passed over, and
+// is said on its own when no line was.
+TEST(IgnoredLines, WhatTheFileLacksComesFirstInTheSameLine) {
+    IgnoredLines ignored = two_reasons();
+    ignored.set_lack("3 of its 5 slots left empty");
+    EXPECT_EQ("c.elf: 3 of its 5 slots left empty", ignored.summary("c.elf"));
+    ignored.add("e:1,", 1);
+    EXPECT_EQ("c.elf: 3 of its 5 slots left empty; 1 line ignored: e:1, (beyond the count)",
+              ignored.summary("c.elf"));
+    testing::internal::CaptureStderr();
+    ignored.report("c.elf");
+    EXPECT_EQ(ignored.summary("c.elf") + "\n", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(1, ignored.total());
+}
+
 TEST(TextLineCount, IsOneMoreThanTheLineFeeds) {
     EXPECT_EQ(1, text_line_count(""));
     EXPECT_EQ(1, text_line_count("#:3"));

@@ -1,7 +1,10 @@
 #include "framework/sound_table.h"
 
 #include "framework/key_line.h"
+#include "framework/sample_size.h"
+#include "tests/support/allocation_peak.h"
 #include "tests/support/audio_failure.h"
+#include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
@@ -11,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -155,8 +159,11 @@ TEST_F(SoundBank, NoMemoryForTheListMakesSoundUnavailableAndCloseLeavesTheMixerO
     write_file("wav/racket.elf", "#:1\nw:a\n");
     const TextAllocator saved = key_line_text_allocator;
     key_line_text_allocator = [](size_t, size_t) -> void* { return nullptr; };
+    testing::internal::CaptureStderr();
     sound_init();
     key_line_text_allocator = saved;
+    // FIX(sample-list-unreadable-named): named, as any list that is there and cannot be read.
+    EXPECT_EQ("wav/racket.elf: no memory for its text\n", testing::internal::GetCapturedStderr());
 
     EXPECT_EQ(-1, sound_enabled);
     EXPECT_EQ(nullptr, sound_slots);
@@ -238,7 +245,8 @@ const LimitCase limit_cases[] = {
      "w:a\n#:2\nw:b\n",
      2,
      {B, 0, 0},
-     {kList + "1 line ignored: w:a (no # line before it)"}},
+     {kList + "1 of its 2 samples not given, their slots left empty; 1 line ignored: w:a (no # "
+              "line before it)"}},
     {"more samples than declared",
      "#:1\nw:a\nw:b\nw:c\n",
      1,
@@ -261,27 +269,52 @@ const LimitCase limit_cases[] = {
      {kList + "1 line ignored: #:40000 (count out of range)"}},
     // FIX(sample-list-count-bound): a count the list's lines cannot fill gets its slots, those no
     // "w" line reaches left empty (before: passed over, and the bank left empty).
-    {"count beyond the lines of the list", "#:5\nw:a\n", 5, {A, 0, 0, 0, 0, 0}, {}},
-    {"count alone", "#:4", 4, {0, 0, 0, 0, 0}, {}},
+    // FIX(sample-list-empty-slots): the declared slots no sample fills are counted in the one
+    // summary line (before: not a word).
+    {"count beyond the lines of the list",
+     "#:5\nw:a\n",
+     5,
+     {A, 0, 0, 0, 0, 0},
+     {kList + "4 of its 5 samples not given, their slots left empty"}},
+    {"count alone",
+     "#:4",
+     4,
+     {0, 0, 0, 0, 0},
+     {kList + "4 of its 4 samples not given, their slots left empty"}},
+    {"a list cut after its # line",
+     "# the samples\n#:24\n",
+     24,
+     std::vector<uint32_t>(25, 0),
+     {kList + "24 of its 24 samples not given, their slots left empty"}},
     {"count 0 alone", "#:0", 0, {0}, {}},
-    {"the largest count", "#:32767\nw:b", 32767, with_first(B, 32768), {}},
+    {"the largest count",
+     "#:32767\nw:b",
+     32767,
+     with_first(B, 32768),
+     {kList + "32766 of its 32767 samples not given, their slots left empty"}},
     {"count one above the largest",
      "#:32768\n#:1\nw:a\n",
      1,
      {A, 0},
      {kList + "1 line ignored: #:32768 (count out of range)"}},
-    {"count of as many slots as the list has lines", "#:3\nw:a\n", 3, {A, 0, 0, 0}, {}},
+    {"count of as many slots as the list has lines",
+     "#:3\nw:a\n",
+     3,
+     {A, 0, 0, 0},
+     {kList + "2 of its 3 samples not given, their slots left empty"}},
     {"lines without a value",
      "#:\n#:2\nw:\nw:a\n",
      2,
      {A, 0, 0},
-     {kList + "2 lines ignored: #: and 1 more (no value)"}},
+     {kList + "1 of its 2 samples not given, their slots left empty; 2 lines ignored: #: and 1 "
+              "more (no value)"}},
     {"count without digits reads 0", "#:x\nw:a\n", 0, {A}, {}},
     {"path longer than 255 characters",
      "#:2\nw:" + std::string(248, 'n') + "\nw:a\n",
      2,
      {A, 0, 0},
-     {kList + "1 line ignored: w:" + std::string(248, 'n') + " (sample path too long)"}},
+     {kList + "1 of its 2 samples not given, their slots left empty; 1 line ignored: w:" +
+      std::string(248, 'n') + " (sample path too long)"}},
     {"path of exactly 255 characters is tried",
      "#:2\nw:" + std::string(247, 'n') + "\nw:a\n",
      2,
@@ -327,12 +360,151 @@ std::string count_token(size_t length) {
 // The key token holds 255 characters: a token of 254 or 255 is read whole; one of 256 is cut to
 // 255, which leaves its count's zeros alone.
 const LimitCase token_length_cases[] = {
-    {"# token of 254 characters", count_token(254) + "\nw:a\n", 2, {A, 0, 0}, {}},
-    {"# token of 255 characters", count_token(255) + "\nw:a\n", 2, {A, 0, 0}, {}},
+    {"# token of 254 characters",
+     count_token(254) + "\nw:a\n",
+     2,
+     {A, 0, 0},
+     {kList + "1 of its 2 samples not given, their slots left empty"}},
+    {"# token of 255 characters",
+     count_token(255) + "\nw:a\n",
+     2,
+     {A, 0, 0},
+     {kList + "1 of its 2 samples not given, their slots left empty"}},
     {"# token of 256 characters", count_token(256) + "\nw:a\n", 0, {A}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(TokenLengths, SoundBankLimits, testing::ValuesIn(token_length_cases));
+
+// The worst list for each of the bank's sums, at the size cap of a data text, and the most heap
+// its reading may hold at once.
+struct WorstListCase {
+    const char* what;
+    std::string (*list)();  // the list's text
+    // The sample every "w" line names ("" for none), its rate and its length in frames.
+    const char* sample;
+    uint32_t sample_rate;
+    size_t sample_frames;
+    int32_t count;  // the bank's count after the reading
+    // The one line said (none when empty): it starts with the list's name and holds each part.
+    std::vector<std::string> said;
+};
+
+void PrintTo(const WorstListCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// `head`, then `line` again and again up to `size` bytes in all, the last one cut.
+std::string filled_to(const std::string& head, const std::string& line, size_t size) {
+    std::string text = head;
+    while (text.size() < size)
+        text += line;
+    text.resize(size);
+    return text;
+}
+
+class SoundBankWorstList : public SoundBank, public testing::WithParamInterface<WorstListCase> {};
+
+TEST_P(SoundBankWorstList, ReadsWithinItsBound) {
+    const WorstListCase& c = GetParam();
+    std::string wav;
+    const std::string wav_path = std::string("wav/") + c.sample + ".wav";
+    if (*c.sample != '\0') {
+        wav = mono_pcm_wav(8, c.sample_rate, std::vector<uint16_t>(c.sample_frames, 0x80));
+        write_file(wav_path, wav);
+    }
+    const std::string list = c.list();
+    write_file("wav/racket.elf", list);
+    testing::internal::CaptureStderr();
+    const size_t peak = allocation_peak(sound_init);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(c.count, sound_count);
+    uint64_t filled = 0;
+    for (int32_t i = 0; sound_slots != nullptr && i <= sound_count; ++i)
+        filled += sound_slots[i] != nullptr;
+    // As many samples as the bank's limit holds by their sizes, every slot's at most.
+    uint64_t fit = 0;
+    if (!wav.empty()) {
+        SDL_RWops* file = SDL_RWFromFile(wav_path.c_str(), "rb");
+        const SampleSize size = wav_sample_size(file);
+        SDL_RWclose(file);
+        ASSERT_TRUE(size.sized) << SDL_GetError();
+        fit = std::min<uint64_t>(kSampleBankMaxSize / size.held, sound_count + 1);
+    }
+    EXPECT_EQ(fit, filled);
+    if (c.said.empty()) {
+        EXPECT_EQ("", said);
+    } else {
+        EXPECT_EQ(0u, said.rfind(kList, 0)) << said;
+        EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n')) << said;
+        for (const std::string& part : c.said)
+            EXPECT_NE(std::string::npos, said.find(part)) << "no \"" << part << "\" in " << said;
+    }
+
+    // The bound follows from the limits: the text read whole (at most kKeyLineTextMaxSize + 1
+    // bytes), n + 1 slot pointers and n + 1 mixer channels (records of under 128 bytes) for a
+    // count n of at most 32767, the samples the bank holds (at most kSampleBankMaxSize by their
+    // sizes), one load's passing copy of its file beside them, and 256 KiB for SDL's and the
+    // mixer's own records (the audio device, streams, buffers).
+    const uint64_t slots = static_cast<uint64_t>(sound_count) + 1;
+    const uint64_t samples = filled > 0 ? kSampleBankMaxSize + wav.size() : 0;
+    const uint64_t bound = (list.size() <= kKeyLineTextMaxSize ? list.size() + 1 : 0) +
+                           slots * sizeof(Mix_Chunk*) + slots * 128 + samples + 256 * 1024;
+    if (allocation_peak_measurable())
+        EXPECT_LE(peak, bound) << "the reading held " << peak << " bytes at its peak";
+    else
+        EXPECT_EQ(0u, peak);
+}
+
+const std::string kLargestCount = "#:32767\n";
+const std::string kPastTheBank = "(past the bank's 32 MiB of samples)";
+const std::string kBeyondTheCount = "(more samples than the # line declares)";
+
+// FIX(sample-bank-size-cap): every slot named by one sample loads as many as the bank's limit
+// holds (before: 32768 copies, 32 GiB of a 1 MiB sample); FIX(sample-list-tries-bound): the lines
+// past the slots are passed over without a try.
+const WorstListCase worst_list_cases[] = {
+    // Half a mebibyte of 8-bit mono at the mixer's rate, which the mixer doubles to stereo.
+    {"every slot named by a large sample",
+     [] { return filled_to(kLargestCount, "w:big\n", kKeyLineTextMaxSize); },
+     "big",
+     22050,
+     512 * 1024,
+     32767,
+     {kPastTheBank, kBeyondTheCount}},
+    // 64 KiB at 4000 Hz, which the mixer makes stereo and faster: many times its size.
+    {"every slot named by a slow sample the mixer makes larger",
+     [] { return filled_to(kLargestCount, "w:slow\n", kKeyLineTextMaxSize); },
+     "slow",
+     4000,
+     64 * 1024,
+     32767,
+     {kPastTheBank, kBeyondTheCount}},
+    // The smallest sample the bank takes, in every slot: the slots and channels fill up first.
+    {"every slot named by the smallest sample",
+     [] { return filled_to(kLargestCount, "w:tiny\n", kKeyLineTextMaxSize); },
+     "tiny",
+     22050,
+     1,
+     32767,
+     {kBeyondTheCount}},
+    {"the largest count, then one comment line up to the cap",
+     [] { return filled_to(kLargestCount, "-", kKeyLineTextMaxSize); },
+     "",
+     0,
+     0,
+     32767,
+     {"32767 of its 32767 samples not given, their slots left empty"}},
+    {"one byte over the cap",
+     [] { return filled_to(kLargestCount, "w:a\n", kKeyLineTextMaxSize + 1); },
+     "",
+     0,
+     0,
+     0,
+     {"too large for a data file (more than 4 MiB)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundBankWorstList, testing::ValuesIn(worst_list_cases));
 
 struct StepCase {
     int32_t start;
@@ -430,26 +602,60 @@ TEST_F(SoundBank, ASlotTheGameEmptiedPlaysNothingAndSaysNothing) {
 struct RefusedListCase {
     const char* what;
     void (*make)();
-    std::string message;
+    std::string message;  // "": nothing is said
+    // Root reads any file: a list the player may not read is tried with the player's rights.
+    ChildRights rights = ChildRights::same;
 };
 
 void PrintTo(const RefusedListCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class SoundBankRefusedList : public SoundBank,
-                             public testing::WithParamInterface<RefusedListCase> {};
+class SoundBankRefusedList : public SoundBank, public testing::WithParamInterface<RefusedListCase> {
+protected:
+    // What sound_init said and left, as one text: its lines, then the bank's state.
+    static std::string init_outcome() {
+        testing::internal::CaptureStderr();
+        sound_init();
+        const std::string said = testing::internal::GetCapturedStderr();
+        return said + "enabled " + std::to_string(sound_enabled) + ", count " +
+               std::to_string(sound_count) + ", slots " + (sound_slots ? "made" : "none") +
+               ", channels " + std::to_string(Mix_AllocateChannels(-1));
+    }
+};
 
 TEST_P(SoundBankRefusedList, LeavesTheBankEmptyWithOneLineNamingIt) {
     const RefusedListCase& c = GetParam();
     c.make();
-    testing::internal::CaptureStderr();
-    sound_init();
-    EXPECT_EQ(c.message + "\n", testing::internal::GetCapturedStderr());
-    EXPECT_EQ(1, sound_enabled);
-    EXPECT_EQ(0, sound_count);
-    EXPECT_EQ(nullptr, sound_slots);
-    EXPECT_EQ(1, Mix_AllocateChannels(-1));
+    std::string outcome;
+    if (c.rights == ChildRights::same) {
+        outcome = init_outcome();
+    } else {
+        ASSERT_EQ(0, ::chmod(dir.path().c_str(), 0777));
+        const int status = run_in_child(
+            [] {
+                write_file("outcome.txt", init_outcome());
+                sound_close();
+                return 0;
+            },
+            c.rights);
+        ASSERT_EQ(0, status);
+        outcome = read_file("outcome.txt");
+    }
+    const std::string line = c.message.empty() ? "" : c.message + "\n";
+    EXPECT_EQ(line + "enabled 1, count 0, slots none, channels 1", outcome);
+}
+
+// A file that says it holds more than a read gives: a kernel attribute (4096 bytes by its size, a
+// few by its read).
+const char* short_read_file() {
+    for (const char* path : {"/sys/kernel/uevent_seqnum", "/sys/kernel/profiling",
+                             "/sys/kernel/mm/transparent_hugepage/enabled"}) {
+        struct stat info;
+        if (::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 4096)
+            return path;
+    }
+    return nullptr;
 }
 
 const RefusedListCase refused_list_cases[] = {
@@ -462,6 +668,23 @@ const RefusedListCase refused_list_cases[] = {
          ASSERT_EQ(0, ::truncate("wav/racket.elf", 5 << 20));
      },
      "wav/racket.elf: too large for a data file (more than 4 MiB)"},
+    // FIX(sample-list-unreadable-named): a list that is there but cannot be read is named with
+    // the cause (before: the game went on silent without a word); only a missing one says nothing.
+    {"a list the player may not read",
+     [] {
+         write_file("wav/racket.elf", "#:1\nw:a\n");
+         ASSERT_EQ(0, ::chmod("wav/racket.elf", 0));
+     },
+     "wav/racket.elf: cannot open it: Permission denied", ChildRights::unprivileged},
+    {"a link to itself", [] { ASSERT_EQ(0, ::symlink("racket.elf", "wav/racket.elf")); },
+     "wav/racket.elf: cannot open it: Too many levels of symbolic links"},
+    {"a read that comes short",
+     [] {
+         ASSERT_NE(nullptr, short_read_file()) << "no kernel attribute file to read short";
+         ASSERT_EQ(0, ::symlink(short_read_file(), "wav/racket.elf"));
+     },
+     "wav/racket.elf: cannot read it whole"},
+    {"no list at all says nothing", [] {}, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundBankRefusedList, testing::ValuesIn(refused_list_cases));

@@ -12,6 +12,7 @@
 #include "game_fixture.h"
 #include "pad_events.h"
 #include "platform/pad_buttons.h"
+#include "tests/support/allocation_peak.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "topten.h"
@@ -387,5 +388,58 @@ TEST_F(TopTenTest, AnimationTicksEvery400FramesAndFollowsItsSequences) {
     EXPECT_EQ(0, topten_cycles);  // the 20th cycle sounds the tick and starts again
     EXPECT_EQ(1, topten_frame);
 }
+
+// The worst "topten" files: a table of every byte 0xff (names without their terminator, the
+// largest times and counts), the same at the head of a sparse file past 4 GiB, and one byte short.
+struct WorstToptenFile {
+    const char* what;
+    void (*make)();
+    std::string said;
+    uint32_t first_time;  // entry 0's time after the reading
+};
+
+void PrintTo(const WorstToptenFile& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class TopTenWorstFile : public TopTenTest, public testing::WithParamInterface<WorstToptenFile> {};
+
+TEST_P(TopTenWorstFile, ReadsWithinItsBound) {
+    const WorstToptenFile& c = GetParam();
+    c.make();
+    testing::internal::CaptureStderr();
+    const size_t peak = allocation_peak(load_scores);
+    EXPECT_EQ(c.said, testing::internal::GetCapturedStderr());
+    EXPECT_EQ(c.first_time, score_table[0].time);
+    for (int i = 0; i < kScoreEntries; ++i) {
+        char line[27];
+        format_score_line(score_table[i], line, sizeof line);
+        EXPECT_GE(26u, std::strlen(line));
+    }
+    // The reader sizes nothing from the file: it reads at most the table's 200 bytes into a
+    // buffer on its stack, whatever the file's length or content, so the heap it takes is at most
+    // what the C library takes for its one message: 4 KiB.
+    if (allocation_peak_measurable())
+        EXPECT_LE(peak, 4096u) << "the reading held " << peak << " bytes at its peak";
+    else
+        EXPECT_EQ(0u, peak);
+}
+
+const WorstToptenFile worst_topten_files[] = {
+    {"every byte 0xff", [] { write_file("topten", std::string(kScoreFileSize, '\xff')); }, "",
+     4294967295u},
+    {"a sparse file past 4 GiB",
+     [] {
+         write_file("topten", std::string(kScoreFileSize, '\xff'));
+         extend_file("topten", (4ull << 30) + 1);
+     },
+     "gribbleton: topten holds 4294967297 bytes, not 200; the bytes past them are not read\n",
+     4294967295u},
+    {"one byte short", [] { write_file("topten", std::string(kScoreFileSize - 1, '\xff')); },
+     "gribbleton: topten holds 199 of its 200 bytes; the table starts from its defaults\n",
+     1922000u},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TopTenWorstFile, testing::ValuesIn(worst_topten_files));
 
 }  // namespace

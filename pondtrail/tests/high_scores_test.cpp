@@ -12,6 +12,7 @@
 #include "game_fixture.h"
 #include "high_scores.h"
 #include "system.h"
+#include "tests/support/allocation_peak.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
@@ -289,5 +290,58 @@ TEST_F(HighScoresTest, ShowScoresDrawsRanksNamesAndScores) {
     EXPECT_TRUE(shows(14, 181, '0'));
     free_test_assets();
 }
+
+// The worst "scores.dat" files: a table of every byte 0xff (names without their terminator, scores
+// of -1), the same at the head of a sparse file past 4 GiB, and one byte short.
+struct WorstScoreFile {
+    const char* what;
+    void (*make)();
+    std::string said;
+    int32_t last_score;  // entry 9's score after the reading
+};
+
+void PrintTo(const WorstScoreFile& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class HighScoresWorstFile : public HighScoresTest,
+                            public testing::WithParamInterface<WorstScoreFile> {};
+
+TEST_P(HighScoresWorstFile, ReadsWithinItsBound) {
+    const WorstScoreFile& c = GetParam();
+    c.make();
+    testing::internal::CaptureStderr();
+    const size_t peak = allocation_peak(load_scores);
+    EXPECT_EQ(c.said, testing::internal::GetCapturedStderr());
+    EXPECT_EQ(-1, high_scores[0].score);
+    EXPECT_EQ(c.last_score, high_scores[kScoreCount - 1].score);
+    char name[kNameSize + 1];
+    name_to_text(high_scores[0].name, name);
+    EXPECT_EQ(std::string(kNameSize, '\xff'), name);
+    // The reader sizes nothing from the file: it reads at most the table's 200 bytes into a
+    // buffer on its stack, whatever the file's length or content, so the heap it takes is at most
+    // what the C library takes for its one message: 4 KiB.
+    if (allocation_peak_measurable())
+        EXPECT_LE(peak, 4096u) << "the reading held " << peak << " bytes at its peak";
+    else
+        EXPECT_EQ(0u, peak);
+}
+
+const WorstScoreFile worst_score_files[] = {
+    {"every byte 0xff", [] { write_file(kScoreFileName, std::string(kScoreFileSize, '\xff')); }, "",
+     -1},
+    {"a sparse file past 4 GiB",
+     [] {
+         write_file(kScoreFileName, std::string(kScoreFileSize, '\xff'));
+         extend_file(kScoreFileName, (4ull << 30) + 1);
+     },
+     "pondtrail: scores.dat holds 4294967297 bytes, not 200; the bytes past them are not read\n",
+     -1},
+    {"one byte short", [] { write_file(kScoreFileName, std::string(kScoreFileSize - 1, '\xff')); },
+     "pondtrail: scores.dat holds 199 of its 200 bytes; the rest of the table starts empty\n",
+     0x00ffffff},  // its last byte unread: 0
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HighScoresWorstFile, testing::ValuesIn(worst_score_files));
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "score_table.h"
+#include "tests/support/allocation_peak.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
@@ -182,5 +183,48 @@ TEST(ScoreCompare, SecondScoreMinusFirstWithoutOverflow) {
     EXPECT_STREQ("HIG", table[1].initials);
     EXPECT_STREQ("MIN", table[3].initials);
 }
+
+// The worst "scores.dat" files: a table of every byte 0xff (initials without their terminator,
+// scores of -1), the same at the head of a sparse file past 4 GiB, and one byte short.
+struct WorstScoreFile {
+    const char* what;
+    size_t head;    // bytes of 0xff the file starts with
+    uint64_t size;  // its size, the rest sparse
+    std::string said;
+    int32_t highscore;  // after the reading
+};
+
+void PrintTo(const WorstScoreFile& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ScoreTableWorstFile : public ScoreTable,
+                            public testing::WithParamInterface<WorstScoreFile> {};
+
+TEST_P(ScoreTableWorstFile, ReadsWithinItsBound) {
+    const WorstScoreFile& c = GetParam();
+    write_file("scores.dat", std::string(c.head, '\xff'));
+    extend_file("scores.dat", c.size);
+    testing::internal::CaptureStderr();
+    const size_t peak = allocation_peak(RestoreHS);
+    EXPECT_EQ(c.said, testing::internal::GetCapturedStderr());
+    EXPECT_EQ(c.highscore, highscore);
+    // The reader sizes nothing from the file: it reads at most the table's 80 bytes into a buffer
+    // on its stack, whatever the file's length or content; the heap it takes is what the C
+    // library takes for its one message and, for a file it replaces, the save's paths: 4 KiB.
+    if (allocation_peak_measurable())
+        EXPECT_LE(peak, 4096u) << "the reading held " << peak << " bytes at its peak";
+    else
+        EXPECT_EQ(0u, peak);
+}
+
+const WorstScoreFile worst_score_files[] = {
+    {"every byte 0xff", kScoreFileBytes, kScoreFileBytes, "", -1},
+    {"a sparse file past 4 GiB", kScoreFileBytes, (4ull << 30) + 1, "", -1},
+    {"one byte short", kScoreFileBytes - 1, kScoreFileBytes - 1,
+     "zorikblast: scores.dat holds 79 of its 80 bytes; the default table replaces it\n", 100000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoreTableWorstFile, testing::ValuesIn(worst_score_files));
 
 }  // namespace

@@ -63,9 +63,9 @@ NO_COUNT = Runs("wav/racket.elf: no # line; no sample is loaded")
 rows["wav/racket.elf"] = {
     "deleted": Runs(),  # no list: the game plays without sound, as its rules say
     "empty": NO_COUNT,
-    # Half the list is its comments and the "#" line: 25 slots that no "w" line fills, as a
-    # list that declares more samples than it gives leaves them, so the game plays silent.
-    "truncated": Runs(),
+    # Half the list is its comments and the "#" line: the 24 samples it declares and does not
+    # give leave their slots empty, so the game plays silent, and the one line counts them.
+    "truncated": Runs("wav/racket.elf: 24 of its 24 samples not given, their slots left empty"),
     "garbled": NO_COUNT,
     "directory": Runs("wav/racket.elf: not a regular file: Is a directory"),
     "fifo": Runs("wav/racket.elf: not a regular file"),
