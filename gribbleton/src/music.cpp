@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/sample_size.h"
 #include "framework/sound_table.h"
 #include "game_globals.h"
 #include "message_log.h"
@@ -15,6 +16,28 @@ namespace {
 
 constexpr const char* kMusicFolder = "wav/music";
 constexpr size_t kBufferSize = 255;  // the path and the log line share one buffer of this size
+
+// A track is sized from its header before it loads (wav_sample_size) and loads only when it
+// holds no more than the whole sample bank may: some 12 minutes of the mixer's sound.
+constexpr uint64_t kMusicTrackMaxSize = kSampleBankMaxSize;
+
+// FIX(gribbleton-music-track-sized): guards against one track asking for gigabytes: a header
+// whose chunk claims more than the file holds, or a low-rate sample the mixer's conversion
+// multiplies, is a track that does not load, its cause in SDL's error.
+Mix_Chunk* load_music_track(const char* path) {
+    SDL_RWops* file = open_loadable_file(path);
+    if (file == nullptr)
+        return nullptr;
+    const SampleSize size = wav_sample_size(file);
+    if (!size.sized || size.held > kMusicTrackMaxSize) {
+        if (size.sized)
+            SDL_SetError("larger than the %d MiB a track may hold",
+                         static_cast<int>(kMusicTrackMaxSize >> 20));
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    return Mix_LoadWAV_RW(file, 1);
+}
 
 int listing_rank(const std::string& name) {
     if (name == ".")
@@ -90,8 +113,7 @@ void music_next_track() {
         } else {
             // FIX(gribbleton-loads-checked): a FIFO or a huge file in the folder is a track that
             // does not load, instead of holding the game for ever.
-            if (loadable_file(buffer))
-                sound_slots[0] = Mix_LoadWAV(buffer);
+            sound_slots[0] = load_music_track(buffer);
             // FIX(gribbleton-music-load-named): guards against a music file that does not load
             // going unnamed; it is named once here, and its empty slot then plays nothing.
             if (sound_slots[0] == nullptr)

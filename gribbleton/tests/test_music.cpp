@@ -141,6 +141,44 @@ TEST_F(MusicTest, FileThatDoesNotLoadIsNamedOnceAndItsSlotIsSilent) {
     EXPECT_EQ("", testing::internal::GetCapturedStderr());
 }
 
+// FIX(gribbleton-music-track-sized): a track that would hold more than kMusicTrackMaxSize once
+// loaded, or whose header claims more than the file holds, is named and not loaded, and asks for
+// next to nothing on the way.
+TEST_F(MusicTest, ATrackThatWouldAskForTooMuchIsNamedAndNotLoaded) {
+    // A 64-sample track whose data chunk claims 4 GiB: the loader would allocate the claim.
+    std::string liar = mono_pcm_wav(8, 22050, std::vector<uint16_t>(64, 128));
+    const size_t data_length_at = liar.size() - 64 - 4;
+    ASSERT_EQ("data", liar.substr(data_length_at - 4, 4));
+    liar.replace(data_length_at, 4, "\xf0\xff\xff\xff");
+    // 5 MiB at 4000 Hz mono: the mixer's conversion to 22050 Hz stereo multiplies it past 32 MiB.
+    const std::string enlarged = mono_pcm_wav(8, 4000, std::vector<uint16_t>(5 << 20, 128));
+    struct Row {
+        const char* what;
+        const std::string& content;
+        const char* cause;
+    };
+    const Row rows[] = {
+        {"a chunk past the end", liar, "a chunk runs past the end of the file"},
+        {"enlarged by the mixer", enlarged, "larger than the 32 MiB a track may hold"},
+    };
+    // What reading a track's header and naming it may take: SDL's file and error bookkeeping.
+    const size_t bound = 64 * 1024;
+    for (const Row& row : rows) {
+        write_file("wav/music/track.wav", row.content);
+        music_index = 3;
+        testing::internal::CaptureStderr();
+        const size_t peak = allocation_peak([] { music_next_track(); });
+        EXPECT_EQ(std::string("error load wav/music/track.wav: ") + row.cause + "\n",
+                  testing::internal::GetCapturedStderr())
+            << row.what;
+        EXPECT_EQ(nullptr, sound_slots[0]) << row.what;
+        EXPECT_EQ("now playing: track", newest_line()) << row.what;
+        if (allocation_peak_measurable()) {
+            EXPECT_LE(peak, bound) << row.what;
+        }
+    }
+}
+
 TEST_F(MusicTest, NameTooLongForThePathIsNotLoadedUnderACutName) {
     const std::string name =
         std::string(246, 'n') + ".wav";  // "wav/music/" and the name need 260 characters
