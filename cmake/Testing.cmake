@@ -16,6 +16,11 @@ add_library(test_support STATIC
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(test_support PUBLIC GTest::gtest)
 
+# The worst sample lists, shared by the framework's sample-bank tests and corvanta's, over the
+# framework's slots.
+add_library(sample_bank_test_support STATIC ${CMAKE_SOURCE_DIR}/tests/support/worst_sample_list.cpp)
+target_link_libraries(sample_bank_test_support PUBLIC test_support framework)
+
 # add_unit_test(NAME PREFIX prefix SOURCES... LIBS ...): a GoogleTest executable whose tests run
 # headless (SDL's dummy video and audio drivers, set by its main) and carry the label "unit".
 # Each test's CTest name starts with PREFIX (the game's or the directory's name and a "."), so

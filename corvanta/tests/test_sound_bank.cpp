@@ -13,16 +13,15 @@
 #include <gtest/gtest.h>
 
 #include "framework/key_line.h"
-#include "framework/sample_size.h"
 #include "framework/sound_table.h"
 #include "sound_bank.h"
-#include "tests/support/allocation_peak.h"
 #include "tests/support/audio_failure.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/refused_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav.h"
+#include "tests/support/worst_sample_list.h"
 
 namespace {
 
@@ -250,86 +249,13 @@ const UnreadableListCase unreadable_list_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundBankUnreadableList, testing::ValuesIn(unreadable_list_cases));
 
-// The worst list for each of the bank's sums, at the size cap of a data text, and the most heap
-// its reading may hold at once.
-struct WorstListCase {
-    const char* what;
-    std::string (*list)();
-    // The sample every "w" line names ("" for none): its bits, rate and length in frames.
-    const char* sample;
-    int bits;
-    uint32_t rate;
-    size_t frames;
-    int32_t count;
-    std::vector<std::string> said;  // the parts of the one line said (none: nothing is said)
-};
-
-void PrintTo(const WorstListCase& c, std::ostream* os) {
-    *os << c.what;
-}
-
-// `head`, then `line` again and again up to `size` bytes in all, the last one cut.
-std::string filled_to(const std::string& head, const std::string& line, size_t size) {
-    std::string text = head;
-    while (text.size() < size)
-        text += line;
-    text.resize(size);
-    return text;
-}
-
 class SoundBankWorstList : public SoundBankTest,
-                           public testing::WithParamInterface<WorstListCase> {};
+                           public testing::WithParamInterface<WorstSampleList> {};
 
+// The worst list for each of the bank's sums, at the size cap of a data text: read within the
+// bank's bound.
 TEST_P(SoundBankWorstList, ReadsWithinItsBound) {
-    const WorstListCase& c = GetParam();
-    std::string wav;
-    const std::string wav_path = std::string("wav/") + c.sample + ".wav";
-    if (*c.sample != '\0') {
-        wav = mono_pcm_wav(c.bits, c.rate, std::vector<uint16_t>(c.frames, 0));
-        write_file(wav_path, wav);
-    }
-    const std::string list = c.list();
-    write_file("wav/racket.elf", list);
-    testing::internal::CaptureStderr();
-    const size_t peak = allocation_peak(sound_open);
-    const std::string said = testing::internal::GetCapturedStderr();
-
-    EXPECT_EQ(c.count, sound_count);
-    uint64_t filled = 0;
-    for (int32_t i = 0; sound_slots != nullptr && i <= sound_count; ++i)
-        filled += sound_slots[i] != nullptr;
-    // As many samples as the bank's limit holds by their sizes, every slot's at most.
-    uint64_t fit = 0;
-    if (!wav.empty()) {
-        SDL_RWops* file = SDL_RWFromFile(wav_path.c_str(), "rb");
-        const SampleSize size = wav_sample_size(file);
-        SDL_RWclose(file);
-        ASSERT_TRUE(size.sized) << SDL_GetError();
-        fit = std::min<uint64_t>(kSampleBankMaxSize / size.held, sound_count);
-    }
-    EXPECT_EQ(fit, filled);
-    if (c.said.empty()) {
-        EXPECT_EQ("", said);
-    } else {
-        EXPECT_EQ(0u, said.rfind("wav/racket.elf: ", 0)) << said;
-        EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n')) << said;
-        for (const std::string& part : c.said)
-            EXPECT_NE(std::string::npos, said.find(part)) << "no \"" << part << "\" in " << said;
-    }
-
-    // The bound follows from the limits: the text read whole (at most kKeyLineTextMaxSize + 1
-    // bytes), n + 1 slot pointers and n mixer channels (records of under 128 bytes) for a count
-    // n of at most 32767, the samples the bank holds (at most kSampleBankMaxSize by their sizes),
-    // one load's passing copy of its file beside them, and 256 KiB for SDL's and the mixer's own
-    // records (the audio device, streams, buffers).
-    const uint64_t slots = static_cast<uint64_t>(sound_count) + 1;
-    const uint64_t samples = filled > 0 ? kSampleBankMaxSize + wav.size() : 0;
-    const uint64_t bound =
-        list.size() + 1 + slots * sizeof(Mix_Chunk*) + slots * 128 + samples + 256 * 1024;
-    if (allocation_peak_measurable())
-        EXPECT_LE(peak, bound) << "the reading held " << peak << " bytes at its peak";
-    else
-        EXPECT_EQ(0u, peak);
+    check_worst_sample_list(GetParam(), sound_open, SpareSlotFilled::no);
 }
 
 const std::string kLargestCount = "#:32767\n";
@@ -338,7 +264,7 @@ const std::string kBeyondTheCount = "(more samples than the # line declares)";
 
 // FIX(corvanta-sample-list-bounds): the framework's reading bounds the bank's samples and the
 // tries of its lines for this game's form too (exactly n slots, signed 16-bit stereo).
-const WorstListCase worst_list_cases[] = {
+const WorstSampleList worst_list_cases[] = {
     // Half a mebibyte of 16-bit mono at the mixer's rate, which the mixer doubles to stereo.
     {"every slot named by a large sample",
      [] { return filled_to(kLargestCount, "w:big\n", kKeyLineTextMaxSize); },
