@@ -7,7 +7,7 @@ from pathlib import Path
 from harness import E2EFailure, GameSession, check, run
 
 from pondtrail_flow import Pondtrail
-from pondtrail_screen import changed_pixels, find_sprites, share_like_picture
+from pondtrail_screen import SCREEN_W, changed_pixels, find_sprites, share_like_picture
 
 SHOTS = Path(os.environ.get("PONDTRAIL_E2E_SHOTS", "")) if os.environ.get("PONDTRAIL_E2E_SHOTS") else None
 
@@ -40,8 +40,41 @@ def splash_then_main_menu(game, pond):
           "the left edge does not show the background picture")
 
 
+def move_with_a_trail(game, pond):
+    """Holds right along the bottom until the screen shows the player with three trail nodes
+    behind it, or left when the player stands at the right edge first (screenshots come slowly
+    on a busy machine, and at the edge the trail gathers under the player). Returns the screen
+    seen, the next one and the step (1 right, -1 left) with the player's x where that move began,
+    or None when the game ended first: an enemy reached the player, and the main menu is shown.
+    A player missing from one screenshot (under an enemy a moment) is not taken for a caught one:
+    only the main menu tells that the game is over."""
+    data = pond.data
+    from_x = 160
+    for key, step in (("right", 1), ("left", -1)):
+        def at_the_edge(x):
+            return x >= SCREEN_W - data.player.width if step > 0 else x <= data.player.width
+
+        def seen(image):
+            if pond.main_menu_selected(image) is not None:
+                return True
+            players = pond.players(image)
+            return bool(players) and (len(find_sprites(image, data.trail)) >= 3 or
+                                      at_the_edge(players[0][0]))
+
+        game.hold(key)
+        moving = game.wait_screen(seen, message=f"no trail behind the player moving {key}")
+        later = game.pixels()
+        game.release(key)
+        if pond.main_menu_selected(moving) is not None:
+            return None
+        if len(find_sprites(moving, data.trail)) >= 3:
+            return moving, later, step, from_x
+        from_x = pond.players(moving)[0][0]
+    raise E2EFailure("the player reached both edges of the pond without a trail behind it")
+
+
 def play_on_the_pond(game, pond, games=3):
-    """A game: the HUD and the player at its start, then a move right along the bottom: the trail
+    """A game: the HUD and the player at its start, then a move along the bottom: the trail
     follows and the water ripples. Ends by asking for the pause. Enemies come at places and times
     that no test sets, and on a busy machine one may reach the player before its trail has grown:
     that game ends for the main menu, and the move is made in a new one."""
@@ -53,19 +86,13 @@ def play_on_the_pond(game, pond, games=3):
         check(pond.hud_score(start) == 0, f"the HUD shows {pond.hud_score(start)}, not 0")
         check(pond.players(start, y_range=range(start_y, start_y + 1)) == [(160, start_y)],
               f"the player is not at (160, {start_y})")
-
-        game.hold("right")
-        moving = game.wait_screen(
-            lambda image: not pond.players(image) or len(find_sprites(image, data.trail)) >= 3,
-            message="no trail behind the moving player")
-        later = game.pixels()
-        game.release("right")
-        if pond.players(moving):
+        moved = move_with_a_trail(game, pond)
+        if moved is not None:
             break
         print("the player was reached before its trail grew; a new game")
-        pond.wait_main_menu()
     else:
         raise E2EFailure(f"the player was reached before its trail grew in {games} games")
+    moving, later, step, from_x = moved
     keep(game, "play.png")
     # Paused before the pictures are looked at: on a busy machine that takes long enough for an
     # enemy to reach the player.
@@ -74,8 +101,9 @@ def play_on_the_pond(game, pond, games=3):
     players = pond.players(moving)
     check(len(players) == 1, f"expected one player on screen, found {players}")
     px, py = players[0]
-    check(px > 160 and py == start_y, f"the player did not move right: {players}")
-    check(all(x < px + data.player.width for x, _ in trail),
+    check(step * (px - from_x) > 0 and py == start_y,
+          f"the player did not move {'right' if step > 0 else 'left'} from {from_x}: {players}")
+    check(all(step * (px - x) > -data.player.width for x, _ in trail),
           f"trail nodes ahead of the player: {trail} / {players}")
     check(pond.hud_score(moving) is not None, "no HUD while playing")
     inside = (5, 20, 315, 235)
