@@ -12,7 +12,8 @@ add_library(test_support STATIC
   ${CMAKE_SOURCE_DIR}/tests/support/wav.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/audio_failure.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/refused_files.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/allocation_peak.cpp)
+  ${CMAKE_SOURCE_DIR}/tests/support/allocation_peak.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/worst_table_file.cpp)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(test_support PUBLIC GTest::gtest)
 

@@ -258,10 +258,6 @@ TEST_P(SoundBankWorstList, ReadsWithinItsBound) {
     check_worst_sample_list(GetParam(), sound_open, SpareSlotFilled::no);
 }
 
-const std::string kLargestCount = "#:32767\n";
-const std::string kPastTheBank = "(past the bank's 32 MiB of samples)";
-const std::string kBeyondTheCount = "(more samples than the # line declares)";
-
 // FIX(corvanta-sample-list-bounds): the framework's reading bounds the bank's samples and the
 // tries of its lines for this game's form too (exactly n slots, signed 16-bit stereo).
 const WorstSampleList worst_list_cases[] = {

@@ -24,6 +24,7 @@
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/worst_table_file.h"
 #include "topten.h"
 #include "world_builder.h"
 
@@ -355,24 +356,22 @@ TEST_F(TopTen, TheCursorStaysWithinNineCharactersAndBlanksWhereItArrives) {
     EXPECT_STREQ("A CDEFG I", current_entry.name);
 }
 
-// The worst "topten" files: a table of every byte 0xff (names without their terminator, scores
-// of -1), the same at the head of a sparse file past 4 GiB, and one byte short.
+// The worst "topten" files (names without their terminator, scores of -1).
 struct WorstToptenFile {
-    const char* what;
-    void (*make)();
+    WorstTableFile kind;
     std::string said;
     int16_t first_score;  // entry 0's score after the reading
 };
 
 void PrintTo(const WorstToptenFile& c, std::ostream* os) {
-    *os << c.what;
+    *os << describe(c.kind);
 }
 
 class TopTenWorstFile : public TopTen, public testing::WithParamInterface<WorstToptenFile> {};
 
 TEST_P(TopTenWorstFile, ReadsWithinItsBound) {
     const WorstToptenFile& c = GetParam();
-    c.make();
+    write_worst_table_file(c.kind, "topten", kScoreFileSize);
     testing::internal::CaptureStderr();
     const size_t peak = allocation_peak(load_scores);
     EXPECT_EQ(c.said, testing::internal::GetCapturedStderr());
@@ -383,24 +382,14 @@ TEST_P(TopTenWorstFile, ReadsWithinItsBound) {
         format_score_line(entry, line, sizeof line);
         EXPECT_GE(39u, std::strlen(line));
     }
-    // The reader sizes nothing from the file: it reads at most the table's 160 bytes into a
-    // buffer on its stack, whatever the file's length or content, so the heap it takes is at most
-    // what the C library takes for its one message: 4 KiB.
-    if (allocation_peak_measurable())
-        EXPECT_LE(peak, 4096u) << "the reading held " << peak << " bytes at its peak";
-    else
-        EXPECT_EQ(0u, peak);
+    expect_table_reader_peak(peak);
 }
 
 const WorstToptenFile worst_topten_files[] = {
-    {"every byte 0xff", [] { write_file("topten", std::string(kScoreFileSize, '\xff')); }, "", -1},
-    {"a sparse file past 4 GiB",
-     [] {
-         write_file("topten", std::string(kScoreFileSize, '\xff'));
-         extend_file("topten", (4ull << 30) + 1);
-     },
+    {WorstTableFile::every_byte_ff, "", -1},
+    {WorstTableFile::sparse_past_4_gib,
      "corvanta: topten holds 4294967297 bytes, not 160; the bytes past them are not read\n", -1},
-    {"one byte short", [] { write_file("topten", std::string(kScoreFileSize - 1, '\xff')); },
+    {WorstTableFile::one_byte_short,
      "corvanta: topten holds 159 of its 160 bytes; the table starts from its defaults\n", 74},
 };
 

@@ -382,10 +382,6 @@ TEST_P(SoundBankWorstList, ReadsWithinItsBound) {
     check_worst_sample_list(GetParam(), sound_init, SpareSlotFilled::yes);
 }
 
-const std::string kLargestCount = "#:32767\n";
-const std::string kPastTheBank = "(past the bank's 32 MiB of samples)";
-const std::string kBeyondTheCount = "(more samples than the # line declares)";
-
 // FIX(sample-bank-size-cap): every slot named by one sample loads as many as the bank's limit
 // holds (before: 32768 copies, 32 GiB of a 1 MiB sample); FIX(sample-list-tries-bound): the lines
 // past the slots are passed over without a try.

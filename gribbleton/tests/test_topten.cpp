@@ -15,6 +15,7 @@
 #include "tests/support/allocation_peak.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
+#include "tests/support/worst_table_file.h"
 #include "topten.h"
 #include "topten_pictures.h"
 
@@ -389,24 +390,22 @@ TEST_F(TopTenTest, AnimationTicksEvery400FramesAndFollowsItsSequences) {
     EXPECT_EQ(1, topten_frame);
 }
 
-// The worst "topten" files: a table of every byte 0xff (names without their terminator, the
-// largest times and counts), the same at the head of a sparse file past 4 GiB, and one byte short.
+// The worst "topten" files (names without their terminator, the largest times and counts).
 struct WorstToptenFile {
-    const char* what;
-    void (*make)();
+    WorstTableFile kind;
     std::string said;
     uint32_t first_time;  // entry 0's time after the reading
 };
 
 void PrintTo(const WorstToptenFile& c, std::ostream* os) {
-    *os << c.what;
+    *os << describe(c.kind);
 }
 
 class TopTenWorstFile : public TopTenTest, public testing::WithParamInterface<WorstToptenFile> {};
 
 TEST_P(TopTenWorstFile, ReadsWithinItsBound) {
     const WorstToptenFile& c = GetParam();
-    c.make();
+    write_worst_table_file(c.kind, "topten", kScoreFileSize);
     testing::internal::CaptureStderr();
     const size_t peak = allocation_peak(load_scores);
     EXPECT_EQ(c.said, testing::internal::GetCapturedStderr());
@@ -416,26 +415,15 @@ TEST_P(TopTenWorstFile, ReadsWithinItsBound) {
         format_score_line(score_table[i], line, sizeof line);
         EXPECT_GE(26u, std::strlen(line));
     }
-    // The reader sizes nothing from the file: it reads at most the table's 200 bytes into a
-    // buffer on its stack, whatever the file's length or content, so the heap it takes is at most
-    // what the C library takes for its one message: 4 KiB.
-    if (allocation_peak_measurable())
-        EXPECT_LE(peak, 4096u) << "the reading held " << peak << " bytes at its peak";
-    else
-        EXPECT_EQ(0u, peak);
+    expect_table_reader_peak(peak);
 }
 
 const WorstToptenFile worst_topten_files[] = {
-    {"every byte 0xff", [] { write_file("topten", std::string(kScoreFileSize, '\xff')); }, "",
-     4294967295u},
-    {"a sparse file past 4 GiB",
-     [] {
-         write_file("topten", std::string(kScoreFileSize, '\xff'));
-         extend_file("topten", (4ull << 30) + 1);
-     },
+    {WorstTableFile::every_byte_ff, "", 4294967295u},
+    {WorstTableFile::sparse_past_4_gib,
      "gribbleton: topten holds 4294967297 bytes, not 200; the bytes past them are not read\n",
      4294967295u},
-    {"one byte short", [] { write_file("topten", std::string(kScoreFileSize - 1, '\xff')); },
+    {WorstTableFile::one_byte_short,
      "gribbleton: topten holds 199 of its 200 bytes; the table starts from its defaults\n",
      1922000u},
 };

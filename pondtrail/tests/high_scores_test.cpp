@@ -16,6 +16,7 @@
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/worst_table_file.h"
 
 namespace {
 
@@ -291,17 +292,15 @@ TEST_F(HighScoresTest, ShowScoresDrawsRanksNamesAndScores) {
     free_test_assets();
 }
 
-// The worst "scores.dat" files: a table of every byte 0xff (names without their terminator, scores
-// of -1), the same at the head of a sparse file past 4 GiB, and one byte short.
+// The worst "scores.dat" files (names without their terminator, scores of -1).
 struct WorstScoreFile {
-    const char* what;
-    void (*make)();
+    WorstTableFile kind;
     std::string said;
     int32_t last_score;  // entry 9's score after the reading
 };
 
 void PrintTo(const WorstScoreFile& c, std::ostream* os) {
-    *os << c.what;
+    *os << describe(c.kind);
 }
 
 class HighScoresWorstFile : public HighScoresTest,
@@ -309,7 +308,7 @@ class HighScoresWorstFile : public HighScoresTest,
 
 TEST_P(HighScoresWorstFile, ReadsWithinItsBound) {
     const WorstScoreFile& c = GetParam();
-    c.make();
+    write_worst_table_file(c.kind, kScoreFileName, kScoreFileSize);
     testing::internal::CaptureStderr();
     const size_t peak = allocation_peak(load_scores);
     EXPECT_EQ(c.said, testing::internal::GetCapturedStderr());
@@ -318,26 +317,15 @@ TEST_P(HighScoresWorstFile, ReadsWithinItsBound) {
     char name[kNameSize + 1];
     name_to_text(high_scores[0].name, name);
     EXPECT_EQ(std::string(kNameSize, '\xff'), name);
-    // The reader sizes nothing from the file: it reads at most the table's 200 bytes into a
-    // buffer on its stack, whatever the file's length or content, so the heap it takes is at most
-    // what the C library takes for its one message: 4 KiB.
-    if (allocation_peak_measurable())
-        EXPECT_LE(peak, 4096u) << "the reading held " << peak << " bytes at its peak";
-    else
-        EXPECT_EQ(0u, peak);
+    expect_table_reader_peak(peak);
 }
 
 const WorstScoreFile worst_score_files[] = {
-    {"every byte 0xff", [] { write_file(kScoreFileName, std::string(kScoreFileSize, '\xff')); }, "",
-     -1},
-    {"a sparse file past 4 GiB",
-     [] {
-         write_file(kScoreFileName, std::string(kScoreFileSize, '\xff'));
-         extend_file(kScoreFileName, (4ull << 30) + 1);
-     },
+    {WorstTableFile::every_byte_ff, "", -1},
+    {WorstTableFile::sparse_past_4_gib,
      "pondtrail: scores.dat holds 4294967297 bytes, not 200; the bytes past them are not read\n",
      -1},
-    {"one byte short", [] { write_file(kScoreFileName, std::string(kScoreFileSize - 1, '\xff')); },
+    {WorstTableFile::one_byte_short,
      "pondtrail: scores.dat holds 199 of its 200 bytes; the rest of the table starts empty\n",
      0x00ffffff},  // its last byte unread: 0
 };

@@ -11,6 +11,7 @@
 #include "tests/support/allocation_peak.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/worst_table_file.h"
 
 namespace {
 
@@ -151,18 +152,15 @@ TEST_F(QuindoScoreFile, ATableSurvivesASaveAndALoad) {
     EXPECT_EQ(0, std::memcmp(saved, scores, sizeof saved));
 }
 
-// The worst "quindo/scores.dat" files: a table of every byte 0xff (names without their
-// terminator, times of -1), the same at the head of a sparse file past 4 GiB, and one byte short.
+// The worst "quindo/scores.dat" files (names without their terminator, times of -1).
 struct WorstScoreFile {
-    const char* what;
-    size_t head;    // bytes of 0xff the file starts with
-    uint64_t size;  // its size, the rest sparse
+    WorstTableFile kind;
     std::string said;
     int32_t last_seconds;  // the tenth record's time after the reading
 };
 
 void PrintTo(const WorstScoreFile& c, std::ostream* os) {
-    *os << c.what;
+    *os << describe(c.kind);
 }
 
 class QuindoScoreFileWorst : public QuindoScoreFile,
@@ -170,8 +168,7 @@ class QuindoScoreFileWorst : public QuindoScoreFile,
 
 TEST_P(QuindoScoreFileWorst, ReadsWithinItsBound) {
     const WorstScoreFile& c = GetParam();
-    write_file(dir_.file(kScoreFile), std::string(c.head, '\xff'));
-    extend_file(dir_.file(kScoreFile), c.size);
+    write_worst_table_file(c.kind, dir_.file(kScoreFile), kScoreFileSize);
     testing::internal::CaptureStderr();
     const size_t peak = allocation_peak(load_scores);
     EXPECT_EQ(c.said, testing::internal::GetCapturedStderr());
@@ -179,22 +176,16 @@ TEST_P(QuindoScoreFileWorst, ReadsWithinItsBound) {
     EXPECT_EQ(c.last_seconds, scores[kScoreCount - 1].seconds);
     for (const ScoreEntry& entry : scores)
         EXPECT_NE(nullptr, std::memchr(entry.name, '\0', sizeof entry.name));
-    // The reader sizes nothing from the file: it reads at most the table's 240 bytes into a
-    // buffer on its stack, whatever the file's length or content, so the heap it takes is at most
-    // what the C library takes for its one message: 4 KiB.
-    if (allocation_peak_measurable())
-        EXPECT_LE(peak, 4096u) << "the reading held " << peak << " bytes at its peak";
-    else
-        EXPECT_EQ(0u, peak);
+    expect_table_reader_peak(peak);
 }
 
 const WorstScoreFile worst_score_files[] = {
-    {"every byte 0xff", kScoreFileSize, kScoreFileSize, "", -1},
-    {"a sparse file past 4 GiB", kScoreFileSize, (4ull << 30) + 1,
+    {WorstTableFile::every_byte_ff, "", -1},
+    {WorstTableFile::sparse_past_4_gib,
      "quindo: quindo/scores.dat holds 4294967297 bytes, not 240; the bytes past them are not "
      "read\n",
      -1},
-    {"one byte short", kScoreFileSize - 1, kScoreFileSize - 1,
+    {WorstTableFile::one_byte_short,
      "quindo: quindo/scores.dat holds 239 of its 240 bytes; the rest of the table starts empty\n",
      0x00ffffff},  // its last byte unread: 0
 };

@@ -24,6 +24,11 @@ struct WorstSampleList {
 
 void PrintTo(const WorstSampleList& c, std::ostream* os);
 
+// The largest "#" line, and the reasons of the list's summary line that the worst lists reach.
+const std::string kLargestCount = "#:32767\n";
+const std::string kPastTheBank = "(past the bank's 32 MiB of samples)";
+const std::string kBeyondTheCount = "(more samples than the # line declares)";
+
 // `head`, then `line` again and again up to `size` bytes in all, the last one cut.
 std::string filled_to(const std::string& head, const std::string& line, size_t size);
 

@@ -17,6 +17,7 @@
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/worst_table_file.h"
 
 namespace {
 
@@ -184,18 +185,15 @@ TEST(ScoreCompare, SecondScoreMinusFirstWithoutOverflow) {
     EXPECT_STREQ("MIN", table[3].initials);
 }
 
-// The worst "scores.dat" files: a table of every byte 0xff (initials without their terminator,
-// scores of -1), the same at the head of a sparse file past 4 GiB, and one byte short.
+// The worst "scores.dat" files (initials without their terminator, scores of -1).
 struct WorstScoreFile {
-    const char* what;
-    size_t head;    // bytes of 0xff the file starts with
-    uint64_t size;  // its size, the rest sparse
+    WorstTableFile kind;
     std::string said;
     int32_t highscore;  // after the reading
 };
 
 void PrintTo(const WorstScoreFile& c, std::ostream* os) {
-    *os << c.what;
+    *os << describe(c.kind);
 }
 
 class ScoreTableWorstFile : public ScoreTable,
@@ -203,25 +201,18 @@ class ScoreTableWorstFile : public ScoreTable,
 
 TEST_P(ScoreTableWorstFile, ReadsWithinItsBound) {
     const WorstScoreFile& c = GetParam();
-    write_file("scores.dat", std::string(c.head, '\xff'));
-    extend_file("scores.dat", c.size);
+    write_worst_table_file(c.kind, "scores.dat", kScoreFileBytes);
     testing::internal::CaptureStderr();
     const size_t peak = allocation_peak(RestoreHS);
     EXPECT_EQ(c.said, testing::internal::GetCapturedStderr());
     EXPECT_EQ(c.highscore, highscore);
-    // The reader sizes nothing from the file: it reads at most the table's 80 bytes into a buffer
-    // on its stack, whatever the file's length or content; the heap it takes is what the C
-    // library takes for its one message and, for a file it replaces, the save's paths: 4 KiB.
-    if (allocation_peak_measurable())
-        EXPECT_LE(peak, 4096u) << "the reading held " << peak << " bytes at its peak";
-    else
-        EXPECT_EQ(0u, peak);
+    expect_table_reader_peak(peak);
 }
 
 const WorstScoreFile worst_score_files[] = {
-    {"every byte 0xff", kScoreFileBytes, kScoreFileBytes, "", -1},
-    {"a sparse file past 4 GiB", kScoreFileBytes, (4ull << 30) + 1, "", -1},
-    {"one byte short", kScoreFileBytes - 1, kScoreFileBytes - 1,
+    {WorstTableFile::every_byte_ff, "", -1},
+    {WorstTableFile::sparse_past_4_gib, "", -1},
+    {WorstTableFile::one_byte_short,
      "zorikblast: scores.dat holds 79 of its 80 bytes; the default table replaces it\n", 100000},
 };
 
