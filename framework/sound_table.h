@@ -42,9 +42,8 @@ enum class SpareSlot { kept, none };
 // samples that fail to load (a file that is no 8- or 16-bit PCM WAV sample among them, see
 // wav_sample_size) are named ("error load PATH: REASON"); every line the bank cannot use is summed
 // up in one line, a negative "#" count or one above 32767 and a sample past kSampleBankMaxSize
-// among them. The slots of the
-// samples the "#" line declares and no "w" line gives stay empty, and the summary line counts them
-// ("2 of its 24 samples not given, their slots left empty").
+// among them. The slots of the samples the "#" line declares and no "w" line gives stay empty,
+// and the summary line counts them ("2 of its 24 samples not given, their slots left empty").
 void sound_read_sample_list(const char* text, SpareSlot spare);
 
 // Whether a list read with `read` (and the system's `error`, KeyLineText::error) is one that is
