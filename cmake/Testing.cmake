@@ -39,3 +39,7 @@ function(add_unit_test name)
     PROPERTIES LABELS unit
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# The test-support library's own check: its heap peaks are measured where the tables rely on them.
+add_unit_test(test_support_tests PREFIX support.
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/support/allocation_peak_test.cpp)

@@ -1,5 +1,7 @@
 #include "tests/support/allocation_peak.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -82,3 +84,10 @@ std::size_t allocation_peak(const std::function<void()>& work) {
 }
 
 #endif
+
+void expect_peak_within(std::size_t peak, std::size_t bound, const char* what) {
+    if (allocation_peak_measurable())
+        EXPECT_LE(peak, bound) << what << " held " << peak << " bytes at its peak";
+    else
+        testing::Test::RecordProperty("heap_peak", "not measured in this build");
+}

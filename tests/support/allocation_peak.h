@@ -15,3 +15,9 @@ bool allocation_peak_measurable();
 // its own is measured against the table's size minus the earlier one's. 0 where the build does
 // not count.
 std::size_t allocation_peak(const std::function<void()>& work);
+
+// Holds a peak that allocation_peak returned to `bound` (`what` says whose peak, for the failure
+// line). Only where the build measures it: elsewhere there is no peak to hold, and the test says so
+// in its record ("heap_peak": "not measured in this build") instead of checking a 0 that cannot be
+// anything else.
+void expect_peak_within(std::size_t peak, std::size_t bound, const char* what);

@@ -86,8 +86,5 @@ void check_worst_sample_list(const WorstSampleList& c, void (*open_bank)(), Spar
     const uint64_t bound = (list.size() <= kKeyLineTextMaxSize ? list.size() + 1 : 0) +
                            slots * sizeof(Mix_Chunk*) + slots * kChannelBytes + samples +
                            kLibraryBytes;
-    if (allocation_peak_measurable())
-        EXPECT_LE(peak, bound) << "the reading held " << peak << " bytes at its peak";
-    else
-        EXPECT_EQ(0u, peak);
+    expect_peak_within(peak, bound, "the reading");
 }

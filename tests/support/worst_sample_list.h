@@ -37,6 +37,6 @@ enum class SpareSlotFilled { yes, no };
 
 // Writes the row's sample and "wav/racket.elf" in the working directory, opens the bank with
 // `open_bank`, and checks the count, the slots filled (as many as the bank's size limit holds,
-// every slot's at most), the line said, and the heap the reading held at its peak against the
-// bound that follows from the limits.
+// every slot's at most), the line said, and, where the build measures it, the heap the reading
+// held at its peak against the bound that follows from the limits (expect_peak_within).
 void check_worst_sample_list(const WorstSampleList& c, void (*open_bank)(), SpareSlotFilled spare);

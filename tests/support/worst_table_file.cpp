@@ -31,9 +31,5 @@ void write_worst_table_file(WorstTableFile kind, const std::string& path, size_t
 }
 
 void expect_table_reader_peak(size_t peak) {
-    if (allocation_peak_measurable())
-        EXPECT_LE(peak, kTableReaderHeapBound)
-            << "the reading held " << peak << " bytes at its peak";
-    else
-        EXPECT_EQ(0u, peak);
+    expect_peak_within(peak, kTableReaderHeapBound, "the reading");
 }

@@ -20,6 +20,6 @@ void write_worst_table_file(WorstTableFile kind, const std::string& path, size_t
 // for its one message (and, for a file it replaces, the save's paths).
 constexpr size_t kTableReaderHeapBound = 4096;
 
-// Holds a reader's peak (allocation_peak) to kTableReaderHeapBound where the build counts, and
-// checks that nothing was counted where it does not.
+// Holds a reader's peak (allocation_peak) to kTableReaderHeapBound where the build counts
+// (expect_peak_within).
 void expect_table_reader_peak(size_t peak);
