@@ -245,6 +245,46 @@ TEST_F(SpriteFileTest, TheWorstFilesUnderTheTextCapStayWithinTheBound) {
     }
 }
 
+// FIX(gribbleton-sprite-frame-bound) at its edge: types whose frames come to exactly
+// kSpriteFrameLimit all load; one frame more, in the last type or in a type after them, is refused.
+TEST_F(SpriteFileTest, FramesUpToTheLimitLoadAndOneMoreIsRefused) {
+    TempDir dir(TempDir::Mode::enter);
+    auto type_of = [](long frames) {
+        return "e:0,0,0,0,0," + std::to_string(frames) + ",0,0,2,0,0,0";
+    };
+    // Eight types of 32767 frames, and the rest of the limit in a ninth.
+    std::string full_types;
+    for (int k = 0; k < 8; ++k)
+        full_types += type_of(32767) + "\n";
+    const long rest = kSpriteFrameLimit - 8 * 32767;
+    ASSERT_GT(rest, 0);
+    ASSERT_LE(rest, 32767);
+    auto refused = [](const std::string& line) {
+        return "types.elf: 1 line ignored: " + line + " (more frames than the sprite types hold)";
+    };
+
+    struct Case {
+        const char* what;
+        std::string text;
+        int32_t defined;
+        std::string ignored;
+    };
+    const Case cases[] = {
+        {"the limit exactly", "#:9\n" + full_types + type_of(rest) + "\n", 9, ""},
+        {"one frame over in the last type", "#:9\n" + full_types + type_of(rest + 1) + "\n", 8,
+         refused(type_of(rest + 1))},
+        {"a type of one frame after the limit",
+         "#:10\n" + full_types + type_of(rest) + "\n" + type_of(1) + "\n", 9, refused(type_of(1))},
+    };
+    for (const Case& c : cases) {
+        sprites_free();
+        write_file("types.elf", c.text);
+        const SpriteFileResult result = sprites_load("types.elf");
+        EXPECT_EQ(c.defined, result.defined) << c.what;
+        EXPECT_EQ(c.ignored, result.ignored) << c.what;
+    }
+}
+
 TEST_F(SpriteFileTest, MissingFileChangesNothing) {
     make_sprite_types();
     SpriteType* before = sprite_types;
