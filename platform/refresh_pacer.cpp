@@ -1,10 +1,11 @@
 #include "platform/refresh_pacer.h"
 
 namespace {
-// One refresh at 60 Hz is 16 2/3 ms: 16 whole milliseconds and 40 sixtieths.
-constexpr uint32_t period_ms = 16;
-constexpr uint32_t period_frac = 40;
-constexpr uint32_t frac_per_ms = 60;
+// One refresh is 1000 / kRefreshRateHz ms, in whole milliseconds and parts of kRefreshRateHz
+// (at 60 Hz: 16 ms and 40 sixtieths).
+constexpr uint32_t period_ms = 1000 / kRefreshRateHz;
+constexpr uint32_t period_frac = 1000 % kRefreshRateHz;
+constexpr uint32_t frac_per_ms = kRefreshRateHz;
 }  // namespace
 
 uint32_t RefreshPacer::wait_after_flip(uint32_t now) {

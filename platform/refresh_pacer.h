@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// The handheld's display refresh.
+constexpr uint32_t kRefreshRateHz = 60;
+
 // Paces flips to a refresh rate of 60 Hz on a millisecond clock: after each flip, how long to
 // wait so that the flip's refresh ends no sooner than one refresh period (1000/60 ms, kept
 // exactly over many frames) after the previous one. A flip that comes late starts the count

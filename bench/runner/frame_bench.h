@@ -18,14 +18,15 @@
 #include "bench/runner/all_in.h"
 #include "bench/runner/pacer_model.h"
 #include "platform/clock.h"
+#include "platform/refresh_pacer.h"
 
 // Every scenario starts the C library's generator from this seed (the game seeds it after its
 // start-up, where it would use the time).
 constexpr unsigned kBenchRandomSeed = 12345;
 // Frames measured in a scenario unless --frames says otherwise.
 constexpr int kBenchMeasuredFrames = 300;
-// A display refresh of 60 Hz, in milliseconds: the period of a game that flips at the refresh.
-constexpr double kRefreshPeriodMs = 1000.0 / 60;
+// A display refresh, in milliseconds: the period of a game that flips at the refresh.
+constexpr double kRefreshPeriodMs = 1000.0 / kRefreshRateHz;
 
 struct BenchScenario {
     std::string name;       // as printed and kept in the baseline, e.g. "play"

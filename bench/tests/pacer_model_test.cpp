@@ -11,9 +11,13 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/runner/frame_bench.h"
 #include "bench/runner/pacer_model.h"
+#include "corvanta/src/frame_period.h"
 #include "framework/frame_pacer.h"
+#include "gribbleton/src/frame_delays.h"
 #include "platform/refresh_pacer.h"
+#include "quindo/src/frames_per_second.h"
 #include "system.h"  // pondtrail's: end_frame, frame_timer, kFrameMilliseconds
 #include "timer.h"   // pondtrail's: system_hooks
 
@@ -76,11 +80,10 @@ void end_frame_frame() {
 }
 
 // quindo: SDL_gfx's manager as its start-up sets it, its delay once per frame.
-constexpr Uint32 kQuindoFramesPerSecond = 60;
 FPSmanager frame_rate;
 void start_framerate_delay(const FramePacing&) {
     SDL_initFramerate(&frame_rate);
-    SDL_setFramerate(&frame_rate, kQuindoFramesPerSecond);
+    SDL_setFramerate(&frame_rate, kFramesPerSecond);
 }
 void framerate_delay_frame() {
     SDL_framerateDelay(&frame_rate);
@@ -102,17 +105,16 @@ struct PacerRun {
     void (*frame)();
 };
 
-// frame_pace's periods: 55 ms in corvanta and in gribbleton after its first level, 83 ms before.
-constexpr double kFramePacePeriodMs = 55;
-constexpr double kFramePaceFirstLevelPeriodMs = 83;
-
+// The games' own periods, so that a change of one reaches this test: frame_pace's in corvanta,
+// and in gribbleton on its first level and after it.
 const PacerRun kPacerRuns[] = {
-    {"frame_pace 55 ms",
-     {Pacer::frame_pace, kFramePacePeriodMs},
+    {"frame_pace, corvanta", {Pacer::frame_pace, kFramePeriod}, start_frame_pace, frame_pace_frame},
+    {"frame_pace, gribbleton's first level",
+     {Pacer::frame_pace, kFirstLevelFrameDelay},
      start_frame_pace,
      frame_pace_frame},
-    {"frame_pace 83 ms",
-     {Pacer::frame_pace, kFramePaceFirstLevelPeriodMs},
+    {"frame_pace, gribbleton's later levels",
+     {Pacer::frame_pace, kLevelFrameDelay},
      start_frame_pace,
      frame_pace_frame},
     {"pondtrail end_frame",
@@ -120,10 +122,13 @@ const PacerRun kPacerRuns[] = {
      start_end_frame,
      end_frame_frame},
     {"SDL_framerateDelay",
-     {Pacer::framerate_delay, 1000.0 / kQuindoFramesPerSecond},
+     {Pacer::framerate_delay, 1000.0 / kFramesPerSecond},
      start_framerate_delay,
      framerate_delay_frame},
-    {"RefreshPacer", {Pacer::refresh_pacer, 1000.0 / 60}, start_refresh_pacer, refresh_pacer_frame},
+    {"RefreshPacer",
+     {Pacer::refresh_pacer, kRefreshPeriodMs},
+     start_refresh_pacer,
+     refresh_pacer_frame},
 };
 
 // The frame costs tried on each pacer, as parts of its period.

@@ -6,12 +6,11 @@
 #include <SDL.h>
 #include <cstdint>
 
+#include "frame_period.h"
 #include "platform/clock.h"
 
 constexpr int16_t kScreenWidth = 320;
 constexpr int16_t kScreenHeight = 240;
-// Play is paced to one frame per 55 ms.
-constexpr int32_t kFramePeriod = 55;
 
 // The backdrop's scroll offset, x then y.
 struct ScrollOffset {

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <cstdint>
 
+#include "frame_delays.h"
+
 extern SDL_Surface* screen;    // 320 x 240, 8 bits per pixel
 extern int32_t frame_delay;    // period for frame_pace: 83 on level 1, 55 from the first advance on
 extern int16_t level_number;   // 1 to 8; 9 once level 8 is won
@@ -34,10 +36,6 @@ constexpr uint16_t kPanelHeight = 55;
 // Colour index 185 is transparent throughout the game; 252 is the sky.
 constexpr uint32_t kTransparentColour = 185;
 constexpr uint16_t kSkyColour = 252;
-
-// Periods of the frame loop: level 1, and every level from the first advance on.
-constexpr int32_t kFirstLevelFrameDelay = 83;
-constexpr int32_t kLevelFrameDelay = 55;
 
 // Puts every global above back to its start value (the screen pointer excepted).
 void game_globals_reset();

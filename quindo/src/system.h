@@ -5,12 +5,12 @@
 #include <SDL.h>
 #include <SDL_framerate.h>
 
+#include "frames_per_second.h"
 #include "timer.h"
 
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 constexpr int kScreenBits = 16;
-constexpr int kFramesPerSecond = 60;
 
 extern SDL_Surface* screen;  // 320x240x16, double-buffered; the credits may set another size
 extern const char* window_caption;
