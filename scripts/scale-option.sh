@@ -15,6 +15,8 @@ check_scale() {
 
 # The screen's size as "W H": the primary monitor's (xrandr), else the whole X screen's (xdpyinfo);
 # nothing when it cannot be read (no display, or neither tool installed yet).
+# FIX(primary-monitor-scale): scripts/install-deps installs xrandr (x11-xserver-utils); without
+# it the whole X screen was read, and on two monitors the default window was sized for both.
 screen_size() {
   local size=""
   if command -v xrandr >/dev/null 2>&1; then

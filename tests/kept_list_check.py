@@ -28,8 +28,9 @@ NOT_MARKING = {LIST, Path("CONTRIBUTING.md"), Path("tests") / "kept_list_check.p
                Path("tests") / "kept_list_check_selftest.py"}
 GAMES = ("gribbleton", "corvanta", "pondtrail", "quindo", "zorikblast")
 SECTIONS = ("framework", "platform") + GAMES
-# The end-to-end harness's own tests, which framework and platform rows may name.
-HARNESS_TESTS = "tests/e2e/"
+# The end-to-end harness's own tests and the check of ./play's scripts, which framework and
+# platform rows may name.
+HARNESS_TESTS = ("tests/e2e/", "tests/play_options_check.py")
 
 
 def git_files(root):
@@ -110,7 +111,7 @@ class Tests:
     def prefix_problem(self, test, section):
         if "::" in test:
             path = test.split("::", 1)[0]
-            allowed = [section + "/"] + ([HARNESS_TESTS] if section not in GAMES else [])
+            allowed = [section + "/"] + (list(HARNESS_TESTS) if section not in GAMES else [])
             if not any(path.startswith(prefix) for prefix in allowed):
                 return f"{test} is not a test of {section} (a path under {' or '.join(allowed)})"
         elif test.split(".", 1)[0] != section:
