@@ -8,6 +8,7 @@
 #include "framework/ignored_lines.h"
 #include "framework/key_line_loop.h"
 #include "game_globals.h"
+#include "level_work.h"
 #include "platform/loadable_file.h"
 
 SDL_Surface* tile_picture = nullptr;
@@ -390,6 +391,19 @@ std::string missing_records(const LevelFiller& filler) {
            std::to_string(platform_count) + " platforms";
 }
 
+// FIX(gribbleton-level-work-bound): guards against a level whose objects, platforms and pickups
+// hold every frame far past the handheld's 55 ms (32767 copies of a 256 x 174 decoration on one
+// screen: 3 frames a second on a desktop): past kLevelFrameWorkLimit it is no level.
+std::string frame_overload() {
+    const int64_t work = level_frame_work();
+    if (work <= kLevelFrameWorkLimit)
+        return "";
+    return "its " + std::to_string(decor_count + nine_count) + " objects, " +
+           std::to_string(platform_count) + " platforms and " + std::to_string(pickup_count) +
+           " pickups take " + std::to_string(work) + " instructions a frame, more than " +
+           std::to_string(kLevelFrameWorkLimit);
+}
+
 // Pickups: every object whose t is above 0, decor objects first, as many as pass 1 counted.
 // FIX(gribbleton-pickup-bound): guards against pickups counted for lines that pass 2 passed over
 // (objects or copies beyond the "#" line's count) standing as pickups of nothing: the arrays hold
@@ -471,6 +485,8 @@ LevelFileResult level_load(const char* path) {
         result.problem = "no # line with the map's size and counts";
     else
         result.problem = missing_records(filler);
+    if (result.problem.empty())
+        result.problem = frame_overload();
     return result;
 }
 
