@@ -148,6 +148,7 @@ IgnoredLines ignored_level_lines() {
 // counts start from 0 on every read, so it makes arrays of the same size.
 struct LevelCounts {
     bool sized = false;   // a usable "#" line was read
+    std::string refused;  // the last "#" count out of range and the range, "" for none
     int32_t objects = 0;  // decor objects (with their copies) and nine objects
     int32_t platforms = 0;
     int32_t nine = 0;
@@ -169,6 +170,12 @@ void read_sizes(const KeyLineValues& line, LevelCounts& counts, IgnoredLines& ig
     if (objects < 0 || objects > kLevelCountLimit || platform_total < 0 ||
         platform_total > kLevelCountLimit) {
         ignored.add(line.token, kCountOutOfRange);
+        const bool objects_out = objects < 0 || objects > kLevelCountLimit;
+        const long count = objects_out ? objects : platform_total;
+        counts.refused = "a # count of " + std::to_string(count) +
+                         (objects_out ? " objects, " : " platforms, ") +
+                         (count < 0 ? std::string("less than 0")
+                                    : "more than " + std::to_string(kLevelCountLimit));
         return;
     }
     // FIX(gribbleton-level-sizes): guards against a map without area, which cannot be played.
@@ -481,7 +488,11 @@ LevelFileResult level_load(const char* path) {
     result.ignored = ignored.summary(path);
     // FIX(gribbleton-level-unread): guards against playing on an empty map without a word when
     // the level file is missing, empty, garbage or cut short.
-    if (!counts.sized)
+    // FIX(gribbleton-level-count-named): guards against a level whose "#" counts are all out of
+    // range being named for what that caused (no # line): the line names the count and its range.
+    if (!counts.sized && !counts.refused.empty())
+        result.problem = counts.refused;
+    else if (!counts.sized)
         result.problem = "no # line with the map's size and counts";
     else
         result.problem = missing_records(filler);

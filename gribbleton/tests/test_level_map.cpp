@@ -242,17 +242,36 @@ TEST_F(LevelFileTest, ATextWithoutALevelIsNamed) {
 // (and so the file holds no level) instead of reserving memory for it.
 TEST_F(LevelFileTest, CountsAboveTheLimitArePassedOver) {
     TempDir dir(TempDir::Mode::enter);
-    for (const char* line : {"#:30000000,2560,1920,0", "#:0,2560,1920,20000000", "#:-1,2560,1920,0",
-                             "#:0,2560,1920,-1", "#:32769,2560,1920,0", "#:0,2560,1920,32769"}) {
-        write_file("level.elf", std::string(line) + "\n");  // two lines
+    // FIX(gribbleton-level-count-named): the level's line names the count and its range.
+    const struct {
+        const char* line;
+        const char* problem;
+    } cases[] = {
+        {"#:30000000,2560,1920,0", "a # count of 30000000 objects, more than 32768"},
+        {"#:0,2560,1920,20000000", "a # count of 20000000 platforms, more than 32768"},
+        {"#:-1,2560,1920,0", "a # count of -1 objects, less than 0"},
+        {"#:0,2560,1920,-1", "a # count of -1 platforms, less than 0"},
+        {"#:32769,2560,1920,0", "a # count of 32769 objects, more than 32768"},
+        {"#:0,2560,1920,32769", "a # count of 32769 platforms, more than 32768"},
+        {"#:32769,2560,1920,32769", "a # count of 32769 objects, more than 32768"},
+    };
+    for (const auto& c : cases) {
+        write_file("level.elf", std::string(c.line) + "\n");  // two lines
         const LevelFileResult result = level_load("level.elf");
-        EXPECT_FALSE(result.loaded()) << line;
-        EXPECT_EQ(std::string("level.elf: 1 line ignored: ") + line + " (count out of range)",
+        EXPECT_FALSE(result.loaded()) << c.line;
+        EXPECT_EQ(std::string("level.elf: ") + c.problem, result.message("level.elf")) << c.line;
+        EXPECT_EQ(std::string("level.elf: 1 line ignored: ") + c.line + " (count out of range)",
                   result.ignored)
-            << line;
-        EXPECT_EQ(0, decor_count) << line;
-        EXPECT_EQ(0, platform_count) << line;
+            << c.line;
+        EXPECT_EQ(0, decor_count) << c.line;
+        EXPECT_EQ(0, platform_count) << c.line;
     }
+    // A count out of range beside a "#" line that holds is summed up, and the level loads.
+    write_file("level.elf", "#:32769,2560,1920,0\n#:0,2560,1920,0\n");
+    const LevelFileResult beside = level_load("level.elf");
+    EXPECT_TRUE(beside.loaded()) << beside.message("level.elf");
+    EXPECT_EQ("level.elf: 1 line ignored: #:32769,2560,1920,0 (count out of range)",
+              beside.ignored);
     // As many as the file has lines is in range.
     write_file("level.elf", "#:1,2560,1920,1\ne:0,0,0,0,0,1,0,0,0,0,0\nf:0,10,5");
     EXPECT_LOADED(level_load("level.elf"));
