@@ -31,26 +31,25 @@ HEADER = """\
 """
 
 
+def scenario_lines(text, pattern):
+    """((game, scenario), instructions per frame, the pattern's last group) of each line of the
+    bench programs' that `pattern` matches."""
+    for line in text.splitlines():
+        match = pattern.match(line)
+        if match:
+            game, scenario, count, last = match.groups()
+            yield (game, scenario), int(count.replace(",", "")), last
+
+
 def parse_results(text):
     """{(game, scenario): (instructions per frame, crc)} from the bench programs' lines."""
-    results = {}
-    for line in text.splitlines():
-        match = LINE.match(line)
-        if match:
-            game, scenario, count, crc = match.groups()
-            results[(game, scenario)] = (int(count.replace(",", "")), crc)
-    return results
+    return {key: (count, crc) for key, count, crc in scenario_lines(text, LINE)}
 
 
 def parse_budgets(text):
     """{(game, scenario): (instructions per frame, frame budget)} from the bench programs' lines."""
-    budgets = {}
-    for line in text.splitlines():
-        match = BUDGET.match(line)
-        if match:
-            game, scenario, count, millions = match.groups()
-            budgets[(game, scenario)] = (int(count.replace(",", "")), float(millions) * 1e6)
-    return budgets
+    return {key: (count, float(millions) * 1e6)
+            for key, count, millions in scenario_lines(text, BUDGET)}
 
 
 def budget_share(scenario):

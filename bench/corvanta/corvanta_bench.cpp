@@ -91,14 +91,13 @@ void hold_predators() {
     }
 }
 
-void play_frame_end(int frame) {
-    if (frame == kGatherFrame)
-        gather_around_player();
-    if (frame >= kGatherFrame)
-        hold_predators();
-    // The player's fish lives on (a catch would end the play and start the game-over screens);
-    // what the catch drew and played in its frame stays, and the music the catch halted starts
-    // again, as at a new play.
+int island_sum = 0;
+bool islands_counted = false;  // the limit's description names the islands in view
+
+// The player's fish lives on (a catch would end the play and start the game-over screens); what
+// the catch drew and played in its frame stays, and the music the catch halted starts again, as
+// at a new play. After the warm-up, what is in view is counted.
+void revive_and_count(int frame) {
     if (player().state < 0) {
         player().state = kAlive;
         sound_loop(kSlotMusic);
@@ -107,14 +106,20 @@ void play_frame_end(int frame) {
     if (frame <= kWarmup)
         return;
     ++counted_frames;
-    for (int j = 1; j < fish_count; ++j) {
-        if (fish_table[j].state >= 0 && in_view(fish_table[j].x, fish_table[j].y))
-            ++fish_sum;
-    }
-    for (int k = 0; k < active_predators; ++k) {
-        if (in_view(predator_table[k].x, predator_table[k].y))
-            ++predator_sum;
-    }
+    for (int j = 1; j < fish_count; ++j)
+        fish_sum += fish_table[j].state >= 0 && in_view(fish_table[j].x, fish_table[j].y) ? 1 : 0;
+    for (int k = 0; k < active_predators; ++k)
+        predator_sum += in_view(predator_table[k].x, predator_table[k].y) ? 1 : 0;
+    for (int i = 0; islands_counted && i < island_count; ++i)
+        island_sum += in_view(island_table[i].x, island_table[i].y) ? 1 : 0;
+}
+
+void play_frame_end(int frame) {
+    if (frame == kGatherFrame)
+        gather_around_player();
+    if (frame >= kGatherFrame)
+        hold_predators();
+    revive_and_count(frame);
 }
 
 // The limit: the game's world in an ocean of 2 x 2 pixels, where every fish, predator and island is
@@ -199,25 +204,11 @@ std::vector<BenchFile> limit_world() {
             {"bmp/fish.bmp", opaque_sheet()}};
 }
 
-int island_sum = 0;
-
 void limit_frame_end(int frame) {
+    islands_counted = true;
     if (frame == kGatherFrame)
         active_predators = predator_count;
-    if (player().state < 0) {
-        player().state = kAlive;
-        sound_loop(kSlotMusic);
-        ++revivals;
-    }
-    if (frame <= kWarmup)
-        return;
-    ++counted_frames;
-    for (int j = 1; j < fish_count; ++j)
-        fish_sum += fish_table[j].state >= 0 && in_view(fish_table[j].x, fish_table[j].y) ? 1 : 0;
-    for (int k = 0; k < active_predators; ++k)
-        predator_sum += in_view(predator_table[k].x, predator_table[k].y) ? 1 : 0;
-    for (int i = 0; i < island_count; ++i)
-        island_sum += in_view(island_table[i].x, island_table[i].y) ? 1 : 0;
+    revive_and_count(frame);
 }
 
 // The music loops on the mixer's channel of its slot during play.
@@ -247,7 +238,7 @@ std::string describe_corvanta() {
         return text;
     }
     const std::string islands =
-        island_sum > 0 ? formatted_islands(static_cast<double>(island_sum) / counted_frames) : "";
+        islands_counted ? formatted_islands(static_cast<double>(island_sum) / counted_frames) : "";
     std::snprintf(text, sizeof text,
                   "%s%.1f fish and %.1f predators in view on average, %d saves, %d kills, "
                   "player caught %d times",
