@@ -3,10 +3,11 @@
 // at form feeds (a missing part is an empty file). Each reader either fills its table, keeping the
 // reader's rules (a count from 0 to 32767 however few lines the file has, n + 1 records, every
 // sprite definition with its frames, a definition's frames within the file's lines, islands that
-// name a definition, no predator heading 5, a world whose recount period is not 0), with at most
-// one line naming its file; or it fails with one line naming its file (a count that cannot be
-// allocated with the allocation message and status 1), and start-up would end there. Read again
-// with the same random numbers, the files give the same world.
+// name a definition, no predator heading 5, a world whose recount period is not 0, a frame's work
+// on the records within kWorldFrameWorkLimit), with at most one line naming its file; or it fails
+// with one line naming its file (a count that cannot be allocated with the allocation message and
+// status 1), and start-up would end there. Read again with the same random numbers, the files give
+// the same world.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_work.h"
 #include "fuzz_check.h"
 #include "fuzz_support.h"
 #include "world.h"
@@ -70,6 +72,7 @@ std::vector<int32_t> world_image() {
 }
 
 void check_table(int file, long lines) {
+    FUZZ_CHECK(world_frame_work(world_counts()) <= kWorldFrameWorkLimit);
     switch (file) {
     case 0:
         FUZZ_CHECK(current_table != nullptr);

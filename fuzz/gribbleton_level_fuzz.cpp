@@ -4,8 +4,9 @@
 // kLevelCountLimit however few lines the file has, no more nine objects than the file's lines,
 // no more frames than kLevelFrameLimit, every object with its spare record and its frames there
 // to be read, no more
-// pickups than objects, a map with an area, a message exactly when no level was loaded, and one
-// summary line at most. A level read over another is the level that file gives on a fresh start.
+// pickups than objects, a map with an area, a message exactly when no level was loaded, a level
+// that loads within kLevelFrameWorkLimit, and one summary line at most. A level read over another
+// is the level that file gives on a fresh start.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "fuzz_check.h"
 #include "fuzz_support.h"
 #include "level_map.h"
+#include "level_work.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ void check_level(const LevelFileResult& result, const std::string& text, const c
     for (int32_t k = 0; k < pickup_count; ++k)
         FUZZ_CHECK(pickup_kinds[k] > 0);
     FUZZ_CHECK(result.message(path).empty() == result.loaded());
+    FUZZ_CHECK(!result.loaded() || level_frame_work() <= kLevelFrameWorkLimit);
     FUZZ_CHECK(result.message(path).find('\n') == std::string::npos);
     FUZZ_CHECK(result.ignored.find('\n') == std::string::npos);
     FUZZ_CHECK(result.ignored.empty() || result.ignored.rfind(std::string(path) + ": ", 0) == 0);

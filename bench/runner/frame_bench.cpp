@@ -266,19 +266,60 @@ std::string tail_of(const std::string& output) {
     return output.size() > kTail ? "..." + output.substr(output.size() - kTail) : output;
 }
 
+bool write_text(const fs::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return static_cast<bool>(file);
+}
+
+// Puts the game's data entry `from` (`relative` within run/GAME/) at `to`: a link to it, or,
+// where some of the scenario's own files lie inside it, a folder of links to its entries with
+// the own files in their places.
+bool place_entry(const fs::path& from, const fs::path& to, const std::string& relative,
+                 const std::vector<BenchFile>& own) {
+    bool own_inside = false;
+    for (const BenchFile& file : own) {
+        if (file.path == relative)
+            return write_text(to, file.text);
+        own_inside = own_inside || file.path.rfind(relative + "/", 0) == 0;
+    }
+    std::error_code error;
+    if (!own_inside) {
+        fs::create_symlink(fs::absolute(from), to, error);
+        return !error;
+    }
+    fs::create_directory(to, error);
+    if (error)
+        return false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!place_entry(entry.path(), to / name, relative + "/" + name, own))
+            return false;
+    }
+    for (const BenchFile& file : own) {  // own files that the game's folder does not hold
+        const fs::path path = fs::path(relative) / fs::path(file.path).filename();
+        if (fs::path(file.path) == path && !fs::exists(to / path.filename()) &&
+            !write_text(to / path.filename(), file.text))
+            return false;
+    }
+    return !error;
+}
+
 // A folder of the scenario's own, with links to the game's data: the game reads and writes its
 // working directory, and a score file left there by a player must not change what it shows.
-std::string make_work_dir(const GameBench& bench, const std::string& run_dir) {
+// The scenario's own files stand in place of the game's.
+std::string make_work_dir(const GameBench& bench, const BenchScenario& scenario,
+                          const std::string& run_dir) {
     std::string pattern = (fs::temp_directory_path() / (bench.game + "_bench.XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr)
         return "";
+    const std::vector<BenchFile> own =
+        scenario.own_files != nullptr ? scenario.own_files() : std::vector<BenchFile>{};
     std::error_code error;
     for (const std::string& entry : bench.run_entries) {
-        const fs::path link = fs::path(pattern) / entry;
-        fs::create_directories(link.parent_path(), error);  // an entry may lie in a folder
-        if (!error)
-            fs::create_symlink(fs::absolute(run_dir + "/" + entry), link, error);
-        if (error)
+        const fs::path place = fs::path(pattern) / entry;
+        fs::create_directories(place.parent_path(), error);  // an entry may lie in a folder
+        if (error || !place_entry(run_dir + "/" + entry, place, entry, own))
             return "";
     }
     return pattern;
@@ -305,7 +346,7 @@ ScenarioFigures measure_scenario(const GameBench& bench, const BenchScenario& sc
                                  const Options& options, const std::string& self,
                                  const std::string& run_dir) {
     ScenarioFigures figures;
-    const std::string dir = make_work_dir(bench, run_dir);
+    const std::string dir = make_work_dir(bench, scenario, run_dir);
     if (dir.empty()) {
         figures.error = "cannot make a working folder with the game's data from " + run_dir;
         return figures;

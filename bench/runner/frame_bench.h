@@ -28,6 +28,13 @@ constexpr int kBenchMeasuredFrames = 300;
 // A display refresh, in milliseconds: the period of a game that flips at the refresh.
 constexpr double kRefreshPeriodMs = 1000.0 / kRefreshRateHz;
 
+// A data file of a scenario's own: its path in run/GAME/ ("bmp/islands.elf") and its content,
+// which stands there in place of the game's file.
+struct BenchFile {
+    std::string path;
+    std::string text;
+};
+
 struct BenchScenario {
     std::string name;       // as printed and kept in the baseline, e.g. "play"
     std::string script;     // its pad script, a file in bench/GAME/
@@ -39,6 +46,9 @@ struct BenchScenario {
     // The pacer's period in this scenario in milliseconds, where it is not the game's
     // (GameBench::period_ms); 0 when it is.
     double period_ms = 0;
+    // The scenario's own data files (a worst file the game's limits let load, say), made when its
+    // folder is made; the game's other files are linked beside them. May be null.
+    std::vector<BenchFile> (*own_files)() = nullptr;
 };
 
 struct GameBench {

@@ -59,6 +59,42 @@ class Compare(unittest.TestCase):
         self.assertEqual([], failures)
 
 
+class Budget(unittest.TestCase):
+    """A scenario's count against its share of the frame: a tenth, or the whole for "limit"."""
+
+    def failures(self, rows, games=()):
+        return baseline.over_budget(baseline.parse_budgets(results(*rows)), set(games))
+
+    def test_the_games_own_data_may_take_a_tenth_of_the_frame(self):
+        # The lines' budget is 6.6 M.
+        self.assertEqual([], self.failures([("menu", "660,000", "0000abcd")]))
+        failures = self.failures([("menu", "660,001", "0000abcd")])
+        self.assertEqual([("pondtrail", "menu")], [key for key, _ in failures])
+        self.assertIn("more than its share of 10%", failures[0][1])
+
+    def test_a_limit_scenario_may_take_the_whole_frame(self):
+        self.assertEqual([], self.failures([("limit", "6,600,000", "0000abcd")]))
+        failures = self.failures([("limit", "6,600,001", "0000abcd")])
+        self.assertEqual([("pondtrail", "limit")], [key for key, _ in failures])
+        self.assertIn("more than its share of 100%", failures[0][1])
+
+    def test_other_games_are_left_out_when_games_are_named(self):
+        self.assertEqual([], self.failures([("menu", "900,000", "0000abcd")], games=("quindo",)))
+
+    def test_a_check_and_an_update_fail_on_a_scenario_past_its_share(self):
+        with tempfile.TemporaryDirectory() as folder:
+            base_path = os.path.join(folder, "baseline.txt")
+            results_path = os.path.join(folder, "results.txt")
+            with open(base_path, "w") as file:
+                file.write("pondtrail menu 700000 0000abcd\n")
+            with open(results_path, "w") as file:
+                file.write(results(("menu", "700,000", "0000abcd")))
+            self.assertEqual(1, baseline.main(["baseline.py", "check", base_path, results_path]))
+            self.assertEqual(1, baseline.main(["baseline.py", "update", base_path, results_path]))
+            with open(base_path) as file:
+                self.assertEqual("pondtrail menu 700000 0000abcd\n", file.read())
+
+
 class Baseline(unittest.TestCase):
     def test_malformed_line_is_refused(self):
         with self.assertRaises(ValueError):

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "frame_work.h"
 #include "framework/ignored_lines.h"
 #include "framework/key_line.h"
 #include "framework/key_line_loop.h"
@@ -86,14 +87,17 @@ constexpr WorldFile kIslands{"bmp/islands.elf", "islands"};
 constexpr int kReadingFailureStatus = 255;
 constexpr int kAllocationFailureStatus = 1;
 
-WorldFileResult failure_reading(const WorldFile& file) {
+// `cause`: why the "#" count was refused, when it was ("a # count of 40000, more than 32767").
+WorldFileResult failure_reading(const WorldFile& file, const std::string& cause = "") {
     return WorldFileResult{false, kReadingFailureStatus,
-                           std::string("fatal error reading ") + file.path + "\n"};
+                           std::string("fatal error reading ") + file.path +
+                               (cause.empty() ? "" : ": ") + cause + "\n"};
 }
 
-WorldFileResult failure_allocating(const WorldFile& file) {
+WorldFileResult failure_allocating(const WorldFile& file, const std::string& cause) {
     return WorldFileResult{false, kAllocationFailureStatus,
-                           std::string("fatal error allocating ") + file.table_name + "\n"};
+                           std::string("fatal error allocating ") + file.table_name +
+                               (cause.empty() ? "" : ": ") + cause + "\n"};
 }
 
 int16_t value16(const KeyLineValues& line, int i) {
@@ -101,7 +105,8 @@ int16_t value16(const KeyLineValues& line, int i) {
 }
 
 // Reads `file` whole and hands each key line, with the number of lines of the file, to `handle`,
-// which says what became of it. The first malformed line or failed allocation ends the reading;
+// which says what became of it (and, for a "#" count it refuses, why). The first malformed line or
+// failed allocation ends the reading;
 // lines passed over are summed up in one line, together with the records the "#" line declared
 // that no line filled (`records`, after the reading). `table_ready` tells afterwards whether the
 // file's table exists.
@@ -123,11 +128,12 @@ WorldFileResult read_world_file(const WorldFile& file, Handler handle, Ready tab
 
     const long lines = text_line_count(text.data());
     Verdict failure = Verdict::taken;
+    std::string cause;
     IgnoredLines ignored = ignored_world_lines();
     for_each_key_line<kWorldScanSize>(text.data(), scan_world_line, [&](const KeyLineValues& line) {
         if (failure != Verdict::taken)
             return;
-        const Verdict verdict = handle(line, lines);
+        const Verdict verdict = handle(line, lines, cause);
         if (passed_over(verdict))
             ignored.add(line.token, static_cast<int>(verdict));
         else if (verdict != Verdict::taken)
@@ -136,9 +142,9 @@ WorldFileResult read_world_file(const WorldFile& file, Handler handle, Ready tab
     text.release();
 
     if (failure == Verdict::no_memory)
-        return failure_allocating(file);
+        return failure_allocating(file, cause);
     if (failure == Verdict::malformed || !table_ready())
-        return failure_reading(file);
+        return failure_reading(file, cause);
     // FIX(corvanta-world-file-named): guards against a file cut short, or with lines the reader
     // cannot use, playing on without a word: one line names it and what it lacks.
     const RecordsGiven given = records();
@@ -167,21 +173,32 @@ Record* allocate_table(int16_t n) {
     return static_cast<Record*>(std::calloc(static_cast<size_t>(records), sizeof(Record)));
 }
 
-// The counts of the world's files.
-struct WorldCounts {
-    int64_t currents, fish, predators, islands;
-};
-
-// Whether the counts read so far, with `n` in place of the one `field` names, keep a frame's tests
-// within kWorldPairLimit.
-// FIX(corvanta-world-pair-bound): guards against counts whose records every frame tests against
-// each other (32767 fish, predators, currents and islands: a minute a frame) from files of a
-// few bytes: past the limit, a table that cannot be allocated.
-bool pairs_fit(int64_t WorldCounts::*field, int16_t n) {
-    WorldCounts counts{current_count, fish_count, predator_count, island_count};
+// Whether a "#" line's count n can have its table, with those of the files read before it; if not,
+// `cause` says why. A count past the 16 bits (below 0 in them) never can; one that `field` names
+// only while a frame's work with it stays within kWorldFrameWorkLimit (`field` null: a count that
+// adds no work of its own).
+// FIX(corvanta-count-named): guards against a count out of range ending the game on a line
+// about an allocation alone: the line names the count and its limit.
+// FIX(corvanta-world-frame-bound): guards against counts whose drawing and tests hold each frame
+// far past the handheld's 55 ms (32767 islands in a 2 x 2 ocean: 0.7 s a frame on a desktop, a
+// minute on the handheld): past the limit, a table that cannot be allocated.
+bool count_fits(const KeyLineValues& line, int64_t WorldCounts::*field, std::string& cause) {
+    const int16_t n = value16(line, 0);
+    const std::string count = "a # count of " + std::to_string(line.v[0]) + ", ";
+    if (n < 0) {
+        cause = count +
+                (line.v[0] < 0 ? "less than 0" : "more than " + std::to_string(kLargestWorldCount));
+        return false;
+    }
+    if (field == nullptr)
+        return true;
+    WorldCounts counts = world_counts();
     counts.*field = n;
-    return world_pair_tests(counts.currents, counts.fish, counts.predators, counts.islands) <=
-           kWorldPairLimit;
+    if (world_frame_work(counts) <= kWorldFrameWorkLimit)
+        return true;
+    const int64_t most = world_frame_room(counts, field);
+    cause = count + "more than the " + std::to_string(most) + " a frame has room for";
+    return false;
 }
 
 // A record line: the next record of a table of n + 1, or none when the table is missing or full.
@@ -209,13 +226,9 @@ void exit_on_failure(const WorldFileResult& result) {
 
 }  // namespace
 
-int64_t world_pair_tests(int64_t currents, int64_t fish, int64_t predators, int64_t islands) {
-    return (fish + predators) * (currents + islands) + fish * predators;
-}
-
 WorldFileResult read_currents() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line, long) {
+    auto handle = [&](const KeyLineValues& line, long, std::string& cause) {
         if (line.key == '#') {
             if (current_table != nullptr)
                 return Verdict::second_count;
@@ -223,7 +236,7 @@ WorldFileResult read_currents() {
             // line without it, dividing by zero in every frame.
             if (line.n < 5 || value16(line, 3) == 0)
                 return Verdict::malformed;
-            if (!pairs_fit(&WorldCounts::currents, value16(line, 0)))
+            if (!count_fits(line, &WorldCounts::currents, cause))
                 return Verdict::no_memory;
             current_table = allocate_table<Current>(value16(line, 0));
             if (current_table == nullptr)
@@ -261,20 +274,27 @@ WorldFileResult read_sprites() {
     int definitions = 0;
     SpriteDef* last = nullptr;  // the definition the "q" lines fill
     long rectangles_held = 0;   // by all definitions so far
-    auto handle = [&](const KeyLineValues& line, long lines) {
+    auto handle = [&](const KeyLineValues& line, long lines, std::string& cause) {
         switch (line.key) {
         case '#':
             if (sprite_defs != nullptr)
                 return Verdict::second_count;
             if (line.n < 1)
                 return Verdict::malformed;
+            if (!count_fits(line, nullptr, cause))
+                return Verdict::no_memory;
             sprite_defs = allocate_table<SpriteDef>(value16(line, 0));
             if (sprite_defs == nullptr)
                 return Verdict::no_memory;
             sprite_def_count = value16(line, 0);
             // FIX(corvanta-sprite-count): guards against fewer definitions than the 20 whose
             // roles are fixed, which the drawing reads by number.
-            return sprite_def_count < kFixedSpriteDefs ? Verdict::malformed : Verdict::taken;
+            if (sprite_def_count >= kFixedSpriteDefs)
+                return Verdict::taken;
+            // FIX(corvanta-count-named) as for a count out of range.
+            cause = "a # count of " + std::to_string(line.v[0]) + ", fewer than the " +
+                    std::to_string(kFixedSpriteDefs) + " definitions the game names";
+            return Verdict::malformed;
         case 's': {
             if (line.n < kSpriteValues) {
                 last = nullptr;
@@ -360,12 +380,12 @@ void scatter(Swimmer& swimmer) {
 // A "#" line of a file whose records are one kind of line: the count, and its table.
 template <typename Record>
 Verdict count_line(const KeyLineValues& line, Record*& table, int16_t& count,
-                   int64_t WorldCounts::*field) {
+                   int64_t WorldCounts::*field, std::string& cause) {
     if (table != nullptr)
         return Verdict::second_count;
     if (line.n < 1)
         return Verdict::malformed;
-    if (!pairs_fit(field, value16(line, 0)))
+    if (!count_fits(line, field, cause))
         return Verdict::no_memory;
     table = allocate_table<Record>(value16(line, 0));
     if (table == nullptr)
@@ -378,9 +398,9 @@ Verdict count_line(const KeyLineValues& line, Record*& table, int16_t& count,
 
 WorldFileResult read_fish() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line, long) {
+    auto handle = [&](const KeyLineValues& line, long, std::string& cause) {
         if (line.key == '#')
-            return count_line(line, fish_table, fish_count, &WorldCounts::fish);
+            return count_line(line, fish_table, fish_count, &WorldCounts::fish, cause);
         if (line.key != 'f')
             return Verdict::taken;
         if (line.n < kFishValues)
@@ -413,9 +433,9 @@ WorldFileResult read_fish() {
 
 WorldFileResult read_predators() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line, long) {
+    auto handle = [&](const KeyLineValues& line, long, std::string& cause) {
         if (line.key == '#')
-            return count_line(line, predator_table, predator_count, &WorldCounts::predators);
+            return count_line(line, predator_table, predator_count, &WorldCounts::predators, cause);
         if (line.key != 'p')
             return Verdict::taken;
         if (line.n < kPredatorValues)
@@ -447,9 +467,9 @@ WorldFileResult read_predators() {
 
 WorldFileResult read_islands() {
     int records = 0;
-    auto handle = [&](const KeyLineValues& line, long) {
+    auto handle = [&](const KeyLineValues& line, long, std::string& cause) {
         if (line.key == '#')
-            return count_line(line, island_table, island_count, &WorldCounts::islands);
+            return count_line(line, island_table, island_count, &WorldCounts::islands, cause);
         if (line.key != 'i')
             return Verdict::taken;
         if (line.n < kIslandValues)

@@ -13,13 +13,6 @@ constexpr int32_t kLargestWorldCount = INT16_MAX;
 // of the handheld's 64 MB, over two thousand times the game's own file (23 definitions, 109).
 constexpr long kSpriteFrameLimit = 1L << 18;
 
-// The most tests a frame may make between the world's records, each fish and predator against
-// the currents and the islands and each fish against the predators: at most some 12 ms of a
-// desktop core, over a hundred times the game's own world (3663); 32767 of each took a minute.
-constexpr int64_t kWorldPairLimit = 1L << 19;
-// Those tests for the counts of the world's files (those not read yet count 0).
-int64_t world_pair_tests(int64_t currents, int64_t fish, int64_t predators, int64_t islands);
-
 // How reading one world file went: ok, or the line for standard error and the exit status.
 struct WorldFileResult {
     bool ok = true;
@@ -30,13 +23,14 @@ struct WorldFileResult {
 // Each reader fills its globals and table from its file in the working directory. A file that
 // cannot be read, or whose content would leave its table missing or outside its bounds, gives
 // "fatal error reading bmp/NAME.elf" and status 255; a table that cannot be allocated (a negative
-// "#" count among them, a count whose records would pass kWorldPairLimit with those of the files
-// read before, and sprite definitions whose frames together pass kSpriteFrameLimit, which leave no
-// definitions) gives "fatal error allocating NAME" and status 1. A "#" count from 0 to
-// 32767 gets its n + 1 zero-filled records whatever the file's lines; the records no line fills
-// are named in one line. Record lines the table has no room for (and "q" lines beyond their
-// definition's frames or before any "s" line) are passed over with one line on standard error per
-// file.
+// "#" count among them, a count whose records would take a frame's work past kWorldFrameWorkLimit
+// with those of the files read before, and sprite definitions whose frames together pass
+// kSpriteFrameLimit, which leave no definitions) gives "fatal error allocating NAME" and status 1,
+// followed, for a "#" count so refused, by the count and its limit ("fatal error allocating fish:
+// a # count of 40000, more than 32767"). A "#" count from 0 to 32767 that fits gets its n + 1
+// zero-filled records whatever the file's lines; the records no line fills are named in one line.
+// Record lines the table has no room for (and "q" lines beyond their definition's frames or before
+// any "s" line) are passed over with one line on standard error per file.
 WorldFileResult read_currents();
 WorldFileResult read_sprites();
 WorldFileResult read_fish();

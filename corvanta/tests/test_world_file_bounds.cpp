@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame_work.h"
 #include "framework/key_line.h"
 #include "tests/support/allocation_peak.h"
 #include "tests/support/files.h"
@@ -69,6 +70,26 @@ std::string ignored_line(const char* path, long ignored, const std::string& firs
                          const char* reason) {
     return std::string(path) + ": " + std::to_string(ignored) + " lines ignored: " + first +
            " and " + std::to_string(ignored - 1) + " more (" + reason + ")\n";
+}
+
+// The most records of the kind `field` names that keep a frame's work within the limit, beside the
+// counts read so far.
+int16_t most_that_fit(int64_t WorldCounts::*field) {
+    WorldCounts counts = world_counts();
+    int16_t most = 0;
+    for (counts.*field = 1; counts.*field <= kLargestWorldCount; ++(counts.*field)) {
+        if (world_frame_work(counts) > kWorldFrameWorkLimit)
+            break;
+        most = static_cast<int16_t>(counts.*field);
+    }
+    return most;
+}
+
+// The allocation failure of a "#" count of `count` past the `most` a frame has room for.
+std::string past_the_frame(const char* table, long count, int16_t most) {
+    return std::string("fatal error allocating ") + table + ": a # count of " +
+           std::to_string(count) + ", more than the " + std::to_string(most) +
+           " a frame has room for\n";
 }
 
 // What a row's reader is expected to end with.
@@ -206,8 +227,8 @@ TEST_F(WorldFileBounds, SpriteFilesHoldTheTextOneTableAndTheFrameLimit) {
 
 TEST_F(WorldFileBounds, OceanFilesHoldTheTextAndOneTable) {
     // Bound: the text and a full table of currents. The world's size sizes nothing. The ocean is
-    // read first, so no records of other files are there for its currents to pass
-    // kWorldPairLimit with.
+    // read first, so no records of other files are there to be tested against its currents: 32767
+    // currents alone take a frame's recount, well within kWorldFrameWorkLimit.
     const size_t bound = kTextHeld + kFullTable * sizeof(Current) + kBookkeeping;
     const std::string current = "c:0,0,0,0,0,0,0\n";
     const std::string most_currents = up_to_the_cap("#:32767,32767,32767,32767,32767\n", current);
@@ -244,56 +265,56 @@ bool start_within(int16_t position, int16_t size) {
     return size >= 1 ? position >= 1 && position <= size : position > size && position <= 1;
 }
 
-// FIX(corvanta-world-pair-bound): fish that every frame would test against the currents past
-// kWorldPairLimit are the allocation failure, and no table is made.
+// FIX(corvanta-world-pair-bound), FIX(corvanta-world-frame-bound): fish whose steps, blits and
+// tests against the currents would take a frame's work past kWorldFrameWorkLimit are the
+// allocation failure, which names the count and the most that fit, and no table is made.
 TEST_F(WorldFileBounds, FishFilesHoldTheTextAndOneTable) {
     // Bound: the text and a full table of fish. Their starts are drawn, not sized, from the world.
     const size_t bound = kTextHeld + kFullTable * sizeof(Fish) + kBookkeeping;
     const std::string fish = "f:0,0,0\n";
-    // With 32 currents the limit holds 16384 fish: 16384 x 32 tests.
-    const int16_t fish_at_the_limit = static_cast<int16_t>(kWorldPairLimit / 32);
-    const std::string most_fish = up_to_the_cap("#:32767\n", fish);
-    const std::string fish_to_the_limit =
-        up_to_the_cap("#:" + std::to_string(fish_at_the_limit) + "\n", fish);
-    const std::string one_fish_past =
-        up_to_the_cap("#:" + std::to_string(fish_at_the_limit + 1) + "\n", fish);
+    auto fish_file = [&](long count) {
+        return up_to_the_cap("#:" + std::to_string(count) + "\n", fish);
+    };
     auto taken = [&](const std::string& text, int16_t count) {
         return read_whole(ignored_line("bmp/fish.elf", copies_in(text, fish) - (count + 1),
                                        "f:0,0,0", "more records than the # line declares"));
     };
-    const Outcome no_memory = fatal(1, "fatal error allocating fish\n");
     struct Row {
         const char* what;
         const char* ocean;
-        std::string text;
-        Outcome outcome;
-        int16_t count;  // fish_count of a file read whole
+        long count;  // the "#" line's; -1: the most that fit, -2: one more
+        bool ok;
         int16_t width, height;
     };
     const Row rows[] = {
-        {"the most fish in the largest world", "#:0,32767,32767,1,0\n", most_fish,
-         taken(most_fish, 32767), 32767, 32767, 32767},
-        {"the most fish in the most negative world", "#:0,-32768,-32768,1,0\n", most_fish,
-         taken(most_fish, 32767), 32767, -32768, -32768},
-        {"fish to the pair limit", "#:32,1280,960,1,0\n", fish_to_the_limit,
-         taken(fish_to_the_limit, fish_at_the_limit), fish_at_the_limit, 1280, 960},
-        {"one fish past the pair limit", "#:32,1280,960,1,0\n", one_fish_past, no_memory, 0, 0, 0},
+        {"fish to the frame limit in the largest world", "#:0,32767,32767,1,0\n", -1, true, 32767,
+         32767},
+        {"fish to the frame limit in the most negative world", "#:0,-32768,-32768,1,0\n", -1, true,
+         -32768, -32768},
+        {"fish to the frame limit beside 32 currents", "#:32,1280,960,1,0\n", -1, true, 1280, 960},
+        {"one fish past the frame limit beside 32 currents", "#:32,1280,960,1,0\n", -2, false, 0,
+         0},
+        {"the most fish", "#:0,1280,960,1,0\n", 32767, false, 0, 0},
         // 32767 x 32767 tests a frame, from two files of a few bytes before the lines.
-        {"the most fish against the most currents", "#:32767,1280,960,1,0\n", most_fish, no_memory,
-         0, 0, 0},
+        {"the most fish against the most currents", "#:32767,1280,960,1,0\n", 32767, false, 0, 0},
     };
     for (const Row& row : rows) {
         free_world();
         read_world_before(row.ocean);
-        const size_t peak = read_measured("fish.elf", row.text, read_fish, row.outcome, row.what);
+        const int16_t most = most_that_fit(&WorldCounts::fish);
+        const long count = row.count == -1 ? most : row.count == -2 ? most + 1 : row.count;
+        const std::string text = fish_file(count);
+        const Outcome outcome = row.ok ? taken(text, static_cast<int16_t>(count))
+                                       : fatal(1, past_the_frame("fish", count, most));
+        const size_t peak = read_measured("fish.elf", text, read_fish, outcome, row.what);
         EXPECT_LE(peak, bound) << row.what;
-        if (!row.outcome.ok) {
+        if (!row.ok) {
             EXPECT_EQ(nullptr, fish_table) << row.what;
             continue;
         }
-        ASSERT_EQ(row.count, fish_count) << row.what;
+        ASSERT_EQ(count, fish_count) << row.what;
         EXPECT_EQ(kAlive, player().state) << row.what;
-        EXPECT_LE(world_pair_tests(current_count, fish_count, 0, 0), kWorldPairLimit);
+        EXPECT_LE(world_frame_work(world_counts()), kWorldFrameWorkLimit) << row.what;
         for (int j = 0; j <= fish_count; ++j) {
             ASSERT_TRUE(start_within(fish_table[j].x, row.width)) << row.what << " fish " << j;
             ASSERT_TRUE(start_within(fish_table[j].y, row.height)) << row.what << " fish " << j;
@@ -301,42 +322,51 @@ TEST_F(WorldFileBounds, FishFilesHoldTheTextAndOneTable) {
     }
 }
 
-// FIX(corvanta-world-pair-bound): predators that every frame would test against the fish past
-// kWorldPairLimit are the allocation failure.
+// FIX(corvanta-world-pair-bound), FIX(corvanta-world-frame-bound): predators that a frame would
+// step, draw and test against the fish past kWorldFrameWorkLimit are the allocation failure.
 TEST_F(WorldFileBounds, PredatorFilesHoldTheTextAndOneTable) {
     // Bound: the text and a full table of predators, drawn over the world like the fish.
     const size_t bound = kTextHeld + kFullTable * sizeof(Predator) + kBookkeeping;
     const std::string predator = "p:0,0,0,0\n";
-    const std::string most_predators = up_to_the_cap("#:32767\n", predator);
-    const Outcome taken =
-        read_whole(ignored_line("bmp/predator.elf", copies_in(most_predators, predator) - 32768,
-                                "p:0,0,0,0", "more records than the # line declares"));
     struct Row {
         const char* what;
         const char* ocean;
-        int fish;  // read before
-        Outcome outcome;
+        int fish;    // read before
+        long count;  // the "#" line's; -1: the most that fit, -2: one more
+        bool ok;
         int16_t width, height;
     };
     const Row rows[] = {
-        {"the most predators in the largest world", "#:0,32767,32767,1,0\n", 0, taken, 32767,
-         32767},
-        {"the most predators in the most negative world", "#:0,-32768,-32768,1,0\n", 0, taken,
-         -32768, -32768},
-        {"the most predators against the most fish", "#:0,1280,960,1,0\n", 32767,
-         fatal(1, "fatal error allocating predator\n"), 0, 0},
+        {"predators to the frame limit in the largest world", "#:0,32767,32767,1,0\n", 0, -1, true,
+         32767, 32767},
+        {"predators to the frame limit in the most negative world", "#:0,-32768,-32768,1,0\n", 0,
+         -1, true, -32768, -32768},
+        {"predators to the frame limit beside 100 fish", "#:0,1280,960,1,0\n", 100, -1, true, 1280,
+         960},
+        {"one predator past the frame limit beside 100 fish", "#:0,1280,960,1,0\n", 100, -2, false,
+         0, 0},
+        {"the most predators against the most fish", "#:0,1280,960,1,0\n", 32767, 32767, false, 0,
+         0},
     };
     for (const Row& row : rows) {
         free_world();
         read_world_before(row.ocean, row.fish);
-        const size_t peak =
-            read_measured("predator.elf", most_predators, read_predators, row.outcome, row.what);
+        const int16_t most = most_that_fit(&WorldCounts::predators);
+        const long count = row.count == -1 ? most : row.count == -2 ? most + 1 : row.count;
+        const std::string text = up_to_the_cap("#:" + std::to_string(count) + "\n", predator);
+        const Outcome outcome =
+            row.ok ? read_whole(ignored_line("bmp/predator.elf",
+                                             copies_in(text, predator) - (count + 1), "p:0,0,0,0",
+                                             "more records than the # line declares"))
+                   : fatal(1, past_the_frame("predator", count, most));
+        const size_t peak = read_measured("predator.elf", text, read_predators, outcome, row.what);
         EXPECT_LE(peak, bound) << row.what;
-        if (!row.outcome.ok) {
+        if (!row.ok) {
             EXPECT_EQ(nullptr, predator_table) << row.what;
             continue;
         }
-        ASSERT_EQ(32767, predator_count) << row.what;
+        ASSERT_EQ(count, predator_count) << row.what;
+        EXPECT_LE(world_frame_work(world_counts()), kWorldFrameWorkLimit) << row.what;
         for (int k = 0; k <= predator_count; ++k) {
             ASSERT_TRUE(start_within(predator_table[k].x, row.width)) << row.what << " " << k;
             ASSERT_TRUE(start_within(predator_table[k].y, row.height)) << row.what << " " << k;
@@ -344,45 +374,58 @@ TEST_F(WorldFileBounds, PredatorFilesHoldTheTextAndOneTable) {
     }
 }
 
-// FIX(corvanta-world-pair-bound): islands that every frame would test against the fish past
-// kWorldPairLimit are the allocation failure.
+// FIX(corvanta-world-pair-bound), FIX(corvanta-world-frame-bound): islands that a frame would draw
+// and test against the fish past kWorldFrameWorkLimit are the allocation failure.
 TEST_F(WorldFileBounds, IslandFilesHoldTheTextAndOneTable) {
     // Bound: the text and a full table of islands; an island names a definition, it makes none.
     const size_t bound = kTextHeld + kFullTable * sizeof(Island) + kBookkeeping;
     const std::string island = "i:-32768,32767,0,21,0,0\n";
-    const std::string most_islands = up_to_the_cap("#:32767\n", island);
-    // The last of the 32768 records names a definition past the sprite file's.
-    const std::string past_the_definitions =
-        padded_to_the_cap("#:32767\n" + repeated(island, 32767) + "i:0,0,0," +
-                          std::to_string(world_builder::kSpriteDefs) + ",0,0\n");
+    // The records of a count, and an island line naming a definition past the sprite file's.
+    auto past_the_definitions = [&](long count) {
+        return padded_to_the_cap("#:" + std::to_string(count) + "\n" +
+                                 repeated(island, static_cast<int>(count)) + "i:0,0,0," +
+                                 std::to_string(world_builder::kSpriteDefs) + ",0,0\n");
+    };
     struct Row {
         const char* what;
-        std::string text;
-        int fish;  // read before
-        Outcome outcome;
+        bool naming_no_definition;  // the text: its last record names no definition
+        int fish;                   // read before
+        long count;                 // the "#" line's; -1: the most that fit, -2: one more
+        Outcome outcome;            // when the count fits
     };
     const Row rows[] = {
-        {"the most islands, and lines beyond them", most_islands, 0,
-         read_whole(ignored_line("bmp/islands.elf", copies_in(most_islands, island) - 32768,
-                                 "i:-32768,32767,0,21,0,0",
-                                 "more records than the # line declares"))},
-        {"the most islands, the last naming no definition", past_the_definitions, 0,
+        {"islands to the frame limit, and lines beyond them", false, 0, -1, read_whole("")},
+        {"islands to the frame limit, the last naming no definition", true, 0, -1,
          fatal(255, "fatal error reading bmp/islands.elf\n")},
-        {"the most islands against the most fish", most_islands, 32767,
-         fatal(1, "fatal error allocating islands\n")},
+        {"islands to the frame limit beside 100 fish", false, 100, -1, read_whole("")},
+        {"one island past the frame limit beside 100 fish", false, 100, -2, Outcome{}},
+        {"the most islands", false, 0, 32767, Outcome{}},
+        {"the most islands against the most fish", false, 32767, 32767, Outcome{}},
     };
     for (const Row& row : rows) {
         free_world();
         read_world_before("#:0,1280,960,1,0\n", row.fish);
-        const size_t peak =
-            read_measured("islands.elf", row.text, read_islands, row.outcome, row.what);
+        const int16_t most = most_that_fit(&WorldCounts::islands);
+        const long count = row.count == -1 ? most : row.count == -2 ? most + 1 : row.count;
+        const bool fits = count <= most;
+        const std::string text = row.naming_no_definition
+                                     ? past_the_definitions(count)
+                                     : up_to_the_cap("#:" + std::to_string(count) + "\n", island);
+        Outcome outcome = fits ? row.outcome : fatal(1, past_the_frame("islands", count, most));
+        if (fits && outcome.ok) {
+            outcome.said =
+                ignored_line("bmp/islands.elf", copies_in(text, island) - (count + 1),
+                             "i:-32768,32767,0,21,0,0", "more records than the # line declares");
+        }
+        const size_t peak = read_measured("islands.elf", text, read_islands, outcome, row.what);
         EXPECT_LE(peak, bound) << row.what;
-        if (row.outcome.exit_status == 1) {
+        if (outcome.exit_status == 1) {
             EXPECT_EQ(nullptr, island_table) << row.what;
             continue;
         }
-        ASSERT_EQ(32767, island_count) << row.what;
-        EXPECT_EQ(21, island_table[32766].sprite) << row.what;
+        ASSERT_EQ(count, island_count) << row.what;
+        EXPECT_EQ(21, island_table[count - 1].sprite) << row.what;
+        EXPECT_LE(world_frame_work(world_counts()), kWorldFrameWorkLimit) << row.what;
     }
 }
 

@@ -208,11 +208,11 @@ TEST_F(WorldFiles, ACountBeyondTheLinesOfTheFileGivesItsZeroRecords) {
         {"islands.elf", "#:3", read_islands, 3,
          "bmp/islands.elf: 3 of its 3 records not given, left empty\n"},
         {"islands.elf", "#:0", read_islands, 0, ""},
-        {"islands.elf", "#:32767\n", read_islands, 32767,
-         "bmp/islands.elf: 32767 of its 32767 records not given, left empty\n"},
-        // Only the low 16 bits count: 98303 is 32767.
-        {"islands.elf", "#:98303\n", read_islands, 32767,
-         "bmp/islands.elf: 32767 of its 32767 records not given, left empty\n"},
+        {"islands.elf", "#:100\n", read_islands, 100,
+         "bmp/islands.elf: 100 of its 100 records not given, left empty\n"},
+        // Only the low 16 bits count: 65636 is 100.
+        {"islands.elf", "#:65636\n", read_islands, 100,
+         "bmp/islands.elf: 100 of its 100 records not given, left empty\n"},
         {"predator.elf", "#:3\n", read_predators, 3,
          "bmp/predator.elf: 3 of its 3 records not given, left empty\n"},
         {"fish.elf", "#:5\n", read_fish, 5,
@@ -251,20 +251,21 @@ TEST_F(WorldFiles, ACountBeyondTheLinesOfTheFileGivesItsZeroRecords) {
     // The record lines there are fill the table from its start.
     free_world();
     load_valid_currents_and_sprites();
-    write_file("bmp/fish.elf", "#:30000\nf:1,2,3\n");
+    write_file("bmp/fish.elf", "#:100\nf:1,2,3\n");
     testing::internal::CaptureStderr();
     ASSERT_TRUE(read_fish().ok);
-    EXPECT_EQ("bmp/fish.elf: 29999 of its 30000 records not given, left empty\n",
+    EXPECT_EQ("bmp/fish.elf: 99 of its 100 records not given, left empty\n",
               testing::internal::GetCapturedStderr());
-    ASSERT_EQ(30000, fish_count);
+    ASSERT_EQ(100, fish_count);
     EXPECT_EQ(1, fish_table[0].extra1);
     EXPECT_EQ(3, fish_table[0].extra3);
-    EXPECT_TRUE(all_zero(fish_table + 1, 29999));
+    EXPECT_TRUE(all_zero(fish_table + 1, 99));
 }
 
 // FIX(corvanta-world-count-bound): a count whose n + 1 records cannot be made (n + 1 below one
 // record; a count above 32767 reads as one in 16 bits) is the allocation failure, status 1
 // (before, a negative count gave the reading message and status 255).
+// FIX(corvanta-count-named): the line names the count as the file gives it and its limit.
 TEST_F(WorldFiles, ANegativeCountIsTheAllocationFailure) {
     struct Case {
         const char* file;
@@ -274,14 +275,21 @@ TEST_F(WorldFiles, ANegativeCountIsTheAllocationFailure) {
     };
     const Case cases[] = {
         {"ocean.elf", fixture("ocean_negative_count.elf"), read_currents,
-         "fatal error allocating ocean\n"},
-        {"sprite.elf", "#:-1\n", read_sprites, "fatal error allocating sprite\n"},
+         "fatal error allocating ocean: a # count of -2, less than 0\n"},
+        {"sprite.elf", "#:-1\n", read_sprites,
+         "fatal error allocating sprite: a # count of -1, less than 0\n"},
+        {"sprite.elf", "#:32768\n", read_sprites,
+         "fatal error allocating sprite: a # count of 32768, more than 32767\n"},
         {"fish.elf", fixture("fish_negative_count.elf"), read_fish,
-         "fatal error allocating fish\n"},
+         "fatal error allocating fish: a # count of -1, less than 0\n"},
         {"predator.elf", "#:40000\np:1,2,3,4\n", read_predators,
-         "fatal error allocating predator\n"},
-        {"islands.elf", "#:-32768\n", read_islands, "fatal error allocating islands\n"},
-        {"islands.elf", "#:32768\n", read_islands, "fatal error allocating islands\n"},
+         "fatal error allocating predator: a # count of 40000, more than 32767\n"},
+        {"islands.elf", "#:-32768\n", read_islands,
+         "fatal error allocating islands: a # count of -32768, less than 0\n"},
+        {"islands.elf", "#:32768\n", read_islands,
+         "fatal error allocating islands: a # count of 32768, more than 32767\n"},
+        {"islands.elf", "#:65535\n", read_islands,
+         "fatal error allocating islands: a # count of 65535, more than 32767\n"},
     };
     for (const Case& c : cases) {
         free_world();
@@ -301,7 +309,8 @@ TEST_F(WorldFiles, ANegativeCountIsTheAllocationFailure) {
 TEST_F(WorldFiles, LoadEndsTheProgramOnACountThatCannotBeAllocated) {
     load_valid_currents_and_sprites();
     write_file("bmp/islands.elf", "#:-1\n");
-    EXPECT_EXIT(load_islands(), testing::ExitedWithCode(1), "^fatal error allocating islands\n$");
+    EXPECT_EXIT(load_islands(), testing::ExitedWithCode(1),
+                "^fatal error allocating islands: a # count of -1, less than 0\n$");
 }
 
 // FIX(corvanta-frame-count): a definition's frames that the file's lines cannot give end the game
@@ -395,8 +404,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "fatal error reading bmp/ocean.elf\n"},
                     RejectedFile{"ocean_no_hash.elf", "ocean.elf", read_currents,
                                  "fatal error reading bmp/ocean.elf\n"},
+                    // FIX(corvanta-count-named): the count is named, and the 20 it lacks.
                     RejectedFile{"sprite_19.elf", "sprite.elf", read_sprites,
-                                 "fatal error reading bmp/sprite.elf\n"},
+                                 "fatal error reading bmp/sprite.elf: a # count of 19, fewer than "
+                                 "the 20 definitions the game names\n"},
                     RejectedFile{"sprite_declared_21_given_20.elf", "sprite.elf", read_sprites,
                                  "fatal error reading bmp/sprite.elf\n"},
                     RejectedFile{"sprite_def_without_q.elf", "sprite.elf", read_sprites,

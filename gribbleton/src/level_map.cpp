@@ -8,6 +8,7 @@
 #include "framework/ignored_lines.h"
 #include "framework/key_line_loop.h"
 #include "game_globals.h"
+#include "level_work.h"
 #include "platform/loadable_file.h"
 
 SDL_Surface* tile_picture = nullptr;
@@ -147,6 +148,7 @@ IgnoredLines ignored_level_lines() {
 // counts start from 0 on every read, so it makes arrays of the same size.
 struct LevelCounts {
     bool sized = false;   // a usable "#" line was read
+    std::string refused;  // the last "#" count out of range and the range, "" for none
     int32_t objects = 0;  // decor objects (with their copies) and nine objects
     int32_t platforms = 0;
     int32_t nine = 0;
@@ -168,6 +170,12 @@ void read_sizes(const KeyLineValues& line, LevelCounts& counts, IgnoredLines& ig
     if (objects < 0 || objects > kLevelCountLimit || platform_total < 0 ||
         platform_total > kLevelCountLimit) {
         ignored.add(line.token, kCountOutOfRange);
+        const bool objects_out = objects < 0 || objects > kLevelCountLimit;
+        const long count = objects_out ? objects : platform_total;
+        counts.refused = "a # count of " + std::to_string(count) +
+                         (objects_out ? " objects, " : " platforms, ") +
+                         (count < 0 ? std::string("less than 0")
+                                    : "more than " + std::to_string(kLevelCountLimit));
         return;
     }
     // FIX(gribbleton-level-sizes): guards against a map without area, which cannot be played.
@@ -390,6 +398,19 @@ std::string missing_records(const LevelFiller& filler) {
            std::to_string(platform_count) + " platforms";
 }
 
+// FIX(gribbleton-level-work-bound): guards against a level whose objects, platforms and pickups
+// hold every frame far past the handheld's 55 ms (32767 copies of a 256 x 174 decoration on one
+// screen: 3 frames a second on a desktop): past kLevelFrameWorkLimit it is no level.
+std::string frame_overload() {
+    const int64_t work = level_frame_work();
+    if (work <= kLevelFrameWorkLimit)
+        return "";
+    return "its " + std::to_string(decor_count + nine_count) + " objects, " +
+           std::to_string(platform_count) + " platforms and " + std::to_string(pickup_count) +
+           " pickups take " + std::to_string(work) + " instructions a frame, more than " +
+           std::to_string(kLevelFrameWorkLimit);
+}
+
 // Pickups: every object whose t is above 0, decor objects first, as many as pass 1 counted.
 // FIX(gribbleton-pickup-bound): guards against pickups counted for lines that pass 2 passed over
 // (objects or copies beyond the "#" line's count) standing as pickups of nothing: the arrays hold
@@ -467,10 +488,16 @@ LevelFileResult level_load(const char* path) {
     result.ignored = ignored.summary(path);
     // FIX(gribbleton-level-unread): guards against playing on an empty map without a word when
     // the level file is missing, empty, garbage or cut short.
-    if (!counts.sized)
+    // FIX(gribbleton-level-count-named): guards against a level whose "#" counts are all out of
+    // range being named for what that caused (no # line): the line names the count and its range.
+    if (!counts.sized && !counts.refused.empty())
+        result.problem = counts.refused;
+    else if (!counts.sized)
         result.problem = "no # line with the map's size and counts";
     else
         result.problem = missing_records(filler);
+    if (result.problem.empty())
+        result.problem = frame_overload();
     return result;
 }
 

@@ -59,8 +59,9 @@ void level_set_name(const char* name);
 void level_request_reload();
 // How reading a level file went. A level loads when its text is read whole, holds a "#" line with
 // the map's size and counts (each from 0 to kLevelCountLimit), and defines every object and
-// platform that line declares, within kLevelFrameLimit frames. Lines the reader cannot use are
-// passed over and summed up.
+// platform that line declares, within kLevelFrameLimit frames, while the work its objects,
+// platforms and pickups give a frame stays within kLevelFrameWorkLimit (level_work.h). Lines the
+// reader cannot use are passed over and summed up.
 struct LevelFileResult {
     TextReadResult read = TextReadResult::ok;
     int error = 0;        // the system's error of a failed read (KeyLineText::error)

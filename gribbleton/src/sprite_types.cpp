@@ -60,9 +60,10 @@ enum IgnoredSpriteLine {
 // do not fit the file's "#" count, come before the line they belong to or lack values: they are
 // passed over and summed up in one line.
 struct SpriteFileReader {
-    int32_t next_type = 0;   // record that the next e line fills
-    int32_t last_type = -1;  // record that q lines extend; -1 when there is none
-    bool declared = false;   // this file's "#" line made the type array
+    int32_t next_type = 0;      // record that the next e line fills
+    int32_t last_type = -1;     // record that q lines extend; -1 when there is none
+    bool declared = false;      // this file's "#" line made the type array
+    std::string count_refused;  // the last "#" count out of range, as SpriteFileResult says it
     std::vector<bool> defined;
     long frames_made = 0;  // of all types of the array so far
     IgnoredLines ignored{{"too few values", "second # line", "count out of range",
@@ -106,6 +107,9 @@ struct SpriteFileReader {
         // however few lines the file has; a negative one is passed over.
         if (count < 0 || count > kSpriteTypeCountLimit) {
             ignored.add(line.token, kCountOutOfRange);
+            count_refused = "a # count of " + std::to_string(line.v[0]) + ", " +
+                            (line.v[0] < 0 ? std::string("less than 0")
+                                           : "more than " + std::to_string(kSpriteTypeCountLimit));
             return;
         }
         free_type_array();
@@ -204,6 +208,8 @@ SpriteFileResult sprites_load(const char* path) {
     }
     result.defined = reader.defined_in_a_row();
     result.ignored = reader.ignored.summary(path);
+    if (!reader.declared)
+        result.count_refused = reader.count_refused;
     return result;
 }
 
@@ -224,6 +230,10 @@ void sprites_init() {
     if (result.read != TextReadResult::ok)
         end_for_bad_data(error_reading +
                          text_read_message(sprite_file_path, result.read, result.error));
+    // FIX(gribbleton-sprite-count-named): guards against a "#" count out of range ending the game
+    // on what it caused (type 0 not defined): the line names the count and its range.
+    if (!result.count_refused.empty())
+        end_for_bad_data(error_reading + sprite_file_path + ": " + result.count_refused);
     // FIX(gribbleton-sprite-types-defined): guards against playing with types that a "#" line
     // declared but no line defined (a file cut short, or "#:28" alone): frogs never drawn.
     if (result.defined < kSpriteTypesNeeded) {

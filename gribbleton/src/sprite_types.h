@@ -114,6 +114,9 @@ struct SpriteFileResult {
     // the first that no line defined.
     int32_t defined = 0;
     std::string ignored;  // the one-line summary of the lines passed over; "" for none
+    // Why the file declares no types when its only "#" counts were out of range: the last such
+    // count and the range ("a # count of 32768, more than 32767"); "" otherwise.
+    std::string count_refused;
 };
 
 // Reads a sprite-type file; writes nothing. When it cannot be opened nothing changes; when it

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "level_work.h"
 #include "tests/support/allocation_peak.h"
 #include "world_test_support.h"
 
@@ -71,6 +72,14 @@ void expect_basic_level() {
     EXPECT_EQ(300, platforms[2].x);
     EXPECT_EQ(200, platforms[2].y);
     EXPECT_EQ(10, platforms[2].w);
+}
+
+// The reader's line for the level as it stands, refused for the work it gives a frame.
+std::string frame_overload_line() {
+    return "its " + std::to_string(decor_count + nine_count) + " objects, " +
+           std::to_string(platform_count) + " platforms and " + std::to_string(pickup_count) +
+           " pickups take " + std::to_string(level_frame_work()) +
+           " instructions a frame, more than " + std::to_string(kLevelFrameWorkLimit);
 }
 
 }  // namespace
@@ -233,17 +242,36 @@ TEST_F(LevelFileTest, ATextWithoutALevelIsNamed) {
 // (and so the file holds no level) instead of reserving memory for it.
 TEST_F(LevelFileTest, CountsAboveTheLimitArePassedOver) {
     TempDir dir(TempDir::Mode::enter);
-    for (const char* line : {"#:30000000,2560,1920,0", "#:0,2560,1920,20000000", "#:-1,2560,1920,0",
-                             "#:0,2560,1920,-1", "#:32769,2560,1920,0", "#:0,2560,1920,32769"}) {
-        write_file("level.elf", std::string(line) + "\n");  // two lines
+    // FIX(gribbleton-level-count-named): the level's line names the count and its range.
+    const struct {
+        const char* line;
+        const char* problem;
+    } cases[] = {
+        {"#:30000000,2560,1920,0", "a # count of 30000000 objects, more than 32768"},
+        {"#:0,2560,1920,20000000", "a # count of 20000000 platforms, more than 32768"},
+        {"#:-1,2560,1920,0", "a # count of -1 objects, less than 0"},
+        {"#:0,2560,1920,-1", "a # count of -1 platforms, less than 0"},
+        {"#:32769,2560,1920,0", "a # count of 32769 objects, more than 32768"},
+        {"#:0,2560,1920,32769", "a # count of 32769 platforms, more than 32768"},
+        {"#:32769,2560,1920,32769", "a # count of 32769 objects, more than 32768"},
+    };
+    for (const auto& c : cases) {
+        write_file("level.elf", std::string(c.line) + "\n");  // two lines
         const LevelFileResult result = level_load("level.elf");
-        EXPECT_FALSE(result.loaded()) << line;
-        EXPECT_EQ(std::string("level.elf: 1 line ignored: ") + line + " (count out of range)",
+        EXPECT_FALSE(result.loaded()) << c.line;
+        EXPECT_EQ(std::string("level.elf: ") + c.problem, result.message("level.elf")) << c.line;
+        EXPECT_EQ(std::string("level.elf: 1 line ignored: ") + c.line + " (count out of range)",
                   result.ignored)
-            << line;
-        EXPECT_EQ(0, decor_count) << line;
-        EXPECT_EQ(0, platform_count) << line;
+            << c.line;
+        EXPECT_EQ(0, decor_count) << c.line;
+        EXPECT_EQ(0, platform_count) << c.line;
     }
+    // A count out of range beside a "#" line that holds is summed up, and the level loads.
+    write_file("level.elf", "#:32769,2560,1920,0\n#:0,2560,1920,0\n");
+    const LevelFileResult beside = level_load("level.elf");
+    EXPECT_TRUE(beside.loaded()) << beside.message("level.elf");
+    EXPECT_EQ("level.elf: 1 line ignored: #:32769,2560,1920,0 (count out of range)",
+              beside.ignored);
     // As many as the file has lines is in range.
     write_file("level.elf", "#:1,2560,1920,1\ne:0,0,0,0,0,1,0,0,0,0,0\nf:0,10,5");
     EXPECT_LOADED(level_load("level.elf"));
@@ -334,14 +362,15 @@ TEST_F(LevelFileTest, ObjectsBeyondTheLevelsFramesArePassedOver) {
 
 // FIX(gribbleton-pickup-sum-bound), FIX(gribbleton-nine-count-bound),
 // FIX(gribbleton-level-sizes-once): the worst level files under the text cap, one for each sum of
-// the file's values, are read within the reader's bound. The bound: the text (kKeyLineTextMaxSize +
-// 1 bytes); the decor and nine arrays, which hold the larger of the "#" line's objects and the nine
-// objects, both at most kLevelCountLimit, and a spare record each, of sizeof(LevelObject); one
-// platform array of kLevelCountLimit + 1 records; pickups for kLevelCountLimit objects and a spare
-// (a rectangle and a kind each); kLevelFrameLimit frames of sizeof(FrameRect) (an object without
-// frames holds one, and counts it); and 64 KiB for the summary's first tokens (256 bytes a reason).
-// Only the "#" line that holds makes arrays: a file of "#" lines whose last declares nothing holds
-// no more than the text and those 64 KiB.
+// the file's values, are read within the reader's bound (and those whose pickups or platforms no
+// frame has room for are refused: FIX(gribbleton-level-work-bound)). The bound: the text
+// (kKeyLineTextMaxSize + 1 bytes); the decor and nine arrays, which hold the larger of the "#"
+// line's objects and the nine objects, both at most kLevelCountLimit, and a spare record each, of
+// sizeof(LevelObject); one platform array of kLevelCountLimit + 1 records; pickups for
+// kLevelCountLimit objects and a spare (a rectangle and a kind each); kLevelFrameLimit frames of
+// sizeof(FrameRect) (an object without frames holds one, and counts it); and 64 KiB for the
+// summary's first tokens (256 bytes a reason). Only the "#" line that holds makes arrays: a file of
+// "#" lines whose last declares nothing holds no more than the text and those 64 KiB.
 TEST_F(LevelFileTest, TheWorstFilesUnderTheTextCapStayWithinTheBound) {
     TempDir dir(TempDir::Mode::enter);
     const size_t text_bound = kKeyLineTextMaxSize + 1 + 64 * 1024;
@@ -383,15 +412,17 @@ TEST_F(LevelFileTest, TheWorstFilesUnderTheTextCapStayWithinTheBound) {
         const char* what;
         std::string text;
         int32_t decor, nine, platforms, pickups;
-        std::string problem;  // after "level.elf: "; "" when the level loads
+        std::string
+            problem;  // after "level.elf: "; "" when the level loads, kFrame: past the frame
         std::string ignored;  // after "level.elf: "
         size_t bound = reader_bound;
     };
+    const std::string kFrame = "frame";
     const long nine_beyond = lines_of(nine) - 1 - kLevelCountLimit;
     const Case cases[] = {
-        {"pickups of copies", copies, 32768, 0, 0, 32768, "",
+        {"pickups of copies", copies, 32768, 0, 0, 32768, kFrame,
          summary(lines_of(copies) - 3, reason(lines_of(copies) - 3, "s:32767,0,0", beyond))},
-        {"nine objects", nine, 0, 32768, 0, 32768, "",
+        {"nine objects", nine, 0, 32768, 0, 32768, kFrame,
          summary(nine_beyond, reason(nine_beyond, "e:0,0,9,0,1,0,0,0,0,0,0", beyond))},
         {"frames of objects", objects, 32768, 0, 0, 0,
          "cut short: 8 of its 32768 objects and 0 of its 0 platforms",
@@ -401,7 +432,7 @@ TEST_F(LevelFileTest, TheWorstFilesUnderTheTextCapStayWithinTheBound) {
          "cut short: 8 of its 32768 objects and 0 of its 0 platforms",
          summary(lines_of(big_copies) - 2, reason(lines_of(big_copies) - 2, "s:32767,0,0",
                                                   "more frames than a level holds"))},
-        {"platforms", platform_lines, 0, 0, 32768, 0, "",
+        {"platforms", platform_lines, 0, 0, 32768, 0, kFrame,
          summary(lines_of(platform_lines) - 1 - 32768,
                  reason(lines_of(platform_lines) - 1 - 32768, "f:0,0,0",
                         "more platforms than the # line declares"))},
@@ -414,7 +445,8 @@ TEST_F(LevelFileTest, TheWorstFilesUnderTheTextCapStayWithinTheBound) {
         LevelFileResult result;
         const size_t peak = allocation_peak([&] { result = level_load("level.elf"); });
         EXPECT_EQ(TextReadResult::ok, result.read) << c.what;
-        EXPECT_EQ(c.problem.empty() ? "" : "level.elf: " + c.problem, result.message("level.elf"))
+        const std::string problem = c.problem == kFrame ? frame_overload_line() : c.problem;
+        EXPECT_EQ(problem.empty() ? "" : "level.elf: " + problem, result.message("level.elf"))
             << c.what;
         EXPECT_EQ(c.ignored.empty() ? "" : "level.elf: " + c.ignored, result.ignored) << c.what;
         EXPECT_EQ(c.decor, decor_count) << c.what;
@@ -425,6 +457,120 @@ TEST_F(LevelFileTest, TheWorstFilesUnderTheTextCapStayWithinTheBound) {
             EXPECT_LE(peak, c.bound) << c.what;
         }
     }
+    level_free();
+}
+
+// FIX(gribbleton-level-work-bound): a level whose objects, platforms and pickups take a frame's
+// work up to kLevelFrameWorkLimit loads; one more object, platform or pickup is refused, naming
+// the counts and the work.
+TEST_F(LevelFileTest, ALevelWithinTheFrameLimitLoadsAndOneMoreIsRefused) {
+    TempDir dir(TempDir::Mode::enter);
+    auto repeated = [](const std::string& line, int n) {
+        std::string text;
+        for (int k = 0; k < n; ++k)
+            text += line;
+        return text;
+    };
+    const std::string whole_picture = "q:0,0,256,174\n";  // the game's decor picture, whole
+    struct Row {
+        const char* what;
+        std::string (*level)(int n, const std::string& frame,
+                             std::string (*repeat)(const std::string&, int));
+    };
+    const Row rows[] = {
+        {"copies of the whole decor picture",
+         [](int n, const std::string& frame, std::string (*)(const std::string&, int)) {
+             return "#:" + std::to_string(n + 1) + ",2560,1920,0\ne:500,500,0,0,0,1,0,0,0,0,0\n" +
+                    frame + "s:" + std::to_string(n) + ",0,0\n";
+         }},
+        {"nine objects of the whole picture, with a sound",
+         [](int n, const std::string& frame, std::string (*repeat)(const std::string&, int)) {
+             return "#:" + std::to_string(n) + ",2560,1920,0\n" +
+                    repeat("e:500,500,9,0,0,1,0,0,0,0,7\n" + frame, n);
+         }},
+        {"copies on a map one screen wide",
+         [](int n, const std::string& frame, std::string (*)(const std::string&, int)) {
+             return "#:" + std::to_string(n + 1) + ",320,240,0\ne:0,0,0,0,0,1,0,0,0,0,0\n" + frame +
+                    "s:" + std::to_string(n) + ",0,0\n";
+         }},
+        {"platforms",
+         [](int n, const std::string&, std::string (*repeat)(const std::string&, int)) {
+             return "#:0,2560,1920," + std::to_string(n) + "\n" + repeat("f:0,100,50\n", n);
+         }},
+        {"energy pickups",
+         [](int n, const std::string&, std::string (*repeat)(const std::string&, int)) {
+             return "#:" + std::to_string(n) + ",2560,1920,0\n" +
+                    repeat("e:500,500,0,0,1,1,0,0,0,0,0\nq:0,0,2,2\n", n);
+         }},
+    };
+    for (const Row& row : rows) {
+        auto load = [&](int n) {
+            write_file("level.elf", row.level(n, whole_picture, repeated));
+            return level_load("level.elf");
+        };
+        // Each item adds the same work: two levels give the most that fit.
+        ASSERT_TRUE(load(0).loaded()) << row.what;
+        const int64_t without = level_frame_work();
+        ASSERT_TRUE(load(1).loaded()) << row.what;
+        const int64_t each = level_frame_work() - without;
+        ASSERT_GT(each, 0) << row.what;
+        const int most = static_cast<int>((kLevelFrameWorkLimit - without) / each);
+        const LevelFileResult at_the_limit = load(most);
+        EXPECT_TRUE(at_the_limit.loaded()) << row.what << ": " << at_the_limit.message("level.elf");
+        EXPECT_LE(level_frame_work(), kLevelFrameWorkLimit) << row.what;
+        const LevelFileResult past_it = load(most + 1);
+        EXPECT_FALSE(past_it.loaded()) << row.what;
+        EXPECT_GT(level_frame_work(), kLevelFrameWorkLimit) << row.what;
+        EXPECT_EQ("level.elf: " + frame_overload_line(), past_it.message("level.elf")) << row.what;
+        EXPECT_EQ("", past_it.ignored) << row.what;
+    }
+    level_free();
+}
+
+// FIX(gribbleton-level-work-bound): an object is counted as the view draws it: clipped to the
+// play area, twice where it is wide enough to show in both pieces of the view at the map's wrap,
+// with its sound; a record no line filled is only culled.
+TEST_F(LevelFileTest, TheFrameWorkCountsEachObjectAsTheViewDrawsIt) {
+    TempDir dir(TempDir::Mode::enter);
+    // The work of the level a text leaves, whether it loads or not (one cut short keeps its
+    // records).
+    auto work_of = [](const std::string& level) {
+        write_file("level.elf", level);
+        EXPECT_EQ(TextReadResult::ok, level_load("level.elf").read) << level;
+        return level_frame_work();
+    };
+    auto object = [](int map_width, int w, int h, int sound) {
+        return "#:1," + std::to_string(map_width) + ",1920,0\ne:0,0,0,0,0,1,0,0,0,0," +
+               std::to_string(sound) + "\nq:0,0," + std::to_string(w) + "," + std::to_string(h) +
+               "\n";
+    };
+    struct Case {
+        const char* what;
+        std::string level, other;
+        int order;  // the sign of work(level) - work(other)
+    };
+    const Case cases[] = {
+        {"wider than the view", object(2560, 321, 205, 0), object(2560, 320, 205, 0), 0},
+        {"taller than the view", object(2560, 320, 206, 0), object(2560, 320, 205, 0), 0},
+        {"the whole view", object(2560, 320, 205, 0), object(2560, 319, 205, 0), 1},
+        {"a negative size", object(2560, -5, -5, 0), object(2560, 0, 0, 0), 0},
+        {"with a sound", object(2560, 10, 10, 3), object(2560, 10, 10, 0), 1},
+        {"as wide as the map less two views", object(2560, 1920, 10, 0), object(2560, 1919, 10, 0),
+         0},
+        {"wider: in both pieces", object(2560, 1921, 10, 0), object(2560, 1920, 10, 0), 1},
+        {"a record no line filled", "#:2,2560,1920,0\ne:0,0,0,0,0,1,0,0,0,0,0\nq:0,0,10,10\n",
+         object(2560, 10, 10, 0), 1},
+    };
+    for (const Case& c : cases) {
+        const int64_t work = work_of(c.level);
+        const int64_t other = work_of(c.other);
+        EXPECT_EQ(c.order, (work > other) - (work < other)) << c.what;
+    }
+    // The second piece doubles an object's whole draw.
+    const int64_t once = work_of(object(2560, 1920, 10, 0));
+    const int64_t twice = work_of(object(2560, 1921, 10, 0));
+    const int64_t culls = work_of("#:1,2560,1920,0\n");  // the record alone, never filled
+    EXPECT_EQ(2 * (once - culls), twice - culls);
     level_free();
 }
 

@@ -69,6 +69,9 @@ TEST_F(MissingPictureDeathTest, ALevelFileWithoutALevelEndsTheGameWithOneLine) {
          "Error reading bmp/mine.elf: cannot open it: No such file or directory"},
         {"empty", [] { write_file("bmp/mine.elf", ""); },
          "Error reading bmp/mine.elf: no # line with the map's size and counts"},
+        // FIX(gribbleton-level-count-named)
+        {"a count out of range", [] { write_file("bmp/mine.elf", "#:32769,2560,1920,0\n"); },
+         "Error reading bmp/mine.elf: a # count of 32769 objects, more than 32768"},
         {"cut short",
          [] { write_file("bmp/mine.elf", "#:2,2560,1920,0\ne:0,0,0,0,0,1,0,0,0,0,0\n"); },
          "Error reading bmp/mine.elf: cut short: 1 of its 2 objects and 0 of its 0 platforms"},

@@ -473,6 +473,34 @@ TEST_F(SpritesInitTest, TooFewTypesDefinedEndTheGame) {
     }
 }
 
+// FIX(gribbleton-sprite-count-named): a file whose "#" counts are all out of range ends the game
+// with a line naming the count and its range, where it ended on "sprite type 0 is not defined";
+// a count out of range beside one that declares the types is summed up and the game goes on.
+TEST_F(SpritesInitTest, ACountOutOfRangeEndsTheGameNamingTheCount) {
+    write_sheet();
+    const std::string types = types_file(28).substr(std::string("#:28\n").size());
+    const struct {
+        const char* count;
+        const char* line;
+    } cases[] = {
+        {"32768", "a # count of 32768, more than 32767"},
+        {"98304", "a # count of 98304, more than 32767"},  // -32768 in 16 bits
+        {"-1", "a # count of -1, less than 0"},
+    };
+    for (const auto& c : cases) {
+        write_file("bmp/tank.elf", std::string("#:") + c.count + "\n" + types);
+        EXPECT_EXIT(sprites_init(), testing::ExitedWithCode(1),
+                    std::string("^Error reading bmp/tank.elf: ") + c.line + "\n$")
+            << c.count;
+    }
+    write_file("bmp/tank.elf", "#:32768\n" + types_file(28));
+    testing::internal::CaptureStderr();
+    sprites_init();
+    EXPECT_EQ("bmp/tank.elf: 1 line ignored: #:32768 (count out of range)\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_EQ(28, sprite_type_count);
+}
+
 TEST_F(SpritesInitTest, LinesPassedOverAreSummedUpInOneLineWhenTheGameGoesOn) {
     write_sheet();
     write_file("bmp/tank.elf", types_file(28) + "q:1\nx:9\nq:2\n");
