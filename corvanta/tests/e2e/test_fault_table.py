@@ -14,7 +14,7 @@ ten is read as far as it goes, any size but 0 or 160 named."""
 
 import struct
 
-from fault_table import Ends, FaultTable, Runs, press_through, run_fault_table
+from fault_table import MIB, Ends, FaultTable, Runs, press_through, run_fault_table
 
 # A top ten of two plays, as the game writes it: the score file the build does not make.
 TOPTEN = b"".join(name.encode().ljust(10, b"\0") + struct.pack("<hhh", score, kills, frames)
@@ -91,6 +91,13 @@ def normal_line(line):
     # The start banner, the two lines of a signal's way out, and a desktop without a pad.
     return line in BANNER + SIGNAL_LINES or line.startswith("Err joystick: ")
 
+# The header faults' heap bound (--header-faults): the game's own peak on its data as far as a case
+# takes it, measured with the heap peak library (11.4 MiB on the classic library, 39.3 MiB on the
+# compatibility library, whose SDL 2 window and renderer hold most of it and vary with the
+# machine), with a margin, plus what the gate lets one load hold (fault_table.load_bound: 8 MiB
+# for a picture, 24 MiB for a sample).
+NORMAL_HEAP_PEAK = {"classic": 13 * MIB, "compat": 48 * MIB}
 
 run_fault_table(FaultTable(game="corvanta", rows=rows, end_status=0,
-                           seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line))
+                           seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line,
+                           normal_heap_peak=NORMAL_HEAP_PEAK))

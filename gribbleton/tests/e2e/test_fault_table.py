@@ -13,7 +13,7 @@ else. The score file is read as far as it goes; any size but 0 or its 200 bytes 
 
 import struct
 
-from fault_table import Ends, FaultTable, Runs, press_through, run_fault_table
+from fault_table import MIB, Ends, FaultTable, Runs, press_through, run_fault_table
 
 # A table of three won games, as the game writes it: the score file the build does not make.
 TOPTEN = b"".join(name.encode().ljust(12, b"\0") + struct.pack("<IHH", time, frogs, 0)
@@ -90,6 +90,13 @@ def normal_line(line):
     return line in ("", "Gribbleton 2x", "caught signal 15", "frog halt") or \
         line.startswith("Err joystick: ")
 
+# The header faults' heap bound (--header-faults): the game's own peak on its data as far as a case
+# takes it, measured with the heap peak library (3.3 MiB on the classic library, 31.7 MiB on the
+# compatibility library, whose SDL 2 window and renderer hold most of it and vary with the
+# machine), with a margin, plus what the gate lets one load hold (fault_table.load_bound: 8 MiB
+# for a picture, 24 MiB for a sample).
+NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
 
 run_fault_table(FaultTable(game="gribbleton", rows=rows, end_status=1,
-                           seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line))
+                           seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line,
+                           normal_heap_peak=NORMAL_HEAP_PEAK))

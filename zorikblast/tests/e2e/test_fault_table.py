@@ -4,7 +4,7 @@ printing its percentages; each is needed, so one that does not load ends the gam
 one line naming it. A track cut short plays as far as it goes. The game reads and writes no score
 file."""
 
-from fault_table import Ends, FaultTable, Runs, run_fault_table
+from fault_table import MIB, Ends, FaultTable, Runs, run_fault_table
 
 PICTURES = ["sprites", "title", "font9", "font25", "clear", "explosion", "gameover"]
 SAMPLES = ["move", "select", "shoot00", "shoot01", "hit", "artifice", "oneup", "okay", "ohno"]
@@ -26,4 +26,12 @@ for name in TRACKS:
                   "garbled": cannot_load(path), "directory": cannot_load(path),
                   "fifo": cannot_load(path), "huge": cannot_load(path)}
 
-run_fault_table(FaultTable(game="zorikblast", rows=rows, end_status=1))
+# The header faults' heap bound (--header-faults): the game's own peak on its data as far as a case
+# takes it, measured with the heap peak library (3.8 MiB on the classic library, 32.0 MiB on the
+# compatibility library, whose SDL 2 window and renderer hold most of it and vary with the
+# machine), with a margin, plus what the gate lets one load hold (fault_table.load_bound: 8 MiB
+# for a picture, 24 MiB for a sample).
+NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
+
+run_fault_table(FaultTable(game="zorikblast", rows=rows, end_status=1,
+                           normal_heap_peak=NORMAL_HEAP_PEAK))
