@@ -482,8 +482,8 @@ def _ends(table, binary, workdir, path, fault, expected, where, heap):
                              (heap.held_at_end() if heap else ""))
     stderr = (workdir.parent / "stderr.txt").read_text(errors="replace")
     _check_status(status, _status(table, expected), where)
-    _check_one_line(table, stderr, expected.line, where, cause=heap is not None)
     _check_heap(table, heap, path, where)
+    _check_one_line(table, stderr, expected.line, where, cause=heap is not None)
     check(left_as_damaged(workdir / path, left), f"{where}: the game changed the file")
 
 
@@ -507,6 +507,10 @@ def _first_screen(table, game, where):
         game.wait_window(timeout=30)
         game.wait_screen(table.first_screen, timeout=30, message="no first screen within 30 s")
     except E2EFailure as failure:
+        status = game.process.poll()
+        if status is not None:
+            check(status >= 0, f"{where}: ended by signal {-status} (a crash)")
+            failure = f"ended with status {status} before its first screen"
         raise E2EFailure(f"{where}: {failure}") from None
 
 
@@ -521,8 +525,8 @@ def _ends_driven(table, binary, workdir, path, fault, expected, where, heap):
         except E2EFailure as failure:
             raise E2EFailure(f"{where}: did not end by itself once driven on ({failure})") from None
         _check_status(status, _status(table, expected), where)
-        _check_one_line(table, stderr, expected.line, where, cause=heap is not None)
         _check_heap(table, heap, path, where)
+        _check_one_line(table, stderr, expected.line, where, cause=heap is not None)
         check(left_as_damaged(game.file(path), left), f"{where}: the game changed the file")
 
 
@@ -544,8 +548,8 @@ def _runs(table, binary, workdir, path, fault, expected, where, heap):
         except E2EFailure:
             raise E2EFailure(f"{where}: did not end within 30 s of SIGTERM") from None
         _check_status(status, table.end_status, where)
-        _check_one_line(table, stderr, expected.line, where, cause=heap is not None)
         _check_heap(table, heap, path, where)
+        _check_one_line(table, stderr, expected.line, where, cause=heap is not None)
         if expected.left is not None:
             check(game.file(path).is_file() and game.file(path).read_bytes() == expected.left,
                   f"{where}: the file does not hold what the game's rules leave there")
