@@ -14,6 +14,7 @@
 #include "game_globals.h"
 #include "message_log.h"
 #include "music.h"
+#include "platform/load_gate.h"
 #include "tests/support/allocation_peak.h"
 #include "tests/support/child.h"
 #include "tests/support/wav.h"
@@ -90,7 +91,7 @@ protected:
     void TearDown() override {
         if (sound_slots != nullptr) {
             if (sound_slots[0] != nullptr)
-                Mix_FreeChunk(sound_slots[0]);
+                free_gated_sample(sound_slots[0]);
             std::free(sound_slots);
         }
         sound_slots = nullptr;

@@ -98,6 +98,12 @@ def normal_line(line):
 # for a picture, 24 MiB for a sample).
 NORMAL_HEAP_PEAK = {"classic": 13 * MIB, "compat": 48 * MIB}
 
-run_fault_table(FaultTable(game="corvanta", rows=rows, end_status=0,
-                           seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line,
-                           normal_heap_peak=NORMAL_HEAP_PEAK))
+
+def fault_table():
+    """The table: its header rows (--header-faults) pin the game's gated loads."""
+    return FaultTable(game="corvanta", rows=rows, end_status=0,
+                      seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line,
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())

@@ -97,6 +97,12 @@ def normal_line(line):
 # for a picture, 24 MiB for a sample).
 NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
 
-run_fault_table(FaultTable(game="gribbleton", rows=rows, end_status=1,
-                           seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line,
-                           normal_heap_peak=NORMAL_HEAP_PEAK))
+
+def fault_table():
+    """The table: its header rows (--header-faults) pin the game's gated loads."""
+    return FaultTable(game="gribbleton", rows=rows, end_status=1,
+                      seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line,
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())

@@ -58,7 +58,13 @@ rows["scores.dat"] = {
 # for a picture, 24 MiB for a sample).
 NORMAL_HEAP_PEAK = {"classic": 4 * MIB, "compat": 40 * MIB}
 
+
 # The score file, which the build does not make: a table of two entries.
-run_fault_table(FaultTable(game="pondtrail", rows=rows, end_status=1,
-                           seed_files={"scores.dat": TWO_ENTRY_TABLE},
-                           normal_heap_peak=NORMAL_HEAP_PEAK))
+def fault_table():
+    """The table: its header rows (--header-faults) pin the game's gated loads."""
+    return FaultTable(game="pondtrail", rows=rows, end_status=1,
+                      seed_files={"scores.dat": TWO_ENTRY_TABLE},
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())

@@ -56,7 +56,13 @@ rows["quindo/scores.dat"] = {
 # for a picture, 24 MiB for a sample).
 NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
 
+
 # The cases wait out the logo and the splash asleep, not spinning: twice as many run at once.
-run_fault_table(FaultTable(game="quindo", rows=rows, end_status=1,
-                           seed_files={"quindo/scores.dat": SCORES}, workers=8,
-                           normal_heap_peak=NORMAL_HEAP_PEAK))
+def fault_table():
+    """The table: its header rows (--header-faults) pin the game's gated loads."""
+    return FaultTable(game="quindo", rows=rows, end_status=1,
+                      seed_files={"quindo/scores.dat": SCORES}, workers=8,
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())

@@ -33,5 +33,11 @@ for name in TRACKS:
 # for a picture, 24 MiB for a sample).
 NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
 
-run_fault_table(FaultTable(game="zorikblast", rows=rows, end_status=1,
-                           normal_heap_peak=NORMAL_HEAP_PEAK))
+
+def fault_table():
+    """The table: its header rows (--header-faults) pin the game's gated loads."""
+    return FaultTable(game="zorikblast", rows=rows, end_status=1,
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())
