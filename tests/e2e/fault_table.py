@@ -107,8 +107,10 @@ class FaultTable:
     end_status: the exit status of the game's orderly end; seed_files: path -> bytes put into the
     working directory before every case (a score file the build does not make);
     normal_heap_peak: by library ("classic", "compat"), the most the game's heap holds at its
-        peak on its own data, as far as any case takes it (measured, with a margin; the header
-        faults' bound builds on it);
+        peak on its own data, as far as any case takes it: measured with the heap peak library
+        (SDL 2's window and renderer hold most of it on the compatibility library, and vary with
+        the machine), with a margin. A header fault's bound is this plus what the gate lets one
+        load of the file's kind hold (load_bound);
     first_screen: predicate on a picture of the window (default: anything not black);
     drive: what takes a game on from its first screen for the driven rows, given the session
         (see press_through); normal_line: predicate on a line of standard error that the game

@@ -91,16 +91,12 @@ def normal_line(line):
     # The start banner, the two lines of a signal's way out, and a desktop without a pad.
     return line in BANNER + SIGNAL_LINES or line.startswith("Err joystick: ")
 
-# The header faults' heap bound (--header-faults): the game's own peak on its data as far as a case
-# takes it, measured with the heap peak library (11.4 MiB on the classic library, 39.3 MiB on the
-# compatibility library, whose SDL 2 window and renderer hold most of it and vary with the
-# machine), with a margin, plus what the gate lets one load hold (fault_table.load_bound: 8 MiB
-# for a picture, 24 MiB for a sample).
+# The game's heap at its peak on its own data, measured: 11.4 MiB on the classic library, 39.3 MiB
+# on the compatibility library; with a margin (see fault_table.FaultTable).
 NORMAL_HEAP_PEAK = {"classic": 13 * MIB, "compat": 48 * MIB}
 
 
 def fault_table():
-    """The table: its header rows (--header-faults) pin the game's gated loads."""
     return FaultTable(game="corvanta", rows=rows, end_status=0,
                       seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line,
                       normal_heap_peak=NORMAL_HEAP_PEAK)

@@ -51,17 +51,13 @@ rows["scores.dat"] = {
                  "not read"),
 }
 
-# The header faults' heap bound (--header-faults): the game's own peak on its data as far as a case
-# takes it, measured with the heap peak library (2.5 MiB on the classic library, 30.7 MiB on the
-# compatibility library, whose SDL 2 window and renderer hold most of it and vary with the
-# machine), with a margin, plus what the gate lets one load hold (fault_table.load_bound: 8 MiB
-# for a picture, 24 MiB for a sample).
+# The game's heap at its peak on its own data, measured: 2.5 MiB on the classic library, 30.7 MiB
+# on the compatibility library; with a margin (see fault_table.FaultTable).
 NORMAL_HEAP_PEAK = {"classic": 4 * MIB, "compat": 40 * MIB}
 
 
 # The score file, which the build does not make: a table of two entries.
 def fault_table():
-    """The table: its header rows (--header-faults) pin the game's gated loads."""
     return FaultTable(game="pondtrail", rows=rows, end_status=1,
                       seed_files={"scores.dat": TWO_ENTRY_TABLE},
                       normal_heap_peak=NORMAL_HEAP_PEAK)

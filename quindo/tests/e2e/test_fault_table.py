@@ -49,17 +49,13 @@ rows["quindo/scores.dat"] = {
                  "are not read"),
 }
 
-# The header faults' heap bound (--header-faults): the game's own peak on its data as far as a case
-# takes it, measured with the heap peak library (3.1 MiB on the classic library, 31.0 MiB on the
-# compatibility library, whose SDL 2 window and renderer hold most of it and vary with the
-# machine), with a margin, plus what the gate lets one load hold (fault_table.load_bound: 8 MiB
-# for a picture, 24 MiB for a sample).
+# The game's heap at its peak on its own data, measured: 3.1 MiB on the classic library, 31.0 MiB
+# on the compatibility library; with a margin (see fault_table.FaultTable).
 NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
 
 
 # The cases wait out the logo and the splash asleep, not spinning: twice as many run at once.
 def fault_table():
-    """The table: its header rows (--header-faults) pin the game's gated loads."""
     return FaultTable(game="quindo", rows=rows, end_status=1,
                       seed_files={"quindo/scores.dat": SCORES}, workers=8,
                       normal_heap_peak=NORMAL_HEAP_PEAK)

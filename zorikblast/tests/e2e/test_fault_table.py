@@ -26,16 +26,12 @@ for name in TRACKS:
                   "garbled": cannot_load(path), "directory": cannot_load(path),
                   "fifo": cannot_load(path), "huge": cannot_load(path)}
 
-# The header faults' heap bound (--header-faults): the game's own peak on its data as far as a case
-# takes it, measured with the heap peak library (3.8 MiB on the classic library, 32.0 MiB on the
-# compatibility library, whose SDL 2 window and renderer hold most of it and vary with the
-# machine), with a margin, plus what the gate lets one load hold (fault_table.load_bound: 8 MiB
-# for a picture, 24 MiB for a sample).
+# The game's heap at its peak on its own data, measured: 3.8 MiB on the classic library, 32.0 MiB
+# on the compatibility library; with a margin (see fault_table.FaultTable).
 NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
 
 
 def fault_table():
-    """The table: its header rows (--header-faults) pin the game's gated loads."""
     return FaultTable(game="zorikblast", rows=rows, end_status=1,
                       normal_heap_peak=NORMAL_HEAP_PEAK)
 
