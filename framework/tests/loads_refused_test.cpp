@@ -51,7 +51,7 @@ TEST(RefusedPictures, APictureWiderThanTheGateTakesEndsTheProgramWithTheCause) {
     ASSERT_EQ(0, SDL_SaveBMP(picture, "wide.bmp")) << SDL_GetError();
     SDL_FreeSurface(picture);
     expect_load_ends_program([] { load_bmp_or_exit("wide.bmp"); }, 0,
-                             "Error loading wide.bmp: .*" + std::to_string(kPictureSideMax),
+                             "Error loading wide.bmp: .*" + std::to_string(kPictureSideMax) + ".*",
                              "a picture past the gate's side");
 }
 

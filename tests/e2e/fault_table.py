@@ -166,11 +166,10 @@ def gate_constant(name):
 
 
 def load_bound(kind):
-    """What one load of a picture or a sample may hold at once, by the gate's bounds: a picture
-    its copy and its surface (twice kPictureMaxSize), a sample kSampleLoadMaxSize."""
-    if kind == "picture":
-        return 2 * gate_constant("kPictureMaxSize")
-    return gate_constant("kSampleLoadMaxSize")
+    """What one load of a picture or a sample may hold at its peak, as the gate states it:
+    kPictureLoadMaxSize (the copy the library reads, the surface, the decoder's rows) or
+    kSampleLoadMaxSize (the copy, the loader's buffer and the mixer's converted sound)."""
+    return gate_constant("kPictureLoadMaxSize" if kind == "picture" else "kSampleLoadMaxSize")
 
 
 # ---------------------------------------------------------------------------------------------
