@@ -138,8 +138,7 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
         // The bank holds the game's samples, and the game's total is the bank's limit: a sample
         // past either is the bank's summary case; any other refusal is a named load error.
         static_assert(kSampleBankMaxSize == kSamplesMaxHeld, "one limit for the bank's samples");
-        if (loaded.refusal == GateRefusal::over_room ||
-            loaded.refusal == GateRefusal::over_total) {
+        if (loaded.refusal == GateRefusal::over_room || loaded.refusal == GateRefusal::over_total) {
             ignored.add(key_token, kBeyondBankSize);
             continue;
         }
