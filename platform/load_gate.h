@@ -2,9 +2,10 @@
 // claims before they read the data (a 200-byte BMP that claims 30000x30000 pixels, a WAV whose
 // rate the mixer's conversion multiplies 300-fold), and the two SDL libraries the games run on
 // read some headers differently. So the gate opens the file (after loadable_file), reads its
-// header itself, knows what the load will hold before it loads, refuses past the bounds below,
-// and hands the library an in-memory copy that holds only the header it checked and the data
-// that header describes: what the library decodes is what was checked.
+// header itself (picture_header.h, wav_header.h), knows what the load will hold before it loads,
+// refuses past the bounds below, and hands the library an in-memory copy that holds only the
+// header it checked and the data that header describes (gate_copy.h): what the library decodes
+// is what was checked.
 //
 // Music streams (Ogg Vorbis through Mix_LoadMUS) and fonts (TTF_OpenFont) stay outside the gate:
 // their decoders take a packet or a glyph at a time, never a buffer a header sizes for the whole.
@@ -19,38 +20,56 @@
 
 #include <cstdint>
 
-// The handheld has 64 MB for the system, the game and its data; every bound is far above what
-// the games ship and far below that.
+#include "platform/gate_refusal.h"
+#include "platform/picture_header.h"
+#include "platform/wav_header.h"
 
-// The longest side of a picture: 4096 pixels, ten times the widest picture the games ship
-// (400 pixels), and within SDL 1.2's 16-bit pitch at 4 bytes a pixel.
-constexpr int32_t kPictureSideMax = 4096;
-// The most one picture holds once loaded (its surface's pixels, at the depth the library
-// decodes it to): 4 MiB, a 1024x1024 picture at 32 bits, eight times the largest picture the
-// games ship at that depth. Its load holds at most about twice this at once (the copy the
-// library reads, and the surface).
-constexpr uint64_t kPictureMaxSize = 4 * 1024 * 1024;
-// The most a game's loaded pictures hold together at once: 16 MiB, a quarter of the handheld.
+// The handheld has 64 MB for the system, the game and its data; every bound is far above what
+// the games ship and far below that. A picture's own bounds, kPictureSideMax and kPictureMaxSize,
+// stand with its header's reading (picture_header.h).
+
+// What a loaded picture holds beside its pixels, counted with them: its surface's records, pixel
+// format and palette (1.3 KB with 256 colours on the classic library, 1.6 KB on the
+// compatibility library, which keeps an SDL 2 surface under each SDL 1.2 one), with room to
+// spare, so that a game's many small pictures are counted too.
+constexpr uint64_t kPictureRecordSize = 4 * 1024;
+// The most a game's loaded pictures hold together at once: 16 MiB, a quarter of the handheld,
+// six times what the games hold (corvanta's pictures, some 2.6 MB).
 constexpr uint64_t kPicturesMaxHeld = 16 * 1024 * 1024;
+// The most one picture's load holds at its peak: the copy the library reads (a 16-bit PNG's
+// data may take twice its surface and an eighth more), the surface, and the decoder's rows and
+// window. Not checked on its own: kPictureMaxSize and the readers' bounds on the copy keep every
+// load within it, and the gate's worst-file tables hold them to it.
+constexpr uint64_t kPictureLoadMaxSize = 16 * 1024 * 1024;
 // The most one sample's load may ask for at once: the gate's copy, the loader's buffer and the
-// mixer's converted sound. 24 MiB: the games' longest sample (5.4 MiB, mixed as it is) takes
-// 16.2 MiB.
+// mixer's converted sound. 24 MiB: the games' longest sample (corvanta's 5.4 MiB, which its
+// mixer takes as it is) takes 10.8 MiB.
 constexpr uint64_t kSampleLoadMaxSize = 24 * 1024 * 1024;
 // The most a game's loaded samples hold together at once (their converted sound): 32 MiB, half
 // the handheld; the largest bank the games ship holds 9.3 MB.
 constexpr uint64_t kSamplesMaxHeld = 32 * 1024 * 1024;
 
-// Why a load gave nothing. SDL's error says it in words.
-enum class GateRefusal {
-    none,            // it loaded
-    not_loadable,    // no file to open, or not one a loader may be given (loadable_file)
-    unreadable,      // it opened, but its header or data could not be read
-    not_taken,       // no picture or sample the gate takes: its format or header is not one
-    too_large,       // past its own bound (a side, kPictureMaxSize, kSampleLoadMaxSize)
-    over_total,      // it would take the game's pictures or samples past their total
-    over_room,       // it would not fit the room its caller gave (a sample bank's own limit)
-    library_failed,  // the library did not load the checked copy (SDL's error as it says it)
+struct GatedPicture {
+    SDL_Surface* picture = nullptr;  // null when refused; SDL's error says why
+    GateRefusal refusal = GateRefusal::none;
+    uint64_t held = 0;  // what the picture holds (counted in gated_pictures_held)
 };
+
+// The decoder a caller brings for each picture format it takes (null: a format it does not
+// take). Each reads the gate's copy from the stream it is given and leaves the stream open.
+struct PictureDecoders {
+    SDL_Surface* (*bmp)(SDL_RWops* copy);
+    SDL_Surface* (*png)(SDL_RWops* copy);
+};
+
+// SDL's own BMP loader, and no PNG: what load_gated_bmp takes.
+extern const PictureDecoders kBmpDecoder;
+
+// The picture at `path`, by the decoders: its surface, with the gate's own reference on it
+// (freed and counted out once the game has freed it with SDL_FreeSurface); or null, why, and the
+// cause in SDL's error. A surface the library makes other than the header says (its size or its
+// bytes a pixel) is freed and refused.
+GatedPicture load_gated_picture(const char* path, const PictureDecoders& decoders);
 
 // The BMP picture at `path` (the forms both libraries read: core, v3, v4 and v5 headers,
 // bottom-up and top-down; uncompressed and bit fields), or null with the cause in SDL's error.
