@@ -103,6 +103,12 @@ GatedSample sample_refused(GateRefusal refusal, const std::string& cause) {
     return result;
 }
 
+// What the library said when it loaded nothing; a library that says nothing still has a cause.
+std::string library_error() {
+    const std::string said = SDL_GetError();
+    return said.empty() ? "the library did not load it" : said;
+}
+
 uint64_t surface_bytes(const SDL_Surface* surface) {
     return static_cast<uint64_t>(surface->pitch) * static_cast<uint64_t>(surface->h) +
            kPictureRecordSize;
@@ -197,7 +203,7 @@ GatedPicture load_gated_picture(const char* path, const PictureDecoders& decoder
         decode_copy(header.format == PictureFormat::png ? decoders.png : decoders.bmp, copy);
     copy = std::vector<uint8_t>();
     if (picture == nullptr)
-        return picture_refused(GateRefusal::library_failed, SDL_GetError());
+        return picture_refused(GateRefusal::library_failed, library_error());
     // FIX(gate-picture-as-read): a surface the library makes other than the header the gate
     // read is freed and refused, so what the gate counts is what the game holds.
     if (!decoded_as_read(picture, header)) {
@@ -274,7 +280,7 @@ GatedSample load_gated_sample_within(const char* path, uint64_t room) {
     Mix_Chunk* sample = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     copy = std::vector<uint8_t>();
     if (sample == nullptr)
-        return sample_refused(GateRefusal::library_failed, SDL_GetError());
+        return sample_refused(GateRefusal::library_failed, library_error());
     held.samples.push_back({sample, cost.held});
     held.samples_held += cost.held;
     GatedSample result;

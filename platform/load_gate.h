@@ -34,12 +34,13 @@
 // spare, so that a game's many small pictures are counted too.
 constexpr uint64_t kPictureRecordSize = 4 * 1024;
 // The most a game's loaded pictures hold together at once: 16 MiB, a quarter of the handheld,
-// six times what the games hold (corvanta's pictures, some 2.6 MB).
+// six times every picture a game ships held at once (corvanta's, 2.6 MB).
 constexpr uint64_t kPicturesMaxHeld = 16 * 1024 * 1024;
 // The most one picture's load holds at its peak: the copy the library reads (a 16-bit PNG's
 // data may take twice its surface and an eighth more), the surface, and the decoder's rows and
-// window. Not checked on its own: kPictureMaxSize and the readers' bounds on the copy keep every
-// load within it, and the gate's worst-file tables hold them to it.
+// window; 13.1 MiB at the worst, on either library. Not checked on its own: kPictureMaxSize and
+// the readers' bounds on the copy keep every load within it, and the gate's worst-file tables
+// hold them to it.
 constexpr uint64_t kPictureLoadMaxSize = 16 * 1024 * 1024;
 // The most one sample's load may ask for at once: the gate's copy, the loader's buffer and the
 // mixer's converted sound. 24 MiB: the games' longest sample (corvanta's 5.4 MiB, which its

@@ -354,6 +354,8 @@ SDL_Surface* decode_too_wide(SDL_RWops* copy) {
 TEST_F(GateTest, ASurfaceOtherThanTheHeaderGivesIsFreedAndRefused) {
     write_file("picture.bmp", bmp_file(BmpFile{}));
     const PictureDecoders too_wide = {decode_too_wide, nullptr};
+    // The gate's first count makes its records for the process: not the load's.
+    gated_pictures_held();
     GatedPicture gated;
     const AllocationCount count =
         allocation_count([&] { gated = load_gated_picture("picture.bmp", too_wide); });
