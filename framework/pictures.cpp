@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/loadable_file.h"
+#include "platform/load_gate.h"
 
 SDL_Color palette_variants[4][256];
 
@@ -38,8 +38,9 @@ void build_palette_variants(const SDL_Palette& palette) {
 SDL_Surface* load_bmp_or_exit(const char* path) {
     // FIX(loads-checked): guards against a FIFO or a huge file at the path holding the load, and
     // the answer to SIGTERM, for ever; it ends the program as a picture that does not load does.
-    SDL_Surface* picture =
-        loadable_file(path) ? SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1) : nullptr;
+    // FIX(loads-gated): guards against a header that claims far more than the file holds: the
+    // gate refuses a picture past its bounds, and the cause joins the one line.
+    SDL_Surface* picture = load_gated_bmp(path);
     if (picture == nullptr) {
         std::fprintf(stderr, "Error loading %s: %s\n", path, SDL_GetError());
         std::exit(0);
@@ -121,6 +122,8 @@ SDL_Surface* make_mirror_image(SDL_Surface* picture) {
                              format->Rmask, format->Gmask, format->Bmask, format->Amask);
     if (mirror == nullptr)
         return nullptr;
+    // The mirror counts among the game's pictures, as the picture it mirrors does.
+    hold_gated_picture(mirror);
     if (format->palette != nullptr && mirror->format->palette != nullptr) {
         SDL_SetColors(mirror, format->palette->colors, 0, format->palette->ncolors);
     }

@@ -2,20 +2,15 @@
 // the load: the sample bank keeps the sum of its samples under a limit, and a load cannot be
 // stopped half way, so the cost must be known first. The mixer allocates a sample's data times
 // the multiplier of its conversion to the mixer's format (a low-rate mono sample grows 16-fold
-// and more), so a small file can ask for far more than its size.
+// and more), so a small file can ask for far more than its size. The header is read as the load
+// gate reads it (platform/wav_header.h), with its rules.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 
-// The sample rates a sample may have: the mixer's converter makes at most a few steps of them to
-// its own rate (22050 Hz) and back, which keeps its multiplier small and its list of steps within
-// the room SDL 1.2 gives it.
-constexpr int32_t kSampleRateMin = 4000;
-constexpr int32_t kSampleRateMax = 192000;
-// More chunks than this before the data is no sample file a tool writes.
-constexpr int kSampleChunksBeforeData = 64;
+#include "platform/wav_header.h"
 
 struct SampleSize {
     bool sized = false;  // false: not a sample the bank takes; SDL's error says why

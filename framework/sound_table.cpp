@@ -2,9 +2,8 @@
 
 #include "framework/ignored_lines.h"
 #include "framework/key_line.h"
-#include "framework/sample_size.h"
 #include "platform/audio_hint.h"
-#include "platform/loadable_file.h"
+#include "platform/load_gate.h"
 #include "platform/sdl_exit.h"
 
 #include <SDL.h>
@@ -130,26 +129,24 @@ void sound_read_sample_list(const char* text, SpareSlot spare) {
         }
         // FIX(loads-checked): a FIFO or a huge file named by the list does not load, as a damaged
         // sample does, instead of holding start-up for ever.
-        SDL_RWops* file = open_loadable_file(path);
         // FIX(sample-bank-size-cap): guards against the samples' sum (32768 lines naming one
         // large sample, or a small one the mixer's conversion multiplies) asking for gigabytes:
         // each sample is sized from its header first, and one past the bank's limit is passed
         // over like one that does not load.
-        const SampleSize size = file != nullptr ? wav_sample_size(file) : SampleSize{};
-        if (size.sized && bank_size + size.held > kSampleBankMaxSize) {
-            SDL_RWclose(file);
+        // FIX(loads-gated): the gate sizes it, and the mixer decodes only the format it checked.
+        const GatedSample loaded = load_gated_sample_within(path, kSampleBankMaxSize - bank_size);
+        // The bank holds the game's samples, and the game's total is the bank's limit: a sample
+        // past either is the bank's summary case; any other refusal is a named load error.
+        static_assert(kSampleBankMaxSize == kSamplesMaxHeld, "one limit for the bank's samples");
+        if (loaded.refusal == GateRefusal::over_room || loaded.refusal == GateRefusal::over_total) {
             ignored.add(key_token, kBeyondBankSize);
             continue;
         }
-        Mix_Chunk* sample = nullptr;
-        if (size.sized)
-            sample = Mix_LoadWAV_RW(file, 1);
-        else if (file != nullptr)
-            SDL_RWclose(file);
+        Mix_Chunk* sample = loaded.sample;
         sound_slots[next_slot] = sample;
         if (sample != nullptr) {
             ++next_slot;
-            bank_size += size.held;
+            bank_size += loaded.held;
         } else if (++load_errors <= load_errors_named) {
             std::fprintf(stderr, "error load %s: %s\n", path, SDL_GetError());
         } else {

@@ -18,7 +18,7 @@ extern int16_t sound_enabled;
 // The volume of every slot on the mixer's scale 0-128; starts at 16.
 extern int32_t sound_volume;
 
-// The most the loaded samples of a bank hold together, by their sizes (wav_sample_size): some
+// The most the loaded samples of a bank hold together, by the sizes the load gate gives: some
 // three times corvanta's bank (9.3 MB) and 19 times gribbleton's (1.7 MB), half the handheld's
 // 64 MB. A sample past it is passed over like one that does not load, and its slot goes to the
 // next sample.
@@ -39,11 +39,12 @@ enum class SpareSlot { kept, none };
 
 // Reads a sample list's text into the bank (the part of sound_init after the list is read): the
 // "#" line makes the slots, each "w:name" loads "wav/name.wav" into the next one. The first eight
-// samples that fail to load (a file that is no 8- or 16-bit PCM WAV sample among them, see
-// wav_sample_size) are named ("error load PATH: REASON"); every line the bank cannot use is summed
-// up in one line, a negative "#" count or one above 32767 and a sample past kSampleBankMaxSize
-// among them. The slots of the samples the "#" line declares and no "w" line gives stay empty,
-// and the summary line counts them ("2 of its 24 samples not given, their slots left empty").
+// samples that fail to load (a file the load gate refuses among them, see
+// load_gated_sample_within) are named ("error load PATH: REASON"); every line the bank cannot use
+// is summed up in one line, a negative "#" count or one above 32767 and a sample past
+// kSampleBankMaxSize among them. The slots of the samples the "#" line declares and no "w" line
+// gives stay empty, and the summary line counts them ("2 of its 24 samples not given, their slots
+// left empty").
 void sound_read_sample_list(const char* text, SpareSlot spare);
 
 // Whether a list read with `read` (and the system's `error`, KeyLineText::error) is one that is

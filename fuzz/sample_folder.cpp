@@ -12,6 +12,7 @@
 #include "framework/sound_table.h"
 #include "fuzz_check.h"
 #include "fuzz_support.h"
+#include "platform/load_gate.h"
 
 namespace {
 
@@ -66,11 +67,11 @@ void make_sample_folder() {
 
 void remember_known_samples() {
     for (const Sample& s : kSamples) {
-        Mix_Chunk* chunk = Mix_LoadWAV((std::string("wav/") + s.name + ".wav").c_str());
+        Mix_Chunk* chunk = load_gated_sample((std::string("wav/") + s.name + ".wav").c_str());
         if (chunk == nullptr)
             std::abort();
         known_lengths.push_back(chunk->alen);
-        Mix_FreeChunk(chunk);
+        free_gated_sample(chunk);
     }
 }
 

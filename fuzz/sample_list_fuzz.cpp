@@ -15,6 +15,7 @@
 #include "framework/sound_table.h"
 #include "fuzz_check.h"
 #include "fuzz_support.h"
+#include "platform/load_gate.h"
 #include "sample_folder.h"
 
 namespace {
@@ -58,7 +59,7 @@ void check_play_and_volume() {
 void empty_the_bank() {
     if (sound_slots != nullptr) {
         for (int32_t i = 0; i <= sound_count; ++i)
-            Mix_FreeChunk(sound_slots[i]);
+            free_gated_sample(sound_slots[i]);
     }
     sound_close();
 }

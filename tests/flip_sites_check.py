@@ -7,42 +7,18 @@ table for a 16-bit screen) and past the frame benchmark's hook. Run from anywher
 python3 tests/flip_sites_check.py
 """
 import re
-import subprocess
 import sys
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+from source_sites import sites, tracked_sources
+
 ALLOWED = ("platform/",)
 NAME = re.compile(r"\bSDL_Flip\b")
-# Comments and string literals, which may name the function without using it.
-NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.DOTALL)
-
-
-def code_of(text):
-    """The text with comments and strings blanked, line breaks kept for the line numbers."""
-    return NOT_CODE.sub(lambda match: re.sub(r"[^\n]", " ", match.group(0)), text)
 
 
 def flip_sites(files):
     """(path, line number) of every use of SDL_Flip in `files`, {relative path: text}."""
-    sites = []
-    for path, text in sorted(files.items()):
-        if path.startswith(ALLOWED):
-            continue
-        for number, line in enumerate(code_of(text).splitlines(), 1):
-            if NAME.search(line):
-                sites.append((path, number))
-    return sites
-
-
-def tracked_sources():
-    result = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard",
-                             "*.cpp", "*.h"], cwd=ROOT, capture_output=True, text=True, check=True)
-    files = {}
-    for line in result.stdout.splitlines():
-        if (ROOT / line).is_file():
-            files[line] = (ROOT / line).read_text(errors="replace")
-    return files
+    return [(path, number)
+            for path, number, _ in sites(files, NAME, lambda path: path.startswith(ALLOWED))]
 
 
 def self_test():

@@ -4,7 +4,7 @@
 
 #include "framework/pictures.h"
 #include "picture_variants.h"
-#include "platform/loadable_file.h"
+#include "platform/load_gate.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ void font_free() {
 
 void font_reload() {
     // FIX(corvanta-loads-checked): a FIFO or a huge file is a font picture that does not load.
-    SDL_Surface* fresh =
-        loadable_file(kFontPath) ? SDL_LoadBMP_RW(SDL_RWFromFile(kFontPath, "rb"), 1) : nullptr;
+    // FIX(corvanta-loads-gated): so is one the gate refuses for its header.
+    SDL_Surface* fresh = load_gated_bmp(kFontPath);
     if (fresh == nullptr)
         return;
     // FIX(corvanta-font-reload-leak): guards against each reload dropping the old picture

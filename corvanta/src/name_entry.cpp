@@ -8,7 +8,7 @@
 #include "framework/sound_table.h"
 #include "game_state.h"
 #include "platform/display.h"
-#include "platform/loadable_file.h"
+#include "platform/load_gate.h"
 #include "platform/pad_buttons.h"
 #include "quit.h"
 #include "signals.h"
@@ -27,9 +27,9 @@ constexpr Uint32 kBlack = 0x000000FF;
 SDL_Surface* load_name_picture() {
     // FIX(corvanta-loads-checked): guards against a FIFO or a huge file holding the entry, and
     // the answer to SIGTERM, for ever: it is a picture that does not load.
-    if (!loadable_file(kPicturePath))
-        return nullptr;
-    return SDL_LoadBMP_RW(SDL_RWFromFile(kPicturePath, "rb"), 1);
+    // FIX(corvanta-loads-gated): guards against a header that claims far more than the file
+    // holds: the gate refuses it, and the entry goes on without its picture.
+    return load_gated_bmp(kPicturePath);
 }
 
 }  // namespace

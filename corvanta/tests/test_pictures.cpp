@@ -130,11 +130,12 @@ TEST_F(PictureTest, TheFontAndSheetTakeTheKeyColourAndAReloadReplacesTheFont) {
     EXPECT_TRUE(font_surface->flags & SDL_SRCCOLORKEY);
     // The reload frees the picture it replaces: the test holds a reference of its own to see it.
     SDL_Surface* old = font_surface;
+    const int references = old->refcount;  // the game's, and the load gate's own
     ++old->refcount;
     font_reload();
     ASSERT_NE(nullptr, font_surface);
     EXPECT_NE(old, font_surface);
-    EXPECT_EQ(1, old->refcount);
+    EXPECT_EQ(references, old->refcount);
     SDL_FreeSurface(old);
     EXPECT_TRUE(font_surface->flags & SDL_SRCCOLORKEY);
     // When the picture has gone, a reload keeps the font it had.

@@ -10,6 +10,7 @@
 #include "framework/sound_table.h"
 #include "game_state.h"
 #include "input.h"
+#include "platform/load_gate.h"
 #include "platform/pad_buttons.h"
 #include "scripted_clock.h"
 #include "scripted_drawing_test.h"
@@ -50,7 +51,7 @@ protected:
     void TearDown() override {
         Mix_HaltChannel(-1);
         for (int i = 0; i < sound_count; ++i)
-            Mix_FreeChunk(sound_slots[i]);
+            free_gated_sample(sound_slots[i]);
         sound_shutdown();
         ScriptedDrawingTest::TearDown();
     }

@@ -14,6 +14,7 @@
 
 #include "framework/key_line.h"
 #include "framework/sound_table.h"
+#include "platform/load_gate.h"
 #include "sound_bank.h"
 #include "tests/support/audio_failure.h"
 #include "tests/support/child.h"
@@ -56,7 +57,7 @@ protected:
         // The bank never frees its samples; the test does, so that only real leaks are reported.
         if (sound_slots != nullptr) {
             for (int32_t i = 0; i < sound_count; ++i)
-                Mix_FreeChunk(sound_slots[i]);
+                free_gated_sample(sound_slots[i]);
         }
         if (open)
             sound_shutdown();

@@ -4,6 +4,7 @@
 #include "framework/pictures.h"
 #include "framework/sound_table.h"
 
+#include "platform/load_gate.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
 #include "tests/support/refused_files.h"
@@ -40,6 +41,20 @@ TEST(RefusedPictures, AFifoOrAHugePictureEndsTheProgramAsOneThatDoesNotLoad) {
     }
 }
 
+// FIX(loads-gated): a picture the gate does not take (wider than kPictureSideMax, which the
+// library would load) ends the program as one that does not load, the gate's cause in its line.
+TEST(RefusedPictures, APictureWiderThanTheGateTakesEndsTheProgramWithTheCause) {
+    TempDir dir{TempDir::Mode::enter};
+    SDL_Surface* picture =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, kPictureSideMax + 1, 1, 8, 0, 0, 0, 0);
+    ASSERT_NE(nullptr, picture);
+    ASSERT_EQ(0, SDL_SaveBMP(picture, "wide.bmp")) << SDL_GetError();
+    SDL_FreeSurface(picture);
+    expect_load_ends_program([] { load_bmp_or_exit("wide.bmp"); }, 0,
+                             "Error loading wide.bmp: .*" + std::to_string(kPictureSideMax) + ".*",
+                             "a picture past the gate's side");
+}
+
 class RefusedSamples : public testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +68,7 @@ protected:
         if (sound_slots != nullptr) {
             Mix_HaltChannel(-1);
             for (int32_t i = 0; i <= sound_count; ++i)
-                Mix_FreeChunk(sound_slots[i]);
+                free_gated_sample(sound_slots[i]);
             sound_close();
         }
     }

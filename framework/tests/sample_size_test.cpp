@@ -10,33 +10,13 @@
 
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wav.h"
 
 namespace {
 
-std::string le(uint32_t value, int bytes) {
-    std::string text;
-    for (int i = 0; i < bytes; ++i)
-        text.push_back(static_cast<char>(value >> (8 * i)));
-    return text;
-}
-
-std::string chunk(const std::string& id, const std::string& body) {
-    return id + le(static_cast<uint32_t>(body.size()), 4) + body;
-}
-
-std::string format_chunk(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits) {
-    const uint32_t block = channels * ((bits + 7) / 8);
-    return chunk("fmt ", le(format, 2) + le(channels, 2) + le(rate, 4) + le(rate * block, 4) +
-                             le(block, 2) + le(bits, 2));
-}
-
-std::string riff(const std::string& chunks) {
-    return "RIFF" + le(static_cast<uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
-}
-
 // 1000 bytes of data after `format`.
 std::string wav_of(const std::string& format) {
-    return riff(format + chunk("data", std::string(1000, '\x80')));
+    return riff_wave(format + riff_chunk("data", std::string(1000, '\x80')));
 }
 
 struct SizeCase {
@@ -86,51 +66,53 @@ TEST_P(SampleSize, OfWhatTheBankTakesAndWhyTheRestIsNot) {
 
 // The format chunk and `count` others before the data.
 std::string many_chunks(int count) {
-    std::string chunks = format_chunk(1, 1, 22050, 8);
+    std::string chunks = wav_format_chunk(1, 1, 22050, 8);
     for (int i = 0; i < count; ++i)
-        chunks += chunk("junk", "..");  // SDL 1.2's loader fails on an empty chunk
-    return riff(chunks + chunk("data", std::string(100, '\x80')));
+        chunks += riff_chunk("junk", "..");  // SDL 1.2's loader fails on an empty chunk
+    return riff_wave(chunks + riff_chunk("data", std::string(100, '\x80')));
 }
 
 const SizeCase size_cases[] = {
-    {"stereo 8-bit at the mixer's rate", wav_of(format_chunk(1, 2, 22050, 8)), 1, ""},
-    {"mono: twice its size in stereo", wav_of(format_chunk(1, 1, 22050, 8)), 2, ""},
-    {"16-bit stereo at twice the rate", wav_of(format_chunk(1, 2, 44100, 16)), 1, ""},
+    {"stereo 8-bit at the mixer's rate", wav_of(wav_format_chunk(1, 2, 22050, 8)), 1, ""},
+    {"mono: twice its size in stereo", wav_of(wav_format_chunk(1, 1, 22050, 8)), 2, ""},
+    {"16-bit stereo at twice the rate", wav_of(wav_format_chunk(1, 2, 44100, 16)), 1, ""},
     // Made stereo, then doubled twice in rate.
-    {"mono at 4000 Hz", wav_of(format_chunk(1, 1, 4000, 8)), 8, ""},
-    {"six channels at the highest rate", wav_of(format_chunk(1, 6, 192000, 16)), 1, ""},
+    {"mono at 4000 Hz", wav_of(wav_format_chunk(1, 1, 4000, 8)), 8, ""},
+    {"six channels at the highest rate", wav_of(wav_format_chunk(1, 6, 192000, 16)), 1, ""},
     {"a fact and a LIST chunk before the format, another before the data",
-     riff(chunk("fact", le(1000, 4)) + chunk("LIST", "INFO") + format_chunk(1, 2, 22050, 8) +
-          chunk("cue ", le(0, 4)) + chunk("data", std::string(1000, '\x80'))),
+     riff_wave(riff_chunk("fact", le_bytes(1000, 4)) + riff_chunk("LIST", "INFO") +
+               wav_format_chunk(1, 2, 22050, 8) + riff_chunk("cue ", le_bytes(0, 4)) +
+               riff_chunk("data", std::string(1000, '\x80'))),
      1, ""},
     {"the most chunks before the data", many_chunks(kSampleChunksBeforeData - 1), 2, ""},
     {"one chunk more", many_chunks(kSampleChunksBeforeData), 0, "too many chunks before its data"},
-    {"no RIFF header", "FORM" + wav_of(format_chunk(1, 1, 22050, 8)).substr(4), 0,
+    {"no RIFF header", "FORM" + wav_of(wav_format_chunk(1, 1, 22050, 8)).substr(4), 0,
      "not a RIFF WAVE file"},
     {"an empty file", "", 0, "not a RIFF WAVE file"},
-    {"ADPCM data", wav_of(format_chunk(2, 1, 22050, 4)), 0, "not a PCM WAV file (format 2)"},
-    {"24-bit samples", wav_of(format_chunk(1, 1, 22050, 24)), 0,
+    {"ADPCM data", wav_of(wav_format_chunk(2, 1, 22050, 4)), 0, "not a PCM WAV file (format 2)"},
+    {"24-bit samples", wav_of(wav_format_chunk(1, 1, 22050, 24)), 0,
      "not 8- or 16-bit samples (24 bits)"},
-    {"three channels", wav_of(format_chunk(1, 3, 22050, 8)), 0, "3 channels, not 1, 2, 4 or 6"},
-    {"256 channels, none as SDL 1.2 reads them", wav_of(format_chunk(1, 256, 22050, 8)), 0,
+    {"three channels", wav_of(wav_format_chunk(1, 3, 22050, 8)), 0, "3 channels, not 1, 2, 4 or 6"},
+    {"256 channels, none as SDL 1.2 reads them", wav_of(wav_format_chunk(1, 256, 22050, 8)), 0,
      "256 channels, not 1, 2, 4 or 6"},
-    {"1 Hz", wav_of(format_chunk(1, 1, 1, 8)), 0, "a rate of 1 Hz, outside 4000 to 192000"},
-    {"just below the lowest rate", wav_of(format_chunk(1, 1, 3999, 8)), 0,
+    {"1 Hz", wav_of(wav_format_chunk(1, 1, 1, 8)), 0, "a rate of 1 Hz, outside 4000 to 192000"},
+    {"just below the lowest rate", wav_of(wav_format_chunk(1, 1, 3999, 8)), 0,
      "a rate of 3999 Hz, outside 4000 to 192000"},
-    {"just above the highest rate", wav_of(format_chunk(1, 1, 192001, 8)), 0,
+    {"just above the highest rate", wav_of(wav_format_chunk(1, 1, 192001, 8)), 0,
      "a rate of 192001 Hz, outside 4000 to 192000"},
     {"a data chunk that says it holds 4 GiB",
-     riff(format_chunk(1, 1, 22050, 8) + "data" + le(0xfffffff0u, 4) + std::string(100, 'x')), 0,
+     riff_wave(wav_format_chunk(1, 1, 22050, 8) + "data" + le_bytes(0xfffffff0u, 4) +
+               std::string(100, 'x')),
+     0, "a chunk runs past the end of the file"},
+    {"a file cut in its data", wav_of(wav_format_chunk(1, 1, 22050, 8)).substr(0, 500), 0,
      "a chunk runs past the end of the file"},
-    {"a file cut in its data", wav_of(format_chunk(1, 1, 22050, 8)).substr(0, 500), 0,
-     "a chunk runs past the end of the file"},
-    {"a format chunk of 14 bytes", riff(chunk("fmt ", std::string(14, '\1'))), 0,
+    {"a format chunk of 14 bytes", riff_wave(riff_chunk("fmt ", std::string(14, '\1'))), 0,
      "a format chunk too short"},
     {"data before the format",
-     riff(chunk("data", std::string(10, '\x80')) + format_chunk(1, 1, 22050, 8)), 0,
+     riff_wave(riff_chunk("data", std::string(10, '\x80')) + wav_format_chunk(1, 1, 22050, 8)), 0,
      "no format chunk before its other chunks"},
-    {"no data chunk", riff(format_chunk(1, 1, 22050, 8)), 0, "no data chunk"},
-    {"no chunk at all", riff(""), 0, "no format chunk"},
+    {"no data chunk", riff_wave(wav_format_chunk(1, 1, 22050, 8)), 0, "no data chunk"},
+    {"no chunk at all", riff_wave(""), 0, "no format chunk"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SampleSize, testing::ValuesIn(size_cases));

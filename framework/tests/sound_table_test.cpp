@@ -1,6 +1,7 @@
 #include "framework/sound_table.h"
 
 #include "framework/key_line.h"
+#include "platform/load_gate.h"
 #include "tests/support/audio_failure.h"
 #include "tests/support/child.h"
 #include "tests/support/files.h"
@@ -66,7 +67,7 @@ protected:
         Mix_ChannelFinished(nullptr);
         if (sound_slots != nullptr) {
             for (int32_t i = 0; i <= sound_count; ++i)
-                Mix_FreeChunk(sound_slots[i]);
+                free_gated_sample(sound_slots[i]);
         }
         if (sound_enabled < 0) {
             // sound_close does nothing when sound is unavailable.
@@ -517,7 +518,7 @@ TEST_F(SoundBank, ASlotTheListLeftEmptyPlaysNothingAndSaysNothing) {
 // The game empties slot 0 itself when a music file does not load (and names that file then).
 TEST_F(SoundBank, ASlotTheGameEmptiedPlaysNothingAndSaysNothing) {
     init_with("#:2\nw:a\nw:b\n");
-    Mix_FreeChunk(sound_slots[0]);
+    free_gated_sample(sound_slots[0]);
     sound_slots[0] = nullptr;
     testing::internal::CaptureStderr();
     for (int play = 0; play < 50; ++play)
@@ -654,7 +655,7 @@ TEST_F(SoundBank, DisableHaltsTheDeclaredChannelsAndEnableSwitchesBackOn) {
 
 TEST_F(SoundBank, CloseFreesTheSlotArray) {
     init_with("#:1\nw:a\n");
-    Mix_FreeChunk(sound_slots[0]);
+    free_gated_sample(sound_slots[0]);
     sound_slots[0] = nullptr;
     sound_close();
     EXPECT_EQ(nullptr, sound_slots);

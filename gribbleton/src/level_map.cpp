@@ -9,7 +9,7 @@
 #include "framework/key_line_loop.h"
 #include "game_globals.h"
 #include "level_work.h"
-#include "platform/loadable_file.h"
+#include "platform/load_gate.h"
 
 SDL_Surface* tile_picture = nullptr;
 SDL_Surface* decor_picture = nullptr;
@@ -535,8 +535,8 @@ void level_load_background(const char* name, int number) {
     std::snprintf(path, sizeof path, "bmp/%s%d.bmp", name, number);
     free_surface(tile_picture);
     // FIX(gribbleton-loads-checked): a FIFO or a huge file is a picture that does not load.
-    SDL_RWops* stream = open_loadable_file(path);
-    tile_picture = stream != nullptr ? SDL_LoadBMP_RW(stream, 1) : nullptr;
+    // FIX(gribbleton-loads-gated): so is one the gate refuses for its header.
+    tile_picture = load_gated_bmp(path);
 }
 
 void level_free() {

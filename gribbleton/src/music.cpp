@@ -6,37 +6,30 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/sample_size.h"
 #include "framework/sound_table.h"
 #include "game_globals.h"
 #include "message_log.h"
-#include "platform/loadable_file.h"
+#include "platform/load_gate.h"
 
 namespace {
 
 constexpr const char* kMusicFolder = "wav/music";
 constexpr size_t kBufferSize = 255;  // the path and the log line share one buffer of this size
 
-// A track is sized from its header before it loads (wav_sample_size) and loads only when it
+// A track is sized from its header before it loads (by the load gate) and loads only when it
 // holds no more than the whole sample bank may: some 12 minutes of the mixer's sound.
 constexpr uint64_t kMusicTrackMaxSize = kSampleBankMaxSize;
 
 // FIX(gribbleton-music-track-sized): guards against one track asking for gigabytes: a header
 // whose chunk claims more than the file holds, or a low-rate sample the mixer's conversion
 // multiplies, is a track that does not load, its cause in SDL's error.
+// FIX(gribbleton-loads-gated): the mixer decodes only the format the gate checked.
 Mix_Chunk* load_music_track(const char* path) {
-    SDL_RWops* file = open_loadable_file(path);
-    if (file == nullptr)
-        return nullptr;
-    const SampleSize size = wav_sample_size(file);
-    if (!size.sized || size.held > kMusicTrackMaxSize) {
-        if (size.sized)
-            SDL_SetError("larger than the %d MiB a track may hold",
-                         static_cast<int>(kMusicTrackMaxSize >> 20));
-        SDL_RWclose(file);
-        return nullptr;
-    }
-    return Mix_LoadWAV_RW(file, 1);
+    const GatedSample track = load_gated_sample_within(path, kMusicTrackMaxSize);
+    if (track.refusal == GateRefusal::over_room)
+        SDL_SetError("larger than the %d MiB a track may hold",
+                     static_cast<int>(kMusicTrackMaxSize >> 20));
+    return track.sample;
 }
 
 int listing_rank(const std::string& name) {
@@ -101,8 +94,7 @@ void music_next_track() {
     const bool found = music_index >= 1 && static_cast<size_t>(music_index) <= entries.size();
     if (found) {
         const std::string& name = entries[static_cast<size_t>(music_index) - 1];
-        if (sound_slots[0] != nullptr)
-            Mix_FreeChunk(sound_slots[0]);
+        free_gated_sample(sound_slots[0]);
         sound_slots[0] = nullptr;
         const int path_length =
             std::snprintf(buffer, sizeof buffer, "%s/%s", kMusicFolder, name.c_str());

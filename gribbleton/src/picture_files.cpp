@@ -4,17 +4,14 @@
 
 #include "data_failure.h"
 #include "game_globals.h"
-#include "platform/loadable_file.h"
+#include "platform/load_gate.h"
 
 SDL_Surface* load_picture(const char* path) {
     // FIX(gribbleton-loads-checked): guards against a FIFO or a huge file holding the load, and
     // the answer to SIGTERM, for ever: it is a picture that does not load.
-    if (!loadable_file(path))
-        return nullptr;
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
-    if (stream == nullptr)
-        return nullptr;
-    return SDL_LoadBMP_RW(stream, 1);
+    // FIX(gribbleton-loads-gated): guards against a header that claims far more than the file
+    // holds: the gate refuses it, the cause in SDL's error.
+    return load_gated_bmp(path);
 }
 
 SDL_Surface* load_keyed_picture(const char* path) {

@@ -195,10 +195,11 @@ void expect_mirror_of_sheet() {
 TEST_F(SpriteDrawTest, AReloadFreesTheSheetItReplaces) {
     SDL_Surface* old = sprite_sheet;
     ASSERT_NE(nullptr, old);
+    const int references = old->refcount;  // the game's, and the load gate's own
     ++old->refcount;
     sprites_reload();
     EXPECT_NE(old, sprite_sheet);
-    EXPECT_EQ(1, old->refcount);
+    EXPECT_EQ(references, old->refcount);
     SDL_FreeSurface(old);
 }
 

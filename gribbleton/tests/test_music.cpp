@@ -14,6 +14,7 @@
 #include "game_globals.h"
 #include "message_log.h"
 #include "music.h"
+#include "platform/load_gate.h"
 #include "tests/support/allocation_peak.h"
 #include "tests/support/child.h"
 #include "tests/support/wav.h"
@@ -90,7 +91,7 @@ protected:
     void TearDown() override {
         if (sound_slots != nullptr) {
             if (sound_slots[0] != nullptr)
-                Mix_FreeChunk(sound_slots[0]);
+                free_gated_sample(sound_slots[0]);
             std::free(sound_slots);
         }
         sound_slots = nullptr;
@@ -159,7 +160,7 @@ TEST_F(MusicTest, ATrackThatWouldAskForTooMuchIsNamedAndNotLoaded) {
     };
     const Row rows[] = {
         {"a chunk past the end", liar, "a chunk runs past the end of the file"},
-        {"enlarged by the mixer", enlarged, "larger than the 32 MiB a track may hold"},
+        {"enlarged by the mixer", enlarged, "more than the 24 MiB one sample may"},
     };
     // What reading a track's header and naming it may take: SDL's file and error bookkeeping.
     const size_t bound = 64 * 1024;
@@ -168,9 +169,10 @@ TEST_F(MusicTest, ATrackThatWouldAskForTooMuchIsNamedAndNotLoaded) {
         music_index = 3;
         testing::internal::CaptureStderr();
         const size_t peak = allocation_peak([] { music_next_track(); });
-        EXPECT_EQ(std::string("error load wav/music/track.wav: ") + row.cause + "\n",
-                  testing::internal::GetCapturedStderr())
-            << row.what;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(0u, said.rfind("error load wav/music/track.wav: ", 0)) << said;
+        EXPECT_NE(std::string::npos, said.find(row.cause)) << row.what << ": " << said;
+        EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n')) << said;
         EXPECT_EQ(nullptr, sound_slots[0]) << row.what;
         EXPECT_EQ("now playing: track", newest_line()) << row.what;
         if (allocation_peak_measurable()) {

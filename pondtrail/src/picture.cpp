@@ -1,11 +1,6 @@
 #include "picture.h"
 
-#include <SDL_image.h>
-
-#include <string>
-
-#include "platform/caught_stderr.h"
-#include "platform/loadable_file.h"
+#include "platform/image_gate.h"
 #include "platform/surface_copy.h"
 #include "system.h"
 
@@ -62,24 +57,20 @@ void draw_centered_culled(SDL_Surface* picture, SDL_Surface* target, int x, int 
 SDL_Surface* load_image(const char* path) {
     // FIX(pondtrail-loads-checked): guards against a FIFO or a huge file holding start-up, and
     // the answer to SIGTERM, for ever: it is a picture that does not load.
-    if (!loadable_file(path))
-        return nullptr;
-    SDL_Surface* loaded = nullptr;
     // FIX(pondtrail-one-line-per-picture): guards against libpng's own line on standard error
-    // beside the game's: what it says joins SDL's error, which the game's one line shows.
-    const std::string library_says = run_catching_stderr([&] { loaded = IMG_Load(path); });
-    if (loaded == nullptr) {
-        if (!library_says.empty()) {
-            const std::string error = IMG_GetError();
-            SDL_SetError("%s (%s)", error.c_str(), library_says.c_str());
-        }
+    // beside the game's: the gate joins what it says to SDL's error, which the game's line shows.
+    // FIX(pondtrail-loads-gated): guards against a header that claims far more than the file
+    // holds: the gate refuses it, the cause in SDL's error.
+    SDL_Surface* loaded = load_gated_image(path);
+    if (loaded == nullptr)
         return nullptr;
-    }
     set_black_transparent(loaded);
     SDL_Surface* converted = SDL_DisplayFormat(loaded);
     SDL_FreeSurface(loaded);
-    if (converted != nullptr)
+    if (converted != nullptr) {
+        hold_gated_picture(converted);  // in the loaded picture's place among the game's
         drop_unused_key(converted);
+    }
     return converted;
 }
 

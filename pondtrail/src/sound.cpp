@@ -1,14 +1,14 @@
 #include "sound.h"
 
+#include "platform/load_gate.h"
 #include "platform/loadable_file.h"
 
 // FIX(pondtrail-loads-checked): a FIFO or a huge file is a sound that does not load, instead of
 // holding start-up for ever.
+// FIX(pondtrail-loads-gated): so is a WAV the gate refuses (no PCM, a rate or a count of channels
+// the mixer's conversion cannot take, past its bound): the mixer decodes only what it checked.
 Mix_Chunk* load_sound(const char* path) {
-    SDL_RWops* stream = open_loadable_file(path);
-    if (stream == nullptr)
-        return nullptr;
-    return Mix_LoadWAV_RW(stream, 1);  // the loader closes the stream
+    return load_gated_sample(path);
 }
 
 void play_sound(Mix_Chunk* sample, int loops) {
@@ -28,7 +28,7 @@ void play_music(Mix_Music* music, int loops) {
 }
 
 void free_sound(Mix_Chunk* sample) {
-    Mix_FreeChunk(sample);
+    free_gated_sample(sample);
 }
 void pause_music() {
     Mix_PauseMusic();

@@ -117,7 +117,9 @@ TEST_F(PictureTest, ADamagedPngSaysWhyInSdlsErrorAndNothingOnStandardError) {
     EXPECT_EQ(nullptr, load_image(path.c_str()));
     EXPECT_EQ("", testing::internal::GetCapturedStderr());
     const std::string error = SDL_GetError();
-    EXPECT_NE(std::string::npos, error.find("(libpng error: IHDR: CRC error)")) << error;
+    // The gate finds the damage before libpng would (and joins libpng's line to SDL's error when
+    // libpng finds one): one cause, in SDL's error.
+    EXPECT_NE(std::string::npos, error.find("CRC")) << error;
 }
 
 TEST_F(PictureTest, CreateSurfaceGivesAKeyedDisplayFormatSurface) {

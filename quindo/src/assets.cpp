@@ -1,11 +1,10 @@
 #include "assets.h"
 
-#include <SDL_image.h>
-
 #include <string>
 
 #include "input.h"
-#include "platform/caught_stderr.h"
+#include "platform/image_gate.h"
+#include "platform/load_gate.h"
 #include "platform/loadable_file.h"
 #include "score_file.h"
 #include "system.h"
@@ -58,32 +57,28 @@ void release(T*& item, Free free_item) {
 SDL_Surface* load_picture_or_exit(const char* path) {
     // FIX(quindo-unchecked-loads): guards against converting, drawing or measuring a picture
     // that did not load.
-    SDL_Surface* loaded = nullptr;
-    std::string library_says;
     // FIX(quindo-loads-checked): guards against a FIFO or a huge file holding start-up, and the
     // answer to SIGTERM, for ever: it is a file that does not load (so are a sample's, a track's).
-    if (loadable_file(path)) {
-        // FIX(quindo-one-line-per-picture): guards against libpng's own line on standard error
-        // beside the game's: what it says joins the reason in the game's one line.
-        library_says = run_catching_stderr([&] { loaded = IMG_Load(path); });
-    }
-    if (loaded == nullptr) {
-        std::string reason = IMG_GetError();
-        if (!library_says.empty())
-            reason += " (" + library_says + ")";
+    // FIX(quindo-one-line-per-picture): guards against libpng's own line on standard error
+    // beside the game's: the gate joins what it says to the reason in the game's one line.
+    // FIX(quindo-loads-gated): guards against a header that claims far more than the file holds:
+    // the gate refuses it, the cause in SDL's error (IMG_GetError is SDL's error).
+    SDL_Surface* loaded = load_gated_image(path);
+    if (loaded == nullptr)
         exit_with_message(1, "quindo: cannot load %s\n",
-                          (std::string(path) + ": " + reason).c_str());
-    }
+                          (std::string(path) + ": " + SDL_GetError()).c_str());
     SDL_Surface* converted = SDL_DisplayFormat(loaded);
     SDL_FreeSurface(loaded);
     if (converted == nullptr)
         exit_with_message(1, "quindo: cannot convert %s to the screen's format\n", path);
+    hold_gated_picture(converted);  // in the loaded picture's place among the game's
     return converted;
 }
 
 Mix_Chunk* load_sample_or_exit(const char* path) {
-    SDL_RWops* stream = open_loadable_file(path);
-    Mix_Chunk* sample = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    // FIX(quindo-loads-gated): a WAV the gate refuses (no PCM, a rate or a count of channels the
+    // mixer's conversion cannot take, past its bound) ends the game as one that does not load.
+    Mix_Chunk* sample = load_gated_sample(path);
     if (sample == nullptr)
         exit_with_message(1, "quindo: cannot load %s\n",
                           (std::string(path) + ": " + Mix_GetError()).c_str());
@@ -146,12 +141,12 @@ void free_assets_for_quit() {
     Mix_CloseAudio();
     release(music1, Mix_FreeMusic);
     release(music2, Mix_FreeMusic);
-    release(speech_countdown, Mix_FreeChunk);
-    release(speech_play, Mix_FreeChunk);
-    release(speech_scores, Mix_FreeChunk);
-    release(speech_credits, Mix_FreeChunk);
-    release(speech_quit, Mix_FreeChunk);
-    release(speech_gameover, Mix_FreeChunk);
+    release(speech_countdown, free_gated_sample);
+    release(speech_play, free_gated_sample);
+    release(speech_scores, free_gated_sample);
+    release(speech_credits, free_gated_sample);
+    release(speech_quit, free_gated_sample);
+    release(speech_gameover, free_gated_sample);
     close_fonts();
 }
 

@@ -29,13 +29,13 @@ TEST_F(QuindoAssetsDeathTest, AMissingPictureIsNamedWithItsReason) {
 }
 
 // FIX(quindo-one-line-per-picture): libpng's own line joins the game's (before, it stood on a
-// line of its own above it).
+// line of its own above it); the gate now finds this damage before libpng and says so there.
 TEST_F(QuindoAssetsDeathTest, ADamagedPngIsOneLineWithWhatLibpngSays) {
     std::string damaged = kPng;
     damaged[29] = '\x00';  // the header's checksum
     write_file("damaged.png", damaged);
     EXPECT_EXIT(load_picture_or_exit("damaged.png"), testing::ExitedWithCode(1),
-                "^quindo: cannot load damaged.png: [^\n]*\\(libpng error: IHDR: CRC error\\)\n$");
+                "^quindo: cannot load damaged.png: [^\n]*CRC[^\n]*\n$");
 }
 
 TEST_F(QuindoAssetsDeathTest, ASampleOrTrackThatDoesNotLoadIsNamedWithItsReason) {

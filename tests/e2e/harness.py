@@ -780,6 +780,8 @@ class GameSession:
         starts (a score file, say), or None for a file taken out of it (when it is there).
     prepare: a function given the session's copy of the working directory, called after `files`
         are in, before the program starts (for what cannot be copied: a FIFO, a sparse file).
+    program_env: variables for the program alone, not for the tools the session runs beside it
+        with `env` (xdotool): a library preloaded to measure the program, say.
     hold_ms, gap_ms: how long `press` holds a key, and the pause after each release (long
         enough for programs that read the pad once a frame, and for SDL to tell a release and
         the next press of the same key from a key repeat).
@@ -787,13 +789,14 @@ class GameSession:
 
     def __init__(self, binary=None, rundir=None, audio="dummy", exec_trace=False, env=None,
                  hold_ms=100, gap_ms=60, name=None, library=None, scale=None, args=(),
-                 screen=None, files=None, prepare=None):
+                 screen=None, files=None, prepare=None, program_env=None):
         self.binary = Path(binary or os.environ["E2E_BINARY"]).resolve()
         source = rundir or os.environ.get("E2E_RUNDIR")
         self.source_rundir = Path(source).resolve() if source else None
         self.audio = audio
         self.exec_trace = exec_trace
         self.extra_env = dict(env or {})
+        self.program_env = dict(program_env or {})
         self.hold_ms = hold_ms
         self.gap_ms = gap_ms
         self.name = name or self.binary.name
@@ -871,7 +874,8 @@ class GameSession:
         self.stderr_path = self.session_dir / "stderr.txt"
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.process = subprocess.Popen(
-                command, cwd=self.workdir, env=env, stdin=subprocess.DEVNULL, stdout=out,
+                command, cwd=self.workdir, env=dict(env, **self.program_env),
+                stdin=subprocess.DEVNULL, stdout=out,
                 stderr=err, start_new_session=True, preexec_fn=_preexec())
 
     def _cleanup(self, failed):

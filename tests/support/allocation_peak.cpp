@@ -59,17 +59,17 @@ bool allocation_peak_measurable() {
     return installed;
 }
 
-std::size_t allocation_peak(const std::function<void()>& work) {
+AllocationCount allocation_count(const std::function<void()>& work) {
     if (!allocation_peak_measurable()) {
         work();
-        return 0;
+        return AllocationCount{};
     }
     held.store(0);
     peak.store(0);
     counting.store(true);
     work();
     counting.store(false);
-    return static_cast<std::size_t>(peak.load());
+    return AllocationCount{static_cast<std::size_t>(peak.load()), held.load()};
 }
 
 #else
@@ -78,12 +78,16 @@ bool allocation_peak_measurable() {
     return false;
 }
 
-std::size_t allocation_peak(const std::function<void()>& work) {
+AllocationCount allocation_count(const std::function<void()>& work) {
     work();
-    return 0;
+    return AllocationCount{};
 }
 
 #endif
+
+std::size_t allocation_peak(const std::function<void()>& work) {
+    return allocation_count(work).peak;
+}
 
 void expect_peak_within(std::size_t peak, std::size_t bound, const char* what) {
     if (allocation_peak_measurable())

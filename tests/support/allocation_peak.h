@@ -9,6 +9,15 @@
 // Whether this build counts allocations (the sanitizer build does; the normal one has no hooks).
 bool allocation_peak_measurable();
 
+// What `work` held of the heap: the most at once (as allocation_peak), and what it left held when
+// it ended (negative when it freed more than it made), both beyond what was held when it began.
+// Both 0 where the build does not count.
+struct AllocationCount {
+    std::size_t peak = 0;
+    long long kept = 0;
+};
+AllocationCount allocation_count(const std::function<void()>& work);
+
 // Runs `work` and returns the most bytes of heap that were held at once during it, beyond what
 // was held when it began (malloc, calloc, realloc and new, on every thread). A block from before
 // `work` that it frees lowers the count, so a reader that frees an earlier table before it makes

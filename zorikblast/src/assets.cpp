@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/load_gate.h"
 #include "platform/loadable_file.h"
 
 Assets assets;
@@ -41,22 +42,21 @@ std::array<SDL_Surface**, kPictureCount> picture_slots() {
 bool load_one(int index, const AssetEntry& entry) {
     // FIX(zorikblast-loads-checked): guards against a FIFO or a huge file holding start-up, and
     // the answer to SIGTERM, for ever: it is a file that does not load.
-    const bool loadable = loadable_file(entry.path);
+    // FIX(zorikblast-loads-gated): so is a picture or a sample the gate refuses for its header
+    // (a WAV that is no PCM, or whose rate or channels the mixer's conversion cannot take).
     switch (entry.kind) {
     case AssetKind::picture: {
-        SDL_Surface* picture =
-            loadable ? SDL_LoadBMP_RW(SDL_RWFromFile(entry.path, "rb"), 1) : nullptr;
+        SDL_Surface* picture = load_gated_bmp(entry.path);
         *picture_slots()[index] = picture;
         return picture != nullptr;
     }
     case AssetKind::sample: {
-        Mix_Chunk* sample =
-            loadable ? Mix_LoadWAV_RW(SDL_RWFromFile(entry.path, "rb"), 1) : nullptr;
+        Mix_Chunk* sample = load_gated_sample(entry.path);
         assets.samples[index - kPictureCount] = sample;
         return sample != nullptr;
     }
     case AssetKind::music: {
-        Mix_Music* music = loadable ? Mix_LoadMUS(entry.path) : nullptr;
+        Mix_Music* music = loadable_file(entry.path) ? Mix_LoadMUS(entry.path) : nullptr;
         assets.music[index - kPictureCount - kSampleCount] = music;
         return music != nullptr;
     }
@@ -98,7 +98,7 @@ void free_assets() {
         music = nullptr;
     }
     for (Mix_Chunk*& sample : assets.samples) {
-        Mix_FreeChunk(sample);
+        free_gated_sample(sample);
         sample = nullptr;
     }
 }

@@ -14,7 +14,7 @@ ten is read as far as it goes, any size but 0 or 160 named."""
 
 import struct
 
-from fault_table import Ends, FaultTable, Runs, press_through, run_fault_table
+from fault_table import MIB, Ends, FaultTable, Runs, press_through, run_fault_table
 
 # A top ten of two plays, as the game writes it: the score file the build does not make.
 TOPTEN = b"".join(name.encode().ljust(10, b"\0") + struct.pack("<hhh", score, kills, frames)
@@ -91,6 +91,15 @@ def normal_line(line):
     # The start banner, the two lines of a signal's way out, and a desktop without a pad.
     return line in BANNER + SIGNAL_LINES or line.startswith("Err joystick: ")
 
+# The game's heap at its peak on its own data, measured: 11.4 MiB on the classic library, 39.3 MiB
+# on the compatibility library; with a margin (see fault_table.FaultTable).
+NORMAL_HEAP_PEAK = {"classic": 13 * MIB, "compat": 48 * MIB}
 
-run_fault_table(FaultTable(game="corvanta", rows=rows, end_status=0,
-                           seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line))
+
+def fault_table():
+    return FaultTable(game="corvanta", rows=rows, end_status=0,
+                      seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line,
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())

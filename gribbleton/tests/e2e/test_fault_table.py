@@ -13,7 +13,7 @@ else. The score file is read as far as it goes; any size but 0 or its 200 bytes 
 
 import struct
 
-from fault_table import Ends, FaultTable, Runs, press_through, run_fault_table
+from fault_table import MIB, Ends, FaultTable, Runs, press_through, run_fault_table
 
 # A table of three won games, as the game writes it: the score file the build does not make.
 TOPTEN = b"".join(name.encode().ljust(12, b"\0") + struct.pack("<IHH", time, frogs, 0)
@@ -90,6 +90,15 @@ def normal_line(line):
     return line in ("", "Gribbleton 2x", "caught signal 15", "frog halt") or \
         line.startswith("Err joystick: ")
 
+# The game's heap at its peak on its own data, measured: 3.3 MiB on the classic library, 31.7 MiB
+# on the compatibility library; with a margin (see fault_table.FaultTable).
+NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
 
-run_fault_table(FaultTable(game="gribbleton", rows=rows, end_status=1,
-                           seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line))
+
+def fault_table():
+    return FaultTable(game="gribbleton", rows=rows, end_status=1,
+                      seed_files={"topten": TOPTEN}, drive=drive, normal_line=normal_line,
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())

@@ -4,7 +4,7 @@ without it the game ends with one line naming it. A picture only drawn, a sound 
 the music it does without, after one line naming the file; a cut music file plays as far as it
 goes. The score file is read as far as it goes; any size but its 200 bytes is named."""
 
-from fault_table import Ends, FaultTable, Runs, run_fault_table
+from fault_table import MIB, Ends, FaultTable, Runs, run_fault_table
 
 from pondtrail_flow import TWO_ENTRY_TABLE
 
@@ -51,6 +51,16 @@ rows["scores.dat"] = {
                  "not read"),
 }
 
+# The game's heap at its peak on its own data, measured: 2.5 MiB on the classic library, 30.7 MiB
+# on the compatibility library; with a margin (see fault_table.FaultTable).
+NORMAL_HEAP_PEAK = {"classic": 4 * MIB, "compat": 40 * MIB}
+
+
 # The score file, which the build does not make: a table of two entries.
-run_fault_table(FaultTable(game="pondtrail", rows=rows, end_status=1,
-                           seed_files={"scores.dat": TWO_ENTRY_TABLE}))
+def fault_table():
+    return FaultTable(game="pondtrail", rows=rows, end_status=1,
+                      seed_files={"scores.dat": TWO_ENTRY_TABLE},
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())

@@ -7,7 +7,7 @@ that cannot be read gives the default table."""
 
 import struct
 
-from fault_table import Ends, FaultTable, Runs, run_fault_table
+from fault_table import MIB, Ends, FaultTable, Runs, run_fault_table
 
 NAMES = ("ANNA", "BEN", "CARLA", "DORA", "EMIL", "FRIDA", "GUS", "HUGO", "IDA", "ZED")
 # The table of ten games, as the game writes it: the score file the build does not make.
@@ -49,6 +49,16 @@ rows["quindo/scores.dat"] = {
                  "are not read"),
 }
 
+# The game's heap at its peak on its own data, measured: 3.1 MiB on the classic library, 31.0 MiB
+# on the compatibility library; with a margin (see fault_table.FaultTable).
+NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
+
+
 # The cases wait out the logo and the splash asleep, not spinning: twice as many run at once.
-run_fault_table(FaultTable(game="quindo", rows=rows, end_status=1,
-                           seed_files={"quindo/scores.dat": SCORES}, workers=8))
+def fault_table():
+    return FaultTable(game="quindo", rows=rows, end_status=1,
+                      seed_files={"quindo/scores.dat": SCORES}, workers=8,
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())

@@ -4,7 +4,7 @@ printing its percentages; each is needed, so one that does not load ends the gam
 one line naming it. A track cut short plays as far as it goes. The game reads and writes no score
 file."""
 
-from fault_table import Ends, FaultTable, Runs, run_fault_table
+from fault_table import MIB, Ends, FaultTable, Runs, run_fault_table
 
 PICTURES = ["sprites", "title", "font9", "font25", "clear", "explosion", "gameover"]
 SAMPLES = ["move", "select", "shoot00", "shoot01", "hit", "artifice", "oneup", "okay", "ohno"]
@@ -26,4 +26,14 @@ for name in TRACKS:
                   "garbled": cannot_load(path), "directory": cannot_load(path),
                   "fifo": cannot_load(path), "huge": cannot_load(path)}
 
-run_fault_table(FaultTable(game="zorikblast", rows=rows, end_status=1))
+# The game's heap at its peak on its own data, measured: 3.8 MiB on the classic library, 32.0 MiB
+# on the compatibility library; with a margin (see fault_table.FaultTable).
+NORMAL_HEAP_PEAK = {"classic": 5 * MIB, "compat": 40 * MIB}
+
+
+def fault_table():
+    return FaultTable(game="zorikblast", rows=rows, end_status=1,
+                      normal_heap_peak=NORMAL_HEAP_PEAK)
+
+
+run_fault_table(fault_table())
