@@ -31,11 +31,16 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<int64_t> held{0};
 std::atomic<int64_t> peak{0};
+// What the thread that counts has allocated less what it has freed.
+std::atomic<int64_t> held_by_counting_thread{0};
+thread_local bool is_counting_thread = false;
 
 void on_allocation(const volatile void*, std::size_t size) {
     if (!counting.load(std::memory_order_relaxed))
         return;
     const int64_t now = held.fetch_add(static_cast<int64_t>(size)) + static_cast<int64_t>(size);
+    if (is_counting_thread)
+        held_by_counting_thread.fetch_add(static_cast<int64_t>(size));
     int64_t highest = peak.load();
     while (now > highest && !peak.compare_exchange_weak(highest, now)) {
     }
@@ -45,7 +50,10 @@ void on_free(const volatile void* block) {
     if (!counting.load(std::memory_order_relaxed) || block == nullptr)
         return;
     // The hook runs before the block is given back, so its size is still known.
-    held.fetch_sub(static_cast<int64_t>(__sanitizer_get_allocated_size(block)));
+    const auto size = static_cast<int64_t>(__sanitizer_get_allocated_size(block));
+    held.fetch_sub(size);
+    if (is_counting_thread)
+        held_by_counting_thread.fetch_sub(size);
 }
 
 bool install_hooks() {
@@ -66,10 +74,13 @@ AllocationCount allocation_count(const std::function<void()>& work) {
     }
     held.store(0);
     peak.store(0);
+    held_by_counting_thread.store(0);
+    is_counting_thread = true;
     counting.store(true);
     work();
     counting.store(false);
-    return AllocationCount{static_cast<std::size_t>(peak.load()), held.load()};
+    is_counting_thread = false;
+    return AllocationCount{static_cast<std::size_t>(peak.load()), held_by_counting_thread.load()};
 }
 
 #else

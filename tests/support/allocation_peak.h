@@ -9,9 +9,11 @@
 // Whether this build counts allocations (the sanitizer build does; the normal one has no hooks).
 bool allocation_peak_measurable();
 
-// What `work` held of the heap: the most at once (as allocation_peak), and what it left held when
-// it ended (negative when it freed more than it made), both beyond what was held when it began.
-// Both 0 where the build does not count.
+// What `work` held of the heap: the most at once, on every thread (as allocation_peak), and what
+// its own thread left held when it ended (negative when it freed more than it made), both beyond
+// what was held when it began. `kept` leaves other threads out: a library's audio thread
+// allocates and frees at times of its own, which a count of what the work left would catch
+// half way. Both 0 where the build does not count.
 struct AllocationCount {
     std::size_t peak = 0;
     long long kept = 0;

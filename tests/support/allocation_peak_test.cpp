@@ -37,4 +37,21 @@ TEST(AllocationPeak, CountsWhatIsHeldAtOnceOnEveryThread) {
     EXPECT_LT(together, 3 * kBlock);
 }
 
+// What the work kept is its own thread's: a block another thread makes and keeps (as a library's
+// audio thread may) counts in the peak but not in what the work left held.
+TEST(AllocationPeak, WhatTheWorkKeptIsItsOwnThreads) {
+    if (!allocation_peak_measurable())
+        GTEST_SKIP() << "the peak is not measured in this build";
+    std::vector<char> mine;
+    std::vector<char>* others = nullptr;
+    const AllocationCount count = allocation_count([&] {
+        mine.assign(kBlock, 1);
+        std::thread([&] { others = new std::vector<char>(kBlock, 1); }).join();
+    });
+    delete others;
+    EXPECT_GE(count.peak, 2 * kBlock);
+    EXPECT_GE(count.kept, static_cast<long long>(kBlock));
+    EXPECT_LT(count.kept, static_cast<long long>(2 * kBlock));
+}
+
 }  // namespace
