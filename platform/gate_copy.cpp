@@ -2,27 +2,16 @@
 
 #include <cstring>
 
+#include "platform/big_endian.h"
+#include "platform/crc32.h"
 #include "platform/little_endian.h"
-#include "platform/png_crc.h"
 
 namespace {
 
-constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr uint64_t kChunkHeadSize = 8;
-constexpr uint64_t kCrcSize = 4;
+constexpr uint64_t kChunkHeadSize = kPngChunkHeadSize;
+constexpr uint64_t kCrcSize = kPngChunkCrcSize;
 constexpr uint8_t kEndChunk[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
-constexpr uint16_t kPcmFormat = 1;
 constexpr uint32_t kFormatChunkSize = 16;
-
-void write_u32_be(uint8_t* at, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(value >> (8 * (3 - i)));
-}
-
-uint32_t read_u32_be(const uint8_t* at) {
-    return static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 |
-           static_cast<uint32_t>(at[2]) << 8 | static_cast<uint32_t>(at[3]);
-}
 
 GateOutcome failed(std::vector<uint8_t>& copy, GateRefusal refusal, const char* cause) {
     copy.clear();
@@ -49,8 +38,7 @@ GateOutcome copy_png_data(const PictureHeader& header, const ByteSource& file,
     uint8_t* const head = copy.data() + at;
     write_u32_be(head, static_cast<uint32_t>(header.compressed_size));
     std::memcpy(head + 4, "IDAT", 4);
-    PngCrc whole;
-    whole.add(head + 4, 4);
+    uint32_t whole = crc32_update(0, head + 4, 4);
     at += kChunkHeadSize;
     uint64_t copied = 0;
     uint64_t position = header.data.offset;
@@ -65,19 +53,17 @@ GateOutcome copy_png_data(const PictureHeader& header, const ByteSource& file,
         if (!file.read(position + kChunkHeadSize, copy.data() + at, length) ||
             !file.read(position + kChunkHeadSize + length, stored, sizeof stored))
             return unreadable(copy);
-        PngCrc crc;
-        crc.add(frame + 4, 4);
-        crc.add(copy.data() + at, length);
-        if (crc.value() != read_u32_be(stored))
+        const uint32_t crc = crc32_update(crc32_update(0, frame + 4, 4), copy.data() + at, length);
+        if (crc != read_u32_be(stored))
             return failed(copy, GateRefusal::not_taken, "a damaged data chunk (its CRC)");
-        whole.add(copy.data() + at, length);
+        whole = crc32_update(whole, copy.data() + at, length);
         at += length;
         copied += length;
         position += kChunkHeadSize + length + kCrcSize;
     }
     if (copied != header.compressed_size)
         return failed(copy, GateRefusal::unreadable, "it changed while it was read");
-    write_u32_be(copy.data() + at, whole.value());
+    write_u32_be(copy.data() + at, whole);
     at += kCrcSize;
     return GateOutcome{};
 }
@@ -141,7 +127,7 @@ GateOutcome copy_sample(const WavHeader& header, const ByteSource& file,
     put_id("WAVE");
     put_id("fmt ");
     put_u32(kFormatChunkSize);
-    put_u16(kPcmFormat);
+    put_u16(kWavPcmFormat);
     put_u16(header.channels);
     put_u32(header.rate);
     put_u32(header.rate * header.frame_size());

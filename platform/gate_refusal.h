@@ -2,6 +2,7 @@
 // refuse a header before anything is loaded, and by the gate itself.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -28,4 +29,13 @@ struct GateOutcome {
 
 inline GateOutcome gate_refused(GateRefusal refusal, std::string cause) {
     return GateOutcome{refusal, std::move(cause)};
+}
+
+// A cause made from `format` and its values: SDL 1.2's own error formatter takes few formats, so
+// the gate makes its causes whole and sets them as they are.
+template <typename... Values>
+std::string cause_of(const char* format, Values... values) {
+    char text[200];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
 }

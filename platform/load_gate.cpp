@@ -38,21 +38,13 @@ GateTotals& totals() {
     return *kept;
 }
 
-// SDL 1.2's error formatter takes few formats: causes are made here and set whole.
-template <typename... Values>
-std::string said(const char* format, Values... values) {
-    char text[200];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
-
 unsigned long long as_ull(uint64_t value) {
     return static_cast<unsigned long long>(value);
 }
 
 std::string over_total(const char* what, uint64_t would_hold, uint64_t most) {
-    return said("the game's %s would hold %llu bytes, more than %llu MiB", what, as_ull(would_hold),
-                as_ull(most >> 20));
+    return cause_of("the game's %s would hold %llu bytes, more than %llu MiB", what,
+                    as_ull(would_hold), as_ull(most >> 20));
 }
 
 // A file opened for the gate, read at offsets, closed when it goes.
@@ -156,20 +148,6 @@ SDL_Surface* decode_bmp(SDL_RWops* copy) {
     return SDL_LoadBMP_RW(copy, 0);
 }
 
-// What a sample's load asks for at its peak (the copy, the loader's buffer and the mixer's
-// converted sound, which the mixer makes before it frees the loader's) and what the sample holds
-// once loaded.
-struct SampleCost {
-    uint64_t load;
-    uint64_t held;
-};
-
-SampleCost sample_cost(const WavHeader& sample, const SampleConversion& conversion) {
-    const uint64_t converted = conversion.converts ? sample.data_length * conversion.multiplier : 0;
-    return {sample.copy_size() + sample.data_length + converted,
-            (conversion.converts ? converted : sample.data_length) + sizeof(Mix_Chunk)};
-}
-
 }  // namespace
 
 const PictureDecoders kBmpDecoder = {decode_bmp, nullptr};
@@ -207,7 +185,7 @@ GatedPicture load_gated_picture(const char* path, const PictureDecoders& decoder
     // FIX(gate-picture-as-read): a surface the library makes other than the header the gate
     // read is freed and refused, so what the gate counts is what the game holds.
     if (!decoded_as_read(picture, header)) {
-        const std::string cause = said(
+        const std::string cause = cause_of(
             "the library made %dx%d pixels at %d bytes a pixel of a header that gives "
             "%dx%d at %d",
             picture->w, picture->h, static_cast<int>(picture->format->BytesPerPixel), header.width,
@@ -258,8 +236,8 @@ GatedSample load_gated_sample_within(const char* path, uint64_t room) {
     if (cost.load > kSampleLoadMaxSize)
         return sample_refused(
             GateRefusal::too_large,
-            said("its load would take %llu bytes, more than the %llu MiB one sample may",
-                 as_ull(cost.load), as_ull(kSampleLoadMaxSize >> 20)));
+            cause_of("its load would take %llu bytes, more than the %llu MiB one sample may",
+                     as_ull(cost.load), as_ull(kSampleLoadMaxSize >> 20)));
     GateTotals& held = totals();
     if (held.samples_held + cost.held > kSamplesMaxHeld)
         return sample_refused(
@@ -267,8 +245,8 @@ GatedSample load_gated_sample_within(const char* path, uint64_t room) {
             over_total("samples", held.samples_held + cost.held, kSamplesMaxHeld));
     if (cost.held > room)
         return sample_refused(GateRefusal::over_room,
-                              said("it would hold %llu bytes, more than the %llu left to it",
-                                   as_ull(cost.held), as_ull(room)));
+                              cause_of("it would hold %llu bytes, more than the %llu left to it",
+                                       as_ull(cost.held), as_ull(room)));
 
     std::vector<uint8_t> copy;
     const GateOutcome copied = copy_sample(wav, source, copy);

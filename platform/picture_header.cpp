@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/big_endian.h"
+#include "platform/crc32.h"
 #include "platform/little_endian.h"
-#include "platform/png_crc.h"
 
 namespace {
 
@@ -31,11 +32,9 @@ constexpr uint64_t kCoreColourSize = 3;
 constexpr uint64_t kColourSize = 4;
 
 // PNG.
-constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr uint64_t kPngSignatureSize = sizeof kPngSignature;
-// A chunk's length and type before its data, its CRC after.
-constexpr uint64_t kChunkHeadSize = 8;
-constexpr uint64_t kChunkFrameSize = 12;
+constexpr uint64_t kChunkHeadSize = kPngChunkHeadSize;
+constexpr uint64_t kChunkFrameSize = kPngChunkHeadSize + kPngChunkCrcSize;
 constexpr uint32_t kHeaderChunkLength = 13;
 constexpr uint64_t kChunkLengthMax = 0x7fffffffu;
 constexpr uint64_t kPaletteEntriesMax = 256;
@@ -56,15 +55,6 @@ constexpr uint64_t kRgbKeySize = 6;
 // must know.
 constexpr uint8_t kAncillaryBit = 0x20;
 
-// The line SDL's error gets: SDL 1.2's own formatter takes few formats, so the cause is made
-// here.
-template <typename... Values>
-std::string said(const char* format, Values... values) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
-
 PictureReading refused(GateRefusal refusal, std::string cause) {
     PictureReading reading;
     reading.outcome = gate_refused(refusal, std::move(cause));
@@ -80,10 +70,10 @@ PictureReading unreadable() {
 }
 
 PictureReading too_many_sides(int64_t width, int64_t height) {
-    return refused(
-        GateRefusal::too_large,
-        said("a picture of %lldx%lld pixels, more than %d a side", static_cast<long long>(width),
-             static_cast<long long>(height), static_cast<int>(kPictureSideMax)));
+    return refused(GateRefusal::too_large,
+                   cause_of("a picture of %lldx%lld pixels, more than %d a side",
+                            static_cast<long long>(width), static_cast<long long>(height),
+                            static_cast<int>(kPictureSideMax)));
 }
 
 uint64_t aligned_row(uint64_t bytes) {
@@ -96,13 +86,14 @@ bool size_surface(PictureHeader& header, int64_t width, int64_t height, int byte
     const uint64_t pitch = aligned_row(static_cast<uint64_t>(width) * bytes_per_pixel);
     const uint64_t surface = pitch * static_cast<uint64_t>(height);
     if (surface > kPictureMaxSize) {
-        reading = refused(GateRefusal::too_large,
-                          said("a picture of %lldx%lld pixels holds %llu bytes at %d %s a pixel, "
-                               "more than %llu MiB",
-                               static_cast<long long>(width), static_cast<long long>(height),
-                               static_cast<unsigned long long>(surface), bytes_per_pixel,
-                               bytes_per_pixel == 1 ? "byte" : "bytes",
-                               static_cast<unsigned long long>(kPictureMaxSize >> 20)));
+        reading =
+            refused(GateRefusal::too_large,
+                    cause_of("a picture of %lldx%lld pixels holds %llu bytes at %d %s a pixel, "
+                             "more than %llu MiB",
+                             static_cast<long long>(width), static_cast<long long>(height),
+                             static_cast<unsigned long long>(surface), bytes_per_pixel,
+                             bytes_per_pixel == 1 ? "byte" : "bytes",
+                             static_cast<unsigned long long>(kPictureMaxSize >> 20)));
         return false;
     }
     header.width = static_cast<int32_t>(width);
@@ -111,11 +102,6 @@ bool size_surface(PictureHeader& header, int64_t width, int64_t height, int byte
     header.pitch = static_cast<uint32_t>(pitch);
     header.surface_size = surface;
     return true;
-}
-
-uint32_t read_u32_be(const uint8_t* at) {
-    return static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 |
-           static_cast<uint32_t>(at[2]) << 8 | static_cast<uint32_t>(at[3]);
 }
 
 bool is_type(const uint8_t* type, const char* name) {
@@ -194,9 +180,7 @@ bool chunk_intact(const ByteSource& file, uint64_t offset, uint64_t length) {
     if (length + kChunkFrameSize > sizeof bytes ||
         !file.read(offset, bytes, length + kChunkFrameSize))
         return false;
-    PngCrc crc;
-    crc.add(bytes + 4, length + 4);
-    return crc.value() == read_u32_be(bytes + kChunkHeadSize + length);
+    return crc32_update(0, bytes + 4, length + 4) == read_u32_be(bytes + kChunkHeadSize + length);
 }
 
 // What the walk over a PNG's chunks after its header found.
@@ -213,7 +197,7 @@ struct PngChunks {
 std::string small_chunk_fault(const ByteSource& file, const uint8_t* type, uint64_t offset,
                               uint64_t length, uint8_t colour, PngChunks& chunks) {
     if (chunks.data_chunks > 0)
-        return said("a %.4s chunk after the data", reinterpret_cast<const char*>(type));
+        return cause_of("a %.4s chunk after the data", reinterpret_cast<const char*>(type));
     if (is_type(type, "PLTE")) {
         if (chunks.palette.size > 0)
             return "a second palette";
@@ -221,8 +205,8 @@ std::string small_chunk_fault(const ByteSource& file, const uint8_t* type, uint6
             return "a palette in a grey PNG";
         if (length == 0 || length % kPaletteEntrySize != 0 ||
             length > kPaletteEntriesMax * kPaletteEntrySize)
-            return said("a palette chunk of length %llu, not 3 to 768 in threes",
-                        static_cast<unsigned long long>(length));
+            return cause_of("a palette chunk of length %llu, not 3 to 768 in threes",
+                            static_cast<unsigned long long>(length));
         if (!chunk_intact(file, offset, length))
             return "a damaged palette chunk (its CRC)";
         chunks.palette = {offset, length + kChunkFrameSize};
@@ -237,8 +221,8 @@ std::string small_chunk_fault(const ByteSource& file, const uint8_t* type, uint6
                       (colour == kRgb && length == kRgbKeySize) ||
                       (colour == kPalette && length > 0 && length <= palette_entries);
     if (!fits)
-        return said("a transparency chunk that does not fit colour type %u (length %llu)",
-                    static_cast<unsigned>(colour), static_cast<unsigned long long>(length));
+        return cause_of("a transparency chunk that does not fit colour type %u (length %llu)",
+                        static_cast<unsigned>(colour), static_cast<unsigned long long>(length));
     if (!chunk_intact(file, offset, length))
         return "a damaged transparency chunk (its CRC)";
     if (colour == kPalette && !file.read(offset + kChunkHeadSize, chunks.alphas, length))
@@ -259,7 +243,7 @@ std::string walk_png_chunks(const ByteSource& file, uint64_t position, uint8_t c
         if (!file.read(position, head, sizeof head))
             return "its chunks cannot be read";
         if (count > kPngChunksMax)
-            return said("more than %lu chunks", static_cast<unsigned long>(kPngChunksMax));
+            return cause_of("more than %lu chunks", static_cast<unsigned long>(kPngChunksMax));
         const uint64_t length = read_u32_be(head);
         const uint8_t* type = head + 4;
         if (length > kChunkLengthMax || !file.holds(position, length + kChunkFrameSize))
@@ -280,8 +264,8 @@ std::string walk_png_chunks(const ByteSource& file, uint64_t position, uint8_t c
         } else if (is_type(type, "IHDR")) {
             return "a second header chunk";
         } else if ((type[0] & kAncillaryBit) == 0) {
-            return said("a chunk \"%.4s\" that must be known to be read",
-                        reinterpret_cast<const char*>(type));
+            return cause_of("a chunk \"%.4s\" that must be known to be read",
+                            reinterpret_cast<const char*>(type));
         }
         // Any other chunk can be left out, and the copy leaves it out.
         if (chunks.data_chunks > 0 && !is_type(type, "IDAT"))
@@ -309,8 +293,8 @@ PictureReading read_bmp_header(const ByteSource& file) {
     const uint32_t info_size = read_u32_le(head + 14);
     if (info_size != kCoreHeaderSize && info_size != kInfoHeaderSize &&
         info_size != kV4HeaderSize && info_size != kV5HeaderSize)
-        return not_taken(said("a BMP header of %lu bytes, not 12, 40, 108 or 124",
-                              static_cast<unsigned long>(info_size)));
+        return not_taken(cause_of("a BMP header of %lu bytes, not 12, 40, 108 or 124",
+                                  static_cast<unsigned long>(info_size)));
     if (got < kBmpFileHeaderSize + info_size)
         return not_taken("a BMP header cut short");
 
@@ -326,22 +310,24 @@ PictureReading read_bmp_header(const ByteSource& file) {
     const uint32_t colours_used = core ? 0 : read_u32_le(info + 32);
 
     if (width <= 0 || height == 0)
-        return not_taken(said("a BMP %lld pixels wide and %lld high", static_cast<long long>(width),
-                              static_cast<long long>(stated_height)));
+        return not_taken(cause_of("a BMP %lld pixels wide and %lld high",
+                                  static_cast<long long>(width),
+                                  static_cast<long long>(stated_height)));
     if (width > kPictureSideMax || height > kPictureSideMax)
         return too_many_sides(width, height);
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return not_taken(
-            said("%u bits a pixel, not 1, 4, 8, 16, 24 or 32", static_cast<unsigned>(bits)));
+            cause_of("%u bits a pixel, not 1, 4, 8, 16, 24 or 32", static_cast<unsigned>(bits)));
     // FIX(gate-bmp-run-lengths): the classic library refuses a run-length compressed BMP and
     // the compatibility library decodes it: the gate refuses it on both.
     if (compression == kBmpRle8 || compression == kBmpRle4)
         return not_taken("a run-length compressed BMP, which the classic library does not read");
     if (compression == kBmpBitFields && bits != 16 && bits != 32)
         return not_taken(
-            said("bit fields for %u bits a pixel, not 16 or 32", static_cast<unsigned>(bits)));
+            cause_of("bit fields for %u bits a pixel, not 16 or 32", static_cast<unsigned>(bits)));
     if (compression != kBmpRgb && compression != kBmpBitFields)
-        return not_taken(said("a BMP of compression %lu", static_cast<unsigned long>(compression)));
+        return not_taken(
+            cause_of("a BMP of compression %lu", static_cast<unsigned long>(compression)));
 
     PictureReading reading;
     PictureHeader& header = reading.header;
@@ -351,9 +337,10 @@ PictureReading read_bmp_header(const ByteSource& file) {
         // the header says into a palette of 256.
         const uint32_t most = 1u << bits;
         if (colours_used > most)
-            return not_taken(said("%lu palette colours for %u bits a pixel, more than %lu",
-                                  static_cast<unsigned long>(colours_used),
-                                  static_cast<unsigned>(bits), static_cast<unsigned long>(most)));
+            return not_taken(cause_of("%lu palette colours for %u bits a pixel, more than %lu",
+                                      static_cast<unsigned long>(colours_used),
+                                      static_cast<unsigned>(bits),
+                                      static_cast<unsigned long>(most)));
         header.palette_colours = colours_used > 0 ? colours_used : most;
     }
     if (!size_surface(header, width, height, bits <= 8 ? 1 : bits / 8, reading))
@@ -365,14 +352,15 @@ PictureReading read_bmp_header(const ByteSource& file) {
                                  header.palette_colours * (core ? kCoreColourSize : kColourSize);
     if (pixel_offset < palette_end)
         return not_taken(
-            said("pixel rows at byte %lu, inside its first %llu bytes of header "
-                 "and palette",
-                 static_cast<unsigned long>(pixel_offset),
-                 static_cast<unsigned long long>(palette_end)));
+            cause_of("pixel rows at byte %lu, inside its first %llu bytes of header "
+                     "and palette",
+                     static_cast<unsigned long>(pixel_offset),
+                     static_cast<unsigned long long>(palette_end)));
     if (pixel_offset - palette_end > kBmpPixelGapMax)
-        return not_taken(said("pixel rows %llu bytes past its header and palette, more than %llu",
-                              static_cast<unsigned long long>(pixel_offset - palette_end),
-                              static_cast<unsigned long long>(kBmpPixelGapMax)));
+        return not_taken(
+            cause_of("pixel rows %llu bytes past its header and palette, more than %llu",
+                     static_cast<unsigned long long>(pixel_offset - palette_end),
+                     static_cast<unsigned long long>(kBmpPixelGapMax)));
     const uint64_t row = aligned_row((static_cast<uint64_t>(width) * bits + 7) / 8);
     header.data = {pixel_offset, row * static_cast<uint64_t>(height)};
     if (!file.holds(header.data.offset, header.data.size))
@@ -402,15 +390,15 @@ PictureReading read_png_header(const ByteSource& file) {
     const uint8_t depth = fields[8], colour = fields[9];
     const uint8_t compression = fields[10], filter = fields[11], interlace = fields[12];
     if (width == 0 || height == 0)
-        return not_taken(said("a PNG %llu pixels wide and %llu high",
-                              static_cast<unsigned long long>(width),
-                              static_cast<unsigned long long>(height)));
+        return not_taken(cause_of("a PNG %llu pixels wide and %llu high",
+                                  static_cast<unsigned long long>(width),
+                                  static_cast<unsigned long long>(height)));
     if (width > static_cast<uint64_t>(kPictureSideMax) ||
         height > static_cast<uint64_t>(kPictureSideMax))
         return too_many_sides(static_cast<int64_t>(width), static_cast<int64_t>(height));
     if (!valid_png_depth(colour, depth))
-        return not_taken(said("colour type %u at %u bits, not a valid pair",
-                              static_cast<unsigned>(colour), static_cast<unsigned>(depth)));
+        return not_taken(cause_of("colour type %u at %u bits, not a valid pair",
+                                  static_cast<unsigned>(colour), static_cast<unsigned>(depth)));
     if (compression != 0 || filter != 0 || interlace > 1)
         return not_taken("an unknown compression, filter or interlace method");
 
@@ -433,9 +421,9 @@ PictureReading read_png_header(const ByteSource& file) {
         width, height, static_cast<uint64_t>(png_channels(colour)) * depth, interlace == 1);
     const uint64_t most_compressed = filtered + filtered / 8 + kPngDataSlack;
     if (chunks.compressed > most_compressed)
-        return not_taken(said("%llu bytes of compressed data, more than the %llu its rows need",
-                              static_cast<unsigned long long>(chunks.compressed),
-                              static_cast<unsigned long long>(most_compressed)));
+        return not_taken(cause_of("%llu bytes of compressed data, more than the %llu its rows need",
+                                  static_cast<unsigned long long>(chunks.compressed),
+                                  static_cast<unsigned long long>(most_compressed)));
     header.palette_colours =
         chunks.palette.size > 0
             ? static_cast<uint32_t>((chunks.palette.size - kChunkFrameSize) / kPaletteEntrySize)

@@ -29,6 +29,12 @@ constexpr uint32_t kPngChunksMax = 65536;
 // stream's header, checksum and last block.
 constexpr uint64_t kPngDataSlack = 4096;
 
+// A PNG file's signature, and the frame of each chunk: its length and type before its data, its
+// CRC after.
+constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr uint64_t kPngChunkHeadSize = 8;
+constexpr uint64_t kPngChunkCrcSize = 4;
+
 enum class PictureFormat { bmp, png };
 
 // Bytes of the file: a PNG chunk whole (length, type, data and CRC); size 0 where there is none.

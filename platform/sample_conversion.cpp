@@ -27,3 +27,9 @@ SampleConversion mixer_conversion(const WavHeader& sample) {
     conversion.multiplier = cvt.len_mult > 1 ? static_cast<uint64_t>(cvt.len_mult) : 1;
     return conversion;
 }
+
+SampleCost sample_cost(const WavHeader& sample, const SampleConversion& conversion) {
+    const uint64_t converted = conversion.converts ? sample.data_length * conversion.multiplier : 0;
+    return {sample.copy_size() + sample.data_length + converted,
+            (conversion.converts ? converted : sample.data_length) + sizeof(Mix_Chunk)};
+}

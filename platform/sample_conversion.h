@@ -16,3 +16,13 @@ struct SampleConversion {
 };
 
 SampleConversion mixer_conversion(const WavHeader& sample);
+
+// What a sample's load asks for at its peak (the gate's copy, the loader's buffer and the mixer's
+// converted sound, which the mixer makes before it frees the loader's) and what the sample holds
+// once loaded, its record included.
+struct SampleCost {
+    uint64_t load;
+    uint64_t held;
+};
+
+SampleCost sample_cost(const WavHeader& sample, const SampleConversion& conversion);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint16_t kPcmFormat = 1;
 constexpr uint64_t kRiffHeaderSize = 12;
 constexpr uint64_t kChunkHeaderSize = 8;
 // The bytes of a format chunk the loaders read: format, channels, rate, byte rate, block size,
@@ -46,7 +45,7 @@ std::string format_fault(const WavFormat& format) {
     char cause[80];
     // FIX(gate-adpcm-refused): MS and IMA ADPCM data (formats 2 and 17), which the classic
     // loader played, are refused: what they decode to cannot be sized safely from the header.
-    if (format.format != kPcmFormat) {
+    if (format.format != kWavPcmFormat) {
         std::snprintf(cause, sizeof cause, "not a PCM WAV file (format %u)",
                       static_cast<unsigned>(format.format));
     } else if (format.bits != 8 && format.bits != 16) {

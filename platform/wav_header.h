@@ -14,6 +14,8 @@
 // SDL 1.2 gives it (a rate of 100 to 150 Hz overran it).
 constexpr int32_t kSampleRateMin = 4000;
 constexpr int32_t kSampleRateMax = 192000;
+// The format code of PCM data, the only one taken.
+constexpr uint16_t kWavPcmFormat = 1;
 // More chunks than this before the data is no sample file a tool writes.
 constexpr int kSampleChunksBeforeData = 64;
 

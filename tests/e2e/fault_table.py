@@ -56,7 +56,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from harness import (COMPAT_SCALE, E2EFailure, GameSession, built_data_files, check,
-                     check_program, copy_built_data, library_env, run)
+                     check_program, copy_built_data, library_env, png_chunk, run)
 
 FAULTS = ("deleted", "empty", "truncated", "garbled", "directory", "fifo", "huge")
 
@@ -241,15 +241,10 @@ def _bmp_claiming(width, height, total):
     return head + bytes((index * 53) & 0xFF for index in range(total - len(head)))
 
 
-def _png_chunk(kind, body):
-    return (struct.pack(">I", len(body)) + kind + body +
-            struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-
 def _png(width, height, colour_type, idat):
     header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", header) + _png_chunk(b"IDAT", idat) +
-            _png_chunk(b"IEND", b""))
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", idat) +
+            png_chunk(b"IEND", b""))
 
 
 def _png_claiming(side, total):

@@ -145,6 +145,12 @@ def button_key(button):
 # ---------------------------------------------------------------------------------------------
 # Pictures.
 
+def png_chunk(kind, body):
+    """A PNG chunk of type `kind` (4 bytes) holding `body`, with its length and CRC."""
+    return (struct.pack(">I", len(body)) + kind + body +
+            struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+
 class Image:
     """An RGB picture: width, height and 3 bytes per pixel, row by row."""
 
@@ -211,14 +217,11 @@ class Image:
         return Image(width, height, b"".join(rows))
 
     def save_png(self, path):
-        def chunk(kind, body):
-            return (struct.pack(">I", len(body)) + kind + body +
-                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
         stride = self.width * 3
         raw = b"".join(b"\0" + self.data[r * stride:(r + 1) * stride] for r in range(self.height))
-        png = (b"\x89PNG\r\n\x1a\n" +
-               chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
-               chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        png = (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+               png_chunk(b"IDAT", zlib.compress(raw)) + png_chunk(b"IEND", b""))
         Path(path).write_bytes(png)
 
 

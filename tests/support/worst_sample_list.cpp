@@ -7,8 +7,9 @@
 #include <algorithm>
 
 #include "framework/key_line.h"
-#include "framework/sample_size.h"
 #include "framework/sound_table.h"
+#include "platform/sample_conversion.h"
+#include "platform/wav_header.h"
 #include "tests/support/allocation_peak.h"
 #include "tests/support/files.h"
 #include "tests/support/wav.h"
@@ -60,12 +61,15 @@ void check_worst_sample_list(const WorstSampleList& c, void (*open_bank)(), Spar
     // As many samples as the bank's limit holds by their sizes, every slot's at most.
     uint64_t fit = 0;
     if (!wav.empty()) {
-        SDL_RWops* file = SDL_RWFromFile(wav_path.c_str(), "rb");
-        const SampleSize size = wav_sample_size(file);
-        SDL_RWclose(file);
-        ASSERT_TRUE(size.sized) << SDL_GetError();
+        // What the load gate counts for each sample, as the bank adds it up.
+        const WavReading reading = read_wav_header(
+            ByteSource::of(reinterpret_cast<const uint8_t*>(wav.data()), wav.size()));
+        ASSERT_TRUE(reading.outcome.taken()) << reading.outcome.cause;
+        const SampleConversion conversion = mixer_conversion(reading.header);
+        ASSERT_TRUE(conversion.known) << SDL_GetError();
+        const uint64_t held = sample_cost(reading.header, conversion).held;
         const uint64_t slots = static_cast<uint64_t>(sound_count) + (spare == SpareSlotFilled::yes);
-        fit = std::min<uint64_t>(kSampleBankMaxSize / size.held, slots);
+        fit = std::min<uint64_t>(kSampleBankMaxSize / held, slots);
     }
     EXPECT_EQ(fit, filled);
     if (c.said.empty()) {

@@ -1,10 +1,10 @@
-#include "platform/png_crc.h"
+#include "platform/crc32.h"
 
 #include <array>
 
 namespace {
 
-// The reflected polynomial of PNG's (and zlib's) CRC-32.
+// The reflected polynomial of zlib's and PNG's CRC-32.
 constexpr uint32_t kPolynomial = 0xedb88320u;
 
 constexpr std::array<uint32_t, 256> crc_table() {
@@ -22,7 +22,9 @@ constexpr std::array<uint32_t, 256> kCrcTable = crc_table();
 
 }  // namespace
 
-void PngCrc::add(const uint8_t* bytes, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        state_ = kCrcTable[(state_ ^ bytes[i]) & 0xffu] ^ (state_ >> 8);
+uint32_t crc32_update(uint32_t crc, const uint8_t* data, std::size_t size) {
+    uint32_t c = ~crc;
+    for (std::size_t i = 0; i < size; ++i)
+        c = kCrcTable[(c ^ data[i]) & 0xffu] ^ (c >> 8);
+    return ~c;
 }
